@@ -1,0 +1,23 @@
+# The commands of README.md. Each first installs what is missing.
+BUILD ?= build
+export NILFRAC_BUILD := $(BUILD)
+
+.PHONY: all setup test run bench clean
+
+all: setup
+	@sh scripts/build.sh $(BUILD)
+
+setup:
+	@sh scripts/setup.sh
+
+test: setup
+	@sh scripts/test.sh
+
+run: all
+	@sh scripts/run.sh
+
+bench: all
+	@sh scripts/bench.sh
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(BUILD)-fuzz

@@ -1,0 +1,281 @@
+#include "Nilf_naturels.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Nilf_exception.h"
+
+namespace {
+
+constexpr int ErreurSoustraction = 201;
+constexpr int ErreurDivision = 202;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Handles and sharing
+
+Naturel::Naturel() : FVecteur(new TVecteur()) {}
+
+Naturel::Naturel(std::int64_t v) : FVecteur(new TVecteur())
+{
+    if (v < 0) {
+        Liberer();
+        throw std::invalid_argument("Naturel: valeur négative");
+    }
+    while (v != 0) {
+        FVecteur->push_back(static_cast<signed char>(v % 10));
+        v /= 10;
+    }
+}
+
+Naturel::Naturel(const Texte& texte) : FVecteur(new TVecteur())
+{
+    std::size_t debut = 0;
+    std::size_t fin = texte.size();
+    while (debut < fin && texte[debut] <= u' ')
+        ++debut;
+    while (fin > debut && texte[fin - 1] <= u' ')
+        --fin;
+    while (debut < fin && texte[debut] == u'0')
+        ++debut;
+    try {
+        FVecteur->reserve(fin - debut);
+    } catch (...) {
+        Liberer();
+        throw;
+    }
+    for (std::size_t i = fin; i > debut; --i) {
+        const char16_t c = texte[i - 1];
+        if (c < u'0' || c > u'9') {
+            FVecteur->clear();
+            FVecteur->shrink_to_fit();
+            return;
+        }
+        FVecteur->push_back(static_cast<signed char>(c - u'0'));
+    }
+}
+
+Naturel::Naturel(std::size_t n, signed char c) : FVecteur(nullptr)
+{
+    FVecteur = new TVecteur(n, c);
+}
+
+Naturel::Naturel(const Naturel& source, const char*) : FVecteur(nullptr)
+{
+    FVecteur = new TVecteur(source.FVecteur->begin(), source.FVecteur->end());
+}
+
+Naturel::Naturel(const Naturel& autre) : FVecteur(autre.FVecteur)
+{
+    ++FVecteur->Compte;
+}
+
+Naturel& Naturel::operator=(const Naturel& autre)
+{
+    if (this != &autre) {
+        ++autre.FVecteur->Compte;
+        Liberer();
+        FVecteur = autre.FVecteur;
+    }
+    return *this;
+}
+
+Naturel::~Naturel()
+{
+    Liberer();
+}
+
+void Naturel::Liberer()
+{
+    if (--FVecteur->Compte == 0)
+        delete FVecteur;
+}
+
+// ---------------------------------------------------------------------------
+// Measure and text
+
+void Naturel::Normaliser()
+{
+    TVecteur& v = *FVecteur;
+    std::size_t n = v.size();
+    while (n > 0 && v[n - 1] == 0)
+        --n;
+    v.resize(n);
+}
+
+Texte Naturel::EnTexte() const
+{
+    const TVecteur& v = *FVecteur;
+    if (v.empty())
+        return u"0";
+    Texte texte(v.size(), u'0');
+    const std::size_t n = v.size();
+    for (std::size_t i = 0; i < n; ++i)
+        texte[i] = static_cast<char16_t>(u'0' + v[n - 1 - i]);
+    return texte;
+}
+
+// ---------------------------------------------------------------------------
+// Comparison, addition, subtraction
+
+bool Naturel::operator<(Naturel b)
+{
+    Normaliser();
+    b.Normaliser();
+    const TVecteur& x = *FVecteur;
+    const TVecteur& y = *b.FVecteur;
+    if (x.size() != y.size())
+        return x.size() < y.size();
+    for (std::size_t i = x.size(); i > 0; --i)
+        if (x[i - 1] != y[i - 1])
+            return x[i - 1] < y[i - 1];
+    return false;
+}
+
+Naturel Naturel::operator+(Naturel b) const
+{
+    const TVecteur& x = *FVecteur;
+    const TVecteur& y = *b.FVecteur;
+    const TVecteur& longue = x.size() >= y.size() ? x : y;
+    const std::size_t commun = std::min(x.size(), y.size());
+    Naturel somme(longue.size(), 0);
+    TVecteur& s = *somme.FVecteur;
+    int c = 0;
+    for (std::size_t i = 0; i < commun; ++i) {
+        int t = x[i] + y[i] + c;
+        c = t >= 10;
+        s[i] = static_cast<signed char>(c ? t - 10 : t);
+    }
+    for (std::size_t i = commun; i < longue.size(); ++i) {
+        int t = longue[i] + c;
+        c = t >= 10;
+        s[i] = static_cast<signed char>(c ? t - 10 : t);
+    }
+    if (c)
+        s.push_back(1);
+    return somme;
+}
+
+Naturel Naturel::operator-(Naturel b)
+{
+    Normaliser();
+    b.Normaliser();
+    const TVecteur& x = *FVecteur;
+    const TVecteur& y = *b.FVecteur;
+    if (x.size() < y.size())
+        throw Exception::CreateRes(ErreurSoustraction);
+    Naturel difference(x.size(), 0);
+    TVecteur& d = *difference.FVecteur;
+    int w = 0;
+    for (std::size_t i = 0; i < y.size(); ++i) {
+        int t = x[i] - y[i] - w;
+        w = t < 0;
+        d[i] = static_cast<signed char>(w ? t + 10 : t);
+    }
+    for (std::size_t i = y.size(); i < x.size(); ++i) {
+        int t = x[i] - w;
+        w = t < 0;
+        d[i] = static_cast<signed char>(w ? t + 10 : t);
+    }
+    if (w)
+        throw Exception::CreateRes(ErreurSoustraction);
+    return difference;
+}
+
+// ---------------------------------------------------------------------------
+// Multiplication and division
+
+Naturel MultiplierChiffre(const Naturel& a, unsigned char c)
+{
+    const TVecteur& x = *a.FVecteur;
+    Naturel produit(x.size(), 0);
+    TVecteur& p = *produit.FVecteur;
+    int r = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        int t = r + x[i] * c;
+        p[i] = static_cast<signed char>(t % 10);
+        r = t / 10;
+    }
+    if (r != 0)
+        p.push_back(static_cast<signed char>(r));
+    return produit;
+}
+
+Naturel& Naturel::Decaler(std::int32_t k)
+{
+    if (k > 0)
+        FVecteur->insert(FVecteur->begin(), static_cast<std::size_t>(k), 0);
+    return *this;
+}
+
+Naturel& Naturel::Doubler()
+{
+    TVecteur& v = *FVecteur;
+    int r = 0;
+    for (auto& x : v) {
+        int t = r + 2 * x;
+        x = static_cast<signed char>(t % 10);
+        r = t / 10;
+    }
+    if (r != 0)
+        v.push_back(static_cast<signed char>(r));
+    Normaliser();
+    return *this;
+}
+
+Naturel& Naturel::Diviser2(bool* reste)
+{
+    TVecteur& v = *FVecteur;
+    int k = 0;
+    bool impair = false;
+    for (std::size_t i = v.size(); i > 0; --i) {
+        const int x = v[i - 1];
+        impair = (x & 1) != 0;
+        v[i - 1] = static_cast<signed char>((x + k) / 2);
+        k = impair ? 10 : 0;
+    }
+    Normaliser();
+    if (reste)
+        *reste = impair;
+    return *this;
+}
+
+Naturel Naturel::operator*(Naturel b) const
+{
+    Naturel accumulateur;
+    const std::size_t n = b.NbChiffres();
+    for (std::size_t i = 0; i < n; ++i) {
+        Naturel t = MultiplierChiffre(*this, static_cast<unsigned char>((*b.FVecteur)[i]));
+        t.Decaler(static_cast<std::int32_t>(i));
+        accumulateur = accumulateur + t;
+    }
+    return accumulateur;
+}
+
+_div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b)
+{
+    b.Normaliser();
+    if (b.NbChiffres() == 0)
+        throw Exception::CreateRes(ErreurDivision);
+    Naturel quot(0);
+    Naturel reste(a, "isolé");
+    Naturel d(b, "isolé");
+    int n = 0;
+    while (!(reste < d)) {
+        d.Doubler();
+        ++n;
+    }
+    while (n > 0) {
+        d.Diviser2();
+        quot.Doubler();
+        if (!(reste < d)) {
+            quot = quot + Naturel(1);
+            reste = reste - d;
+        }
+        --n;
+    }
+    quot.Normaliser();
+    reste.Normaliser();
+    return _div_t<Naturel, Naturel>{quot, reste};
+}

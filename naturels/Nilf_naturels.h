@@ -1,0 +1,90 @@
+// Arbitrary-precision natural numbers stored as decimal digits, one digit per
+// cell, units digit first. A Naturel is a handle on a TVecteur shared between
+// copies by a (non-atomic) reference count: copying is cheap, and operations
+// that change a number in place are seen by every handle that shares it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Nilf_texte.h"
+
+// The digit cells of a number and the count of handles that refer to them.
+class TVecteur : public std::vector<signed char> {
+public:
+    using std::vector<signed char>::vector;
+
+    std::int32_t Compte = 1;
+};
+
+class Naturel {
+public:
+    // Zero: an empty vector.
+    Naturel();
+    // The decimal digits of `v` (v >= 0; a negative value is refused with
+    // std::invalid_argument).
+    explicit Naturel(std::int64_t v);
+    // Parses decimal text: surrounding code units <= U+0020 are trimmed and
+    // leading zeros dropped; any other non-digit makes the whole number zero.
+    // The result is normalised. Never fails.
+    explicit Naturel(const Texte& texte);
+    // `n` cells all equal to `c` (with c = 0: an unnormalised zero area).
+    Naturel(std::size_t n, signed char c);
+    // Deep copy: a vector of its own with all of the source's cells, high-order
+    // zeros included. The tag only selects this constructor.
+    Naturel(const Naturel& source, const char* tag);
+
+    Naturel(const Naturel& autre);
+    Naturel& operator=(const Naturel& autre);
+    ~Naturel();
+
+    // Number of cells, high-order zeros included.
+    std::size_t NbChiffres() const { return FVecteur->size(); }
+    // Removes high-order zero cells in place (seen by every sharer).
+    void Normaliser();
+    // Decimal text; high-order zero cells print as leading '0's.
+    Texte EnTexte() const;
+
+    // True when this value is below b's. Normalises both in place.
+    bool operator<(Naturel b);
+    // Sum; neither operand nor the result is normalised.
+    Naturel operator+(Naturel b) const;
+    // Difference, with as many cells as the normalised first operand; error
+    // 201 when b is greater. Normalises both operands in place.
+    Naturel operator-(Naturel b);
+    // Product.
+    Naturel operator*(Naturel b) const;
+
+    // In place: multiplies by 10^k by inserting k zero cells at the units end;
+    // nothing when k <= 0.
+    Naturel& Decaler(std::int32_t k);
+    // In place: multiplies by 2, then normalises.
+    Naturel& Doubler();
+    // In place: divides by 2 rounding down, then normalises; `reste`, when
+    // given, receives whether the number was odd.
+    Naturel& Diviser2(bool* reste = nullptr);
+
+private:
+    void Liberer();
+
+    TVecteur* FVecteur;
+
+    friend Naturel MultiplierChiffre(const Naturel& a, unsigned char c);
+    friend struct AccesNaturel;  // tests only
+};
+
+// Quotient and remainder of a division.
+template <class Q, class R>
+struct _div_t {
+    Q quot;
+    R rem;
+};
+
+// a × c for one digit c (0..9), as a new unnormalised number of a's cell count
+// (plus one cell for a final carry).
+Naturel MultiplierChiffre(const Naturel& a, unsigned char c);
+
+// quot = floor(a / b), rem = a - b × quot, both normalised. Normalises b in
+// place; error 202 when b is zero. a is never changed.
+_div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b);

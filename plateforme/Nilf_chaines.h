@@ -1,0 +1,19 @@
+// The program's string table: every message the user can see, by number
+// (1xx main window, 2xx numbers, 3xx worker). The entries themselves live in
+// resources/chaines.txt and are compiled in.
+#pragma once
+
+#include <cstddef>
+
+#include "Nilf_texte.h"
+
+struct EntreeChaine {
+    int Numero;
+    const char16_t* Texte;
+};
+
+extern const EntreeChaine TableDesChaines[];
+extern const std::size_t NombreDeChaines;
+
+// The text of entry `numero`, or an empty text when there is none.
+Texte LoadStr(int numero);

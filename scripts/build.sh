@@ -1,0 +1,12 @@
+#!/bin/sh
+# Configures (if needed) and builds one configuration.
+# Usage: build.sh DIR [cmake options...]   (Release unless told otherwise)
+set -eu
+dir=$1; shift
+jobs=$(nproc 2>/dev/null || echo 2)
+if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+else
+    cmake -S . -B "$dir" "$@" >/dev/null
+fi
+cmake --build "$dir" -j"$jobs"
