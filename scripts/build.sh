@@ -3,7 +3,7 @@
 # Usage: build.sh DIR [cmake options...]   (Release unless told otherwise)
 set -eu
 dir=$1; shift
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${NILFRAC_JOBS:-$(nproc 2>/dev/null || echo 2)}
 if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 else

@@ -5,7 +5,7 @@
 # NILFRAC_BUILD (default: build) is the prefix of the build folders.
 set -eu
 p=${NILFRAC_BUILD:-build}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${NILFRAC_JOBS:-$(nproc 2>/dev/null || echo 2)}
 export QT_QPA_PLATFORM=offscreen
 
 echo "== Tests (Release)"
