@@ -1,1 +1,31 @@
+#include <gtest/gtest.h>
 
+#include "Nilf_chaines.h"
+#include "Nilf_exception.h"
+
+// The table is compiled from a data file: check that every text arrives intact
+// (accents, the double blank of 101, the apostrophe of 301).
+TEST(TableDesChaines, HoldsTheProgramsTextsExactly)
+{
+    const struct {
+        int numero;
+        Texte texte;
+    } cas[] = {
+        {101, u"Entrée incorrecte : Les chaînes  de caractères Numérateur et Dénominateur "
+              u"doivent désigner validement des entiers > 0."},
+        {102, u"La valeur de la fraction doit être inférieure à 1."},
+        {201, u"Le résultat de la soustraction doit être positif ou nul."},
+        {202, u"Division par zéro."},
+        {301, u"Calculs interrompus par l'utilisateur."},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(LoadStr(c.numero), c.texte) << c.numero;
+    EXPECT_EQ(LoadStr(999), u"");
+}
+
+TEST(Exception, CarriesTheTableMessageInUtf16AndUtf8)
+{
+    const Exception e = Exception::CreateRes(202);
+    EXPECT_EQ(e.Message(), u"Division par zéro.");
+    EXPECT_STREQ(e.what(), "Division par z\xc3\xa9ro.");
+}

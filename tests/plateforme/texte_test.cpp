@@ -1,2 +1,37 @@
 #include <gtest/gtest.h>
-TEST(Dummy, A){}
+
+#include "Nilf_texte.h"
+
+TEST(Trim, RemovesEveryCodeUnitUpToBlankAtBothEndsOnly)
+{
+    const struct {
+        Texte entree;
+        Texte attendu;
+    } cas[] = {
+        {u"", u""},
+        {u"   ", u""},
+        {u"  007 ", u"007"},
+        {u"\t\r\n42\r\n", u"42"},
+        {Texte(u"\x01\x1f") + u"5" + Texte(1, u'\0'), u"5"},
+        {u"1 2", u"1 2"},
+        {u"\u00a0" u"3\u00a0", u"\u00a0" u"3\u00a0"},  // no-break space is above U+0020
+        {u"!x!", u"!x!"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(Trim(c.entree), c.attendu) << VersUtf8(c.entree);
+}
+
+TEST(Utf8, RoundTripsAccentsAndAstralCharacters)
+{
+    const Texte texte = u"Entrée à côté : ½ \U0001F600 fin";
+    EXPECT_EQ(VersUtf8(texte), "Entr\xc3\xa9" "e \xc3\xa0 c\xc3\xb4t\xc3\xa9 : \xc2\xbd \xf0\x9f\x98\x80 fin");
+    EXPECT_EQ(DepuisUtf8(VersUtf8(texte)), texte);
+}
+
+TEST(Utf8, InvalidSequencesBecomeReplacementCharacters)
+{
+    EXPECT_EQ(DepuisUtf8("a\xff" "b"), u"a\ufffd" u"b");
+    EXPECT_EQ(DepuisUtf8("\xc3"), u"\ufffd");           // truncated
+    EXPECT_EQ(DepuisUtf8("\xc0\xaf"), u"\ufffd\ufffd");  // overlong
+    EXPECT_EQ(VersUtf8(Texte(1, char16_t(0xD800))), "\xef\xbf\xbd");  // lone surrogate
+}
