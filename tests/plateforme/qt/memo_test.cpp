@@ -9,10 +9,7 @@
 
 namespace {
 
-class Memo : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { Appli(); }
-};
+using Memo = ::testing::Test;
 
 TEST_F(Memo, StartsWithOneEmptyLineAndAppendsLines)
 {
