@@ -1,0 +1,63 @@
+// Fast scans over UTF-16 text, eight code units at a time where the processor allows.
+#pragma once
+
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Number of ASCII digits at the start of [p, p + n).
+inline std::size_t LongueurChiffres(const char16_t* p, std::size_t n)
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_set1_epi16('0');
+    const __m128i neuf = _mm_set1_epi16(9);
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), zero);
+        // v - '0' <= 9 (unsigned) exactly when the saturated v - 9 is zero
+        const int chiffres = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(v, neuf), _mm_setzero_si128()));
+        if (chiffres != 0xFFFF)
+            return i + static_cast<std::size_t>(__builtin_ctz(~chiffres & 0xFFFF)) / 2;
+    }
+#endif
+    while (i < n && static_cast<char16_t>(p[i] - u'0') <= 9)
+        ++i;
+    return i;
+}
+
+// First '\r' or '\n' of [p, e), or e.
+inline const char16_t* ChercherSaut(const char16_t* p, const char16_t* e)
+{
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi16('\r');
+    const __m128i lf = _mm_set1_epi16('\n');
+    for (; e - p >= 8; p += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int m = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)));
+        if (m)
+            return p + __builtin_ctz(m) / 2;
+    }
+#endif
+    while (p < e && *p != u'\r' && *p != u'\n')
+        ++p;
+    return p;
+}
+
+// First '\n' of [p, e), or e.
+inline const char16_t* ChercherFinLigne(const char16_t* p, const char16_t* e)
+{
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi16('\n');
+    for (; e - p >= 8; p += 8) {
+        const int m = _mm_movemask_epi8(
+            _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), lf));
+        if (m)
+            return p + __builtin_ctz(m) / 2;
+    }
+#endif
+    while (p < e && *p != u'\n')
+        ++p;
+    return p;
+}

@@ -1,0 +1,223 @@
+#include "Nilf_memo_texte.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Nilf_memo_balayage.h"
+
+TTexteMemo::TTexteMemo() : Paragraphes(1) {}
+
+std::size_t TTexteMemo::ParaDe(std::size_t i) const
+{
+    auto p = std::upper_bound(Paragraphes.begin(), Paragraphes.end(), i,
+                              [](std::size_t v, const Paragraphe& q) { return v < q.Debut; });
+    return static_cast<std::size_t>(p - Paragraphes.begin()) - 1;
+}
+
+void TTexteMemo::PlacerTrou(std::size_t i)
+{
+    if (i < Debut) {
+        const std::size_t n = Debut - i;
+        std::memmove(Tampon.get() + Fin - n, Tampon.get() + i, n * sizeof(char16_t));
+        Debut -= n;
+        Fin -= n;
+    } else if (i > Debut) {
+        const std::size_t n = i - Debut;
+        std::memmove(Tampon.get() + Debut, Tampon.get() + Fin, n * sizeof(char16_t));
+        Debut += n;
+        Fin += n;
+    }
+}
+
+void TTexteMemo::Reserver(std::size_t n)
+{
+    if (Fin - Debut >= n)
+        return;
+    const std::size_t taille = Taille();
+    const std::size_t besoin = taille + n;
+    // A small margin: a few edits more without moving everything, while the
+    // buffer stays near two bytes per character.
+    const std::size_t capacite = besoin + std::max<std::size_t>(4096, besoin / 8);
+    std::unique_ptr<char16_t[]> nouveau(new char16_t[capacite]);
+    const std::size_t queue = Capacite - Fin;
+    if (Debut)
+        std::memcpy(nouveau.get(), Tampon.get(), Debut * sizeof(char16_t));
+    if (queue)
+        std::memcpy(nouveau.get() + capacite - queue, Tampon.get() + Fin, queue * sizeof(char16_t));
+    Tampon = std::move(nouveau);
+    Capacite = capacite;
+    Fin = capacite - queue;
+}
+
+const char16_t* TTexteMemo::Contigu(std::size_t debut, std::size_t fin)
+{
+    if (debut < Debut && Debut < fin) {
+        if (fin - Debut < Debut - debut)
+            PlacerTrou(fin);
+        else
+            PlacerTrou(debut);
+    }
+    if (!Tampon)
+        Reserver(1);
+    return debut < Debut || (debut == Debut && fin == debut) ? Tampon.get() + debut
+                                                             : Tampon.get() + debut + (Fin - Debut);
+}
+
+void TTexteMemo::Copier(std::size_t debut, std::size_t fin, char16_t* dest) const
+{
+    if (debut < Debut) {
+        const std::size_t n = std::min(fin, Debut) - debut;
+        std::memcpy(dest, Tampon.get() + debut, n * sizeof(char16_t));
+        dest += n;
+        debut += n;
+    }
+    if (debut < fin)
+        std::memcpy(dest, Tampon.get() + debut + (Fin - Debut), (fin - debut) * sizeof(char16_t));
+}
+
+std::u16string TTexteMemo::Extraire(std::size_t debut, std::size_t fin) const
+{
+    std::u16string r(fin - debut, u'\0');
+    Copier(debut, fin, r.data());
+    return r;
+}
+
+void TTexteMemo::Decaler(std::size_t apres, std::ptrdiff_t delta)
+{
+    for (std::size_t k = apres; k < Paragraphes.size(); ++k)
+        Paragraphes[k].Debut += static_cast<std::size_t>(delta);
+}
+
+void TTexteMemo::IndexerInsertion(std::size_t k, std::size_t i, std::size_t n)
+{
+    Paragraphes[k].Generation = 0;
+    Decaler(k + 1, static_cast<std::ptrdiff_t>(n));
+    // The new text lies right before the gap.
+    const char16_t* p = Tampon.get() + Debut - n;
+    const char16_t* e = Tampon.get() + Debut;
+    std::vector<Paragraphe> nouveaux;
+    for (const char16_t* q = ChercherFinLigne(p, e); q < e; q = ChercherFinLigne(q + 1, e)) {
+        nouveaux.emplace_back();
+        nouveaux.back().Debut = i + static_cast<std::size_t>(q - p) + 1;
+    }
+    if (!nouveaux.empty())
+        Paragraphes.insert(Paragraphes.begin() + static_cast<std::ptrdiff_t>(k + 1),
+                           std::make_move_iterator(nouveaux.begin()), std::make_move_iterator(nouveaux.end()));
+}
+
+void TTexteMemo::Inserer(std::size_t i, std::u16string_view s)
+{
+    if (s.empty())
+        return;
+    const std::size_t k = ParaDe(i);
+    Reserver(s.size());
+    PlacerTrou(i);
+    std::memcpy(Tampon.get() + Debut, s.data(), s.size() * sizeof(char16_t));
+    Debut += s.size();
+    IndexerInsertion(k, i, s.size());
+}
+
+void TTexteMemo::InsererExterne(std::size_t i, std::u16string_view s)
+{
+    if (s.empty())
+        return;
+    const std::size_t k = ParaDe(i);
+    Reserver(s.size());
+    PlacerTrou(i);
+    char16_t* d = Tampon.get() + Debut;
+    const char16_t* p = s.data();
+    const char16_t* e = p + s.size();
+    while (p < e) {
+        const char16_t* q = ChercherSaut(p, e);
+        std::memcpy(d, p, static_cast<std::size_t>(q - p) * sizeof(char16_t));
+        d += q - p;
+        if (q == e)
+            break;
+        *d++ = u'\n';
+        p = q + 1 + (*q == u'\r' && q + 1 < e && q[1] == u'\n');
+    }
+    const std::size_t n = static_cast<std::size_t>(d - (Tampon.get() + Debut));
+    Debut += n;
+    IndexerInsertion(k, i, n);
+}
+
+void TTexteMemo::Supprimer(std::size_t debut, std::size_t fin)
+{
+    if (debut >= fin)
+        return;
+    const std::size_t k1 = ParaDe(debut);
+    const std::size_t k2 = ParaDe(fin);
+    Paragraphes.erase(Paragraphes.begin() + static_cast<std::ptrdiff_t>(k1 + 1),
+                      Paragraphes.begin() + static_cast<std::ptrdiff_t>(k2 + 1));
+    Paragraphes[k1].Generation = 0;
+    Decaler(k1 + 1, -static_cast<std::ptrdiff_t>(fin - debut));
+    const std::size_t versFin = Debut > fin ? Debut - fin : fin - Debut;
+    const std::size_t versDebut = Debut > debut ? Debut - debut : debut - Debut;
+    if (versFin < versDebut) {
+        PlacerTrou(fin);
+        Debut = debut;
+    } else {
+        PlacerTrou(debut);
+        Fin += fin - debut;
+    }
+}
+
+std::u16string TTexteMemo::VersExterne() const
+{
+    std::u16string r;
+    r.reserve(Taille() + Paragraphes.size() - 1);
+    auto ajouter = [&](std::size_t a, std::size_t b) {
+        if (a < Debut) {
+            const std::size_t m = std::min(b, Debut);
+            r.append(Tampon.get() + a, m - a);
+            a = m;
+        }
+        if (a < b)
+            r.append(Tampon.get() + a + (Fin - Debut), b - a);
+    };
+    for (std::size_t k = 0; k < Paragraphes.size(); ++k) {
+        ajouter(DebutPara(k), FinPara(k));
+        if (k + 1 < Paragraphes.size())
+            r.append(u"\r\n");
+    }
+    return r;
+}
+
+std::size_t TTexteMemo::RemplacerExterne(std::u16string_view s)
+{
+    // The text is usually what it was with more at its end: the gap goes
+    // there, and the common beginning is found by comparing blocks.
+    PlacerTrou(Taille());
+    const char16_t* t = Tampon.get();
+    std::size_t i = 0;
+    std::size_t q = 0;
+    for (std::size_t k = 0; k < Paragraphes.size(); ++k) {
+        const std::size_t fin = FinPara(k);
+        const std::size_t n = std::min(fin - i, s.size() - q);
+        std::size_t m = 0;
+        constexpr std::size_t bloc = 4096;
+        while (m + bloc <= n && std::memcmp(t + i + m, s.data() + q + m, bloc * sizeof(char16_t)) == 0)
+            m += bloc;
+        while (m < n && t[i + m] == s[q + m])
+            ++m;
+        i += m;
+        q += m;
+        if (i < fin || k + 1 == Paragraphes.size() || q == s.size())
+            break;
+        if (s[q] != u'\r' && s[q] != u'\n')
+            break;
+        q += 1 + (s[q] == u'\r' && q + 1 < s.size() && s[q + 1] == u'\n');
+        ++i;
+    }
+    Supprimer(i, Taille());
+    InsererExterne(i, s.substr(q));
+    return i;
+}
+
+std::size_t TTexteMemo::Octets() const
+{
+    std::size_t n = Capacite * sizeof(char16_t) + Paragraphes.capacity() * sizeof(Paragraphe);
+    for (const auto& p : Paragraphes)
+        n += p.Coupures.capacity() * sizeof(std::uint32_t);
+    return n;
+}

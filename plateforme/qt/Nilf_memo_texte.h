@@ -1,0 +1,72 @@
+// Text of the memo: UTF-16 code units in one gap buffer, with the start of
+// every paragraph (a paragraph ends at a line break, stored as one '\n').
+// Each paragraph keeps the cache of its wrap: the offsets, from its start, of
+// its visual lines after the first.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TTexteMemo {
+public:
+    struct Paragraphe {
+        std::size_t Debut = 0;
+        std::uint32_t Generation = 0;        // 0: the wrap below is stale
+        std::vector<std::uint32_t> Coupures; // offsets of the visual lines after the first
+    };
+
+    TTexteMemo();
+
+    std::size_t Taille() const { return Capacite - (Fin - Debut); }
+    char16_t operator[](std::size_t i) const { return i < Debut ? Tampon[i] : Tampon[i + (Fin - Debut)]; }
+
+    std::size_t NbParagraphes() const { return Paragraphes.size(); }
+    Paragraphe& Para(std::size_t k) { return Paragraphes[k]; }
+    const Paragraphe& Para(std::size_t k) const { return Paragraphes[k]; }
+    std::size_t DebutPara(std::size_t k) const { return Paragraphes[k].Debut; }
+    // End of paragraph k, before its line break.
+    std::size_t FinPara(std::size_t k) const
+    {
+        return k + 1 < Paragraphes.size() ? Paragraphes[k + 1].Debut - 1 : Taille();
+    }
+    // The paragraph holding position i (a position right after a line break
+    // belongs to the next paragraph).
+    std::size_t ParaDe(std::size_t i) const;
+
+    // [debut, fin) in one piece: the gap is moved out of it if needed.
+    const char16_t* Contigu(std::size_t debut, std::size_t fin);
+    void Copier(std::size_t debut, std::size_t fin, char16_t* dest) const;
+    std::u16string Extraire(std::size_t debut, std::size_t fin) const;
+
+    // Edits with '\n' line breaks; the paragraphs they touch lose their wrap.
+    void Inserer(std::size_t i, std::u16string_view s);
+    void Supprimer(std::size_t debut, std::size_t fin);
+
+    // Outside form: line breaks are "\r\n" (lone "\r" and "\n" are read as breaks too).
+    std::u16string VersExterne() const;
+    void InsererExterne(std::size_t i, std::u16string_view s);
+    // Replaces the whole text by s. The common beginning stays in place (with
+    // its wraps): only what differs after it is rewritten. Returns the length
+    // of that common beginning.
+    std::size_t RemplacerExterne(std::u16string_view s);
+
+    // Memory held, in bytes (buffer and paragraph index).
+    std::size_t Octets() const;
+
+private:
+    void PlacerTrou(std::size_t i);
+    void Reserver(std::size_t n); // room for n more code units in the gap
+    void Decaler(std::size_t apres, std::ptrdiff_t delta);
+    // Paragraph starts of the newly written [i, i + n), which sits in paragraph k.
+    void IndexerInsertion(std::size_t k, std::size_t i, std::size_t n);
+
+    std::unique_ptr<char16_t[]> Tampon;
+    std::size_t Capacite = 0;
+    std::size_t Debut = 0; // gap [Debut, Fin) of the buffer
+    std::size_t Fin = 0;
+    std::vector<Paragraphe> Paragraphes;
+};

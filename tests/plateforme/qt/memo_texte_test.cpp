@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "Nilf_memo_texte.h"
+
+namespace {
+
+std::u16string Contenu(const TTexteMemo& t) { return t.Extraire(0, t.Taille()); }
+
+// Paragraph starts must be those of the text.
+void VerifierParagraphes(const TTexteMemo& t, const std::u16string& modele)
+{
+    std::size_t k = 0;
+    ASSERT_EQ(t.DebutPara(0), 0u);
+    for (std::size_t i = 0; i < modele.size(); ++i)
+        if (modele[i] == u'\n') {
+            ++k;
+            ASSERT_LT(k, t.NbParagraphes());
+            ASSERT_EQ(t.DebutPara(k), i + 1);
+            ASSERT_EQ(t.FinPara(k - 1), i);
+        }
+    ASSERT_EQ(t.NbParagraphes(), k + 1);
+    ASSERT_EQ(t.FinPara(k), modele.size());
+}
+
+TEST(TexteMemo, RandomEditsMatchAPlainString)
+{
+    std::mt19937 alea(12345);
+    TTexteMemo t;
+    std::u16string modele;
+    const std::u16string lettres = u"ab\n1 ";
+    for (int tour = 0; tour < 3000; ++tour) {
+        const std::size_t i = alea() % (modele.size() + 1);
+        if (alea() % 3 && modele.size() < 5000) {
+            std::u16string s(alea() % 9, u'a');
+            for (auto& c : s)
+                c = lettres[alea() % lettres.size()];
+            if (alea() % 50 == 0)
+                s.assign(6000, u'7'); // forces the buffer to grow
+            t.Inserer(i, s);
+            modele.insert(i, s);
+        } else {
+            const std::size_t j = std::min(modele.size(), i + alea() % 12);
+            t.Supprimer(i, j);
+            modele.erase(i, j - i);
+        }
+        if (tour % 97 == 0) {
+            // Reading a piece in one block moves the gap, not the text.
+            const std::size_t a = alea() % (modele.size() + 1);
+            const std::size_t b = a + alea() % (modele.size() - a + 1);
+            ASSERT_EQ(std::u16string(t.Contigu(a, b), b - a), modele.substr(a, b - a));
+        }
+        ASSERT_EQ(t.Taille(), modele.size());
+        ASSERT_NO_FATAL_FAILURE(VerifierParagraphes(t, modele));
+    }
+    EXPECT_EQ(Contenu(t), modele);
+    for (std::size_t i = 0; i < modele.size(); i += 7)
+        ASSERT_EQ(t[i], modele[i]);
+}
+
+TEST(TexteMemo, LineBreaksAreCrLfOutside)
+{
+    TTexteMemo t;
+    t.InsererExterne(0, u"a\r\nb\nc\rd\r\r\n");
+    EXPECT_EQ(Contenu(t), u"a\nb\nc\nd\n\n");
+    EXPECT_EQ(t.NbParagraphes(), 6u);
+    EXPECT_EQ(t.VersExterne(), u"a\r\nb\r\nc\r\nd\r\n\r\n");
+    EXPECT_EQ(TTexteMemo().VersExterne(), u"");
+}
+
+TEST(TexteMemo, ReplacingKeepsTheCommonBeginningAndItsWraps)
+{
+    struct Cas {
+        std::u16string avant, apres;
+        std::size_t commun;
+    };
+    const Cas cas[] = {
+        {u"ab\ncd\n", u"ab\r\ncd\r\nef\r\n", 6},  // the window's append
+        {u"ab\ncd\n", u"ab\r\ncx\r\n", 4},
+        {u"ab\ncd", u"ab\ncd\nx", 5},
+        {u"ab\ncd\n", u"ab\rcd", 5},            // lone CR is a break
+        {u"ab\ncd\n", u"ab", 2},
+        {u"ab", u"", 0},
+        {u"", u"x\r\n", 0},
+    };
+    for (const Cas& c : cas) {
+        TTexteMemo t;
+        t.Inserer(0, c.avant);
+        for (std::size_t k = 0; k < t.NbParagraphes(); ++k)
+            t.Para(k).Generation = 7;
+        EXPECT_EQ(t.RemplacerExterne(c.apres), c.commun);
+        TTexteMemo attendu;
+        attendu.InsererExterne(0, c.apres);
+        EXPECT_EQ(Contenu(t), Contenu(attendu));
+        ASSERT_NO_FATAL_FAILURE(VerifierParagraphes(t, Contenu(attendu)));
+        // Paragraphs wholly before the first difference keep their wrap.
+        for (std::size_t k = 0; k < t.NbParagraphes() && t.FinPara(k) < c.commun; ++k)
+            EXPECT_EQ(t.Para(k).Generation, 7u);
+    }
+}
+
+} // namespace
