@@ -1,0 +1,50 @@
+// The greedy decomposition of FractionCourante on a worker thread.
+#pragma once
+
+#include <atomic>
+
+#include "Nilf_calculs.h"
+#include "Nilf_texte.h"
+#include "Nilf_thread.h"
+
+// What the end of a run needs of the main window.
+class TFenetreCalcul {
+public:
+    virtual ~TFenetreCalcul() = default;
+    virtual void AjouterLigne(const Texte& ligne) = 0;     // the memo's add-a-line
+    virtual void AfficherResultat(const Texte& r) = 0;     // Entete + r + "\r\n" appended
+    virtual void CalculTermine() {}   // called by FinCalcul last, after AlgoEnCours became null
+};
+
+// Set by the main window (or the driver, or a test); may be null.
+extern TFenetreCalcul* FenetreCalcul;
+
+// One decomposition. Created running by LancerCalcul (Nilf_demande.h) through
+// TThread::Creer; frees itself once FinCalcul has run on the UI thread.
+class Nilfalgo : public TThread {
+public:
+    ~Nilfalgo() override;
+
+    // One greedy step on FractionCourante (0 < Num < Den): the largest unit
+    // fraction 1/Terme not above it is taken away. True when it was the last term
+    // (FractionCourante is then left as it was). On an exception the fraction is
+    // still the one from before the step.
+    bool Etape();
+    // The completion event, on the UI thread.
+    void FinCalcul(TThread* Sender);
+
+    Naturel Terme;    // denominator of the term found by the latest step
+    Texte Resultat;   // the terms written so far
+
+protected:
+    void Execute() override;
+
+private:
+    Nilfalgo();
+    friend class TThread;
+};
+
+// The running decomposition, or null. UI thread only.
+extern Nilfalgo* AlgoEnCours;
+// One term per line; written by the UI thread, read by the worker at every term.
+extern std::atomic<bool> ALaLigne;

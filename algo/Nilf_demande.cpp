@@ -1,0 +1,45 @@
+#include "Nilf_demande.h"
+
+#include "Nilf_algo.h"
+
+namespace {
+
+constexpr int MessageEntree = 101;
+constexpr int MessageValeur = 102;
+
+}  // namespace
+
+TDemande VerifierDemande(const Texte& texteNum, const Texte& texteDen)
+{
+    TDemande demande;
+    Naturel num(texteNum);
+    Naturel den(texteDen);
+    num.Normaliser();
+    if (num.NbChiffres() == 0) {
+        demande.Message = MessageEntree;
+        return demande;
+    }
+    den.Normaliser();
+    if (den.NbChiffres() == 0) {
+        demande.Message = MessageEntree;
+        return demande;
+    }
+    if (!(num < den)) {
+        demande.Message = MessageValeur;
+        return demande;
+    }
+    demande.Fraction = TFraction{num, den};
+    demande.Entete = num.EnTexte() + u"/" + den.EnTexte() + u" = ";
+    return demande;
+}
+
+void LancerCalcul(const TDemande& demande)
+{
+    if (AlgoEnCours != nullptr || demande.Message != 0)
+        return;
+    // The worker's fraction gets digits of its own: the request's copies are
+    // released on this thread while the worker runs, and counts are not atomic.
+    FractionCourante = TFraction{Naturel(demande.Fraction.Num, "isolé"),
+                                 Naturel(demande.Fraction.Den, "isolé")};
+    AlgoEnCours = TThread::Creer<Nilfalgo>();
+}

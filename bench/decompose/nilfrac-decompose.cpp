@@ -1,0 +1,142 @@
+// nilfrac-decompose [--a-la-ligne] NUM DEN
+//
+// The window's Calcul action without the window: the two texts as the edit
+// boxes would hold them go through the same input check and the same worker,
+// on a plain event loop; standard output receives exactly what the output memo
+// would gain, in UTF-8 with CR LF line breaks. Timings go to standard error.
+//
+// Exit status: 0 complete decomposition, 1 rejected input (its message line is
+// printed), 2 wrong arguments, 3 run cut short by exhausted memory (line 302),
+// 4 failure of the driver itself (output not written).
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "Nilf_algo.h"
+#include "Nilf_boucle.h"
+#include "Nilf_chaines.h"
+#include "Nilf_demande.h"
+
+namespace {
+
+constexpr int MessageMemoire = 302;
+
+// What the memo gains, as UTF-8 pieces written together at the end.
+class TSortie : public TFenetreCalcul {
+public:
+    Texte Entete;
+    bool Interrompu = false;  // the run ended with the line 302
+
+    void AjouterLigne(const Texte& ligne) override
+    {
+        Interrompu = Interrompu || ligne == LoadStr(MessageMemoire);
+        FMorceaux.push_back(VersUtf8(ligne));
+        FMorceaux.push_back("\r\n");
+    }
+    void AfficherResultat(const Texte& r) override
+    {
+        FMorceaux.push_back(VersUtf8(Entete));
+        FMorceaux.push_back(VersUtf8(r));
+        FMorceaux.push_back("\r\n");
+    }
+
+    // Everything in one gathered write (repeated only if the system takes less).
+    bool Ecrire(int fd) const
+    {
+        std::vector<iovec> v;
+        for (const std::string& m : FMorceaux)
+            if (!m.empty())
+                v.push_back(iovec{const_cast<char*>(m.data()), m.size()});
+        std::size_t i = 0;
+        while (i < v.size()) {
+            const int n = static_cast<int>(std::min<std::size_t>(v.size() - i, IOV_MAX));
+            const ssize_t ecrit = writev(fd, &v[i], n);
+            if (ecrit < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            std::size_t reste = static_cast<std::size_t>(ecrit);
+            while (i < v.size() && reste >= v[i].iov_len)
+                reste -= v[i++].iov_len;
+            if (i < v.size()) {
+                v[i].iov_base = static_cast<char*>(v[i].iov_base) + reste;
+                v[i].iov_len -= reste;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::string> FMorceaux;
+};
+
+double Secondes(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+int Decomposer(const Texte& num, const Texte& den)
+{
+    TBoucle boucle;
+    TSortie sortie;
+    FenetreCalcul = &sortie;
+    const auto debut = std::chrono::steady_clock::now();
+    const TDemande demande = VerifierDemande(num, den);
+    int statut = 0;
+    if (demande.Message != 0) {
+        sortie.AjouterLigne(LoadStr(demande.Message));
+        statut = 1;
+    } else {
+        sortie.Entete = demande.Entete;
+        LancerCalcul(demande);
+        boucle.Tourner([] { return AlgoEnCours == nullptr; });
+        AttendreTravailleurs();
+        statut = sortie.Interrompu ? 3 : 0;
+    }
+    FenetreCalcul = nullptr;
+    const auto calcul = std::chrono::steady_clock::now();
+    if (!sortie.Ecrire(STDOUT_FILENO)) {
+        std::perror("nilfrac-decompose : sortie");
+        return 4;
+    }
+    const auto fin = std::chrono::steady_clock::now();
+    if (demande.Message == 0)
+        std::fprintf(stderr, "nilfrac-decompose : calcul %.3f s, écriture %.3f s\n",
+                     Secondes(calcul - debut), Secondes(fin - calcul));
+    return statut;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<Texte> textes;
+    bool ligne = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--a-la-ligne") == 0)
+            ligne = true;
+        else
+            textes.push_back(DepuisUtf8(argv[i]));
+    }
+    if (textes.size() != 2) {
+        std::fputs("usage : nilfrac-decompose [--a-la-ligne] NUMÉRATEUR DÉNOMINATEUR\n", stderr);
+        return 2;
+    }
+    ALaLigne = ligne;
+    try {
+        return Decomposer(textes[0], textes[1]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "nilfrac-decompose : %s\n", e.what());
+        return 4;
+    }
+}

@@ -1,0 +1,3 @@
+#include "Nilf_calculs.h"
+
+TFraction FractionCourante{Naturel(), Naturel()};

@@ -1,0 +1,37 @@
+#include "Nilf_boucle.h"
+
+TBoucle::TBoucle()
+{
+    DefinirDispatcheur(this);
+}
+
+TBoucle::~TBoucle()
+{
+    DefinirDispatcheur(nullptr);
+}
+
+void TBoucle::Reveiller()
+{
+    {
+        std::lock_guard<std::mutex> verrou(FVerrou);
+        FReveil = true;
+    }
+    FSignal.notify_one();
+}
+
+void TBoucle::AttendreReveil()
+{
+    std::unique_lock<std::mutex> verrou(FVerrou);
+    FSignal.wait(verrou, [this] { return FReveil; });
+    FReveil = false;
+}
+
+void TBoucle::Tourner(const std::function<bool()>& fini)
+{
+    for (;;) {
+        TraiterEvenementsUI();
+        if (fini())
+            return;
+        AttendreReveil();
+    }
+}

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "allocations.h"
+#include "fenetre.h"
+
+namespace {
+
+// Enough to leave the first steps of 36/457 alone (numbers of a few digits) and to
+// be reached well before its last term (2847 digits).
+constexpr std::size_t GrosseAllocation = 1024;
+
+const char16_t* const Interruption = u"Calculs interrompus par l'utilisateur.\r\n";
+
+}  // namespace
+
+TEST_F(CalculTest, ARunShowsEveryTermAndLeavesTheLastRemainder)
+{
+    const struct {
+        Texte num, den, ligne, resteNum, resteDen;
+    } cas[] = {
+        {u"1", u"3", u"1/3 = 1/3", u"1", u"3"},
+        {u"2", u"3", u"2/3 = 1/2+1/6", u"1", u"6"},
+        {u"3", u"4", u"3/4 = 1/2+1/4", u"2", u"8"},  // not reduced first
+        {u"4", u"13", u"4/13 = 1/4+1/18+1/468", u"2", u"936"},
+        {u"7", u"15", u"7/15 = 1/3+1/8+1/120", u"3", u"360"},
+        {u"5", u"121",
+         u"5/121 = 1/25+1/757+1/763309+1/873960180913+1/1527612795642093418846225", u"1",
+         u"1527612795642093418846225"},
+        {u"99", u"100", u"99/100 = 1/2+1/3+1/7+1/73+1/9018+1/230409900", u"12", u"2764918800"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(VersUtf8(c.ligne));
+        Fenetre.Memo = u"\r\n";
+        Fenetre.Fins = 0;
+        Lancer(c.num, c.den);
+        Finir();
+        EXPECT_EQ(Fenetre.Memo, u"\r\n" + c.ligne + u"\r\n");
+        EXPECT_EQ(Fenetre.Fins, 1);
+        EXPECT_EQ(Valeur(FractionCourante.Num), c.resteNum);
+        EXPECT_EQ(Valeur(FractionCourante.Den), c.resteDen);
+    }
+}
+
+TEST_F(CalculTest, OneTermPerLinePutsTheHeaderOnALineOfItsOwn)
+{
+    ALaLigne = true;
+    Lancer(u"2", u"3");
+    Finir();
+    EXPECT_EQ(Fenetre.Memo, u"\r\n2/3 = \r\n1/2\r\n+1/6\r\n");
+}
+
+TEST_F(CalculTest, ANewRunMayStartAsSoonAsTheLastOneHasReported)
+{
+    Lancer(u"2", u"3");
+    Finir();
+    EXPECT_EQ(AlgoEnCours, nullptr);  // a stop now has nothing to stop
+    // The previous worker may still be freeing itself.
+    Lancer(u"3", u"4");
+    Finir();
+    EXPECT_EQ(Fenetre.Memo, u"\r\n2/3 = 1/2+1/6\r\n3/4 = 1/2+1/4\r\n");
+    EXPECT_EQ(Fenetre.Fins, 2);
+}
+
+TEST_F(CalculTest, ARequestWhileARunIsInProgressChangesNothing)
+{
+    TThread::RetenirDemarrages(true);
+    Lancer(u"2", u"3");
+    Nilfalgo* const premier = AlgoEnCours;
+    LancerCalcul(VerifierDemande(u"3", u"4"));
+    EXPECT_EQ(AlgoEnCours, premier);
+    EXPECT_EQ(Valeur(FractionCourante.Num), u"2");
+    EXPECT_EQ(Valeur(FractionCourante.Den), u"3");
+    TThread::RetenirDemarrages(false);
+    Finir();
+    EXPECT_EQ(Fenetre.Memo, u"\r\n2/3 = 1/2+1/6\r\n");
+}
+
+TEST_F(CalculTest, AStopBeforeTheRunBeginsSkipsIt)
+{
+    TThread::RetenirDemarrages(true);
+    Lancer(u"4", u"13");
+    AlgoEnCours->Terminate();
+    TThread::RetenirDemarrages(false);
+    Finir();
+    EXPECT_EQ(Fenetre.Memo, Texte(u"\r\n") + Interruption);
+    EXPECT_EQ(Valeur(FractionCourante.Num), u"4");
+    EXPECT_EQ(Valeur(FractionCourante.Den), u"13");
+}
+
+TEST_F(CalculTest, AStopDuringTheFirstStepLetsThatStepFinishAndShowsNoTerm)
+{
+    Allocations::Retenir(0);  // the worker's first allocation is in its first step
+    Lancer(u"4", u"13");
+    Allocations::AttendreRetenue();
+    AlgoEnCours->Terminate();
+    Allocations::Relacher();
+    Finir();
+    EXPECT_EQ(Fenetre.Memo, Texte(u"\r\n") + Interruption);
+    // The remainder after 1/4, and no further step.
+    EXPECT_EQ(Valeur(FractionCourante.Num), u"3");
+    EXPECT_EQ(Valeur(FractionCourante.Den), u"52");
+}
+
+TEST_F(CalculTest, AStopAfterTheLastStepHidesTheResult)
+{
+    Lancer(u"2", u"3");
+    Boucle.AttendreReveil();  // the run is over, its report not yet made
+    AlgoEnCours->Terminate();
+    Finir();
+    EXPECT_EQ(Fenetre.Memo, Texte(u"\r\n") + Interruption);
+    EXPECT_EQ(Valeur(FractionCourante.Num), u"1");
+    EXPECT_EQ(Valeur(FractionCourante.Den), u"6");
+    EXPECT_EQ(Fenetre.Fins, 1);
+}
+
+TEST_F(CalculTest, TogglingALaLigneBetweenTwoTermsChangesTheSeparatorsThatFollow)
+{
+    const std::vector<Texte> termes = Termes(u"36", u"457");
+    ASSERT_EQ(termes.size(), 12u);
+    EXPECT_EQ(termes[0], u"13");
+    EXPECT_EQ(termes[11].size(), 2847u);
+
+    Allocations::Retenir(GrosseAllocation);
+    Lancer(u"36", u"457");
+    Allocations::AttendreRetenue();
+    ALaLigne = true;
+    Allocations::Relacher();
+    Finir();
+
+    const Texte debut = u"\r\n36/457 = ";
+    ASSERT_EQ(Fenetre.Memo.compare(0, debut.size(), debut), 0);
+    const std::size_t coupure = Fenetre.Memo.find(u"\r\n", debut.size());
+    std::size_t avant = 0;  // terms written before the switch
+    for (std::size_t i = debut.size(); i < coupure; ++i)
+        avant += Fenetre.Memo[i] == u'/';
+    ASSERT_GE(avant, 1u);
+    ASSERT_LT(avant, termes.size());
+    EXPECT_EQ(Fenetre.Memo, debut + Joindre(termes, 0, avant, false)
+                                + Joindre(termes, avant, termes.size(), true) + u"\r\n");
+}
+
+TEST_F(CalculTest, ExhaustedMemoryShowsTheTermsFoundThenSaysSo)
+{
+    const std::vector<Texte> termes = Termes(u"36", u"457");
+
+    Allocations::Refuser(GrosseAllocation);
+    Lancer(u"36", u"457");
+    Finir();
+    Allocations::Accepter();
+
+    const Texte debut = u"\r\n36/457 = ";
+    const Texte fin = u"\r\nCalculs interrompus : mémoire insuffisante.\r\n";
+    ASSERT_GT(Fenetre.Memo.size(), debut.size() + fin.size());
+    ASSERT_EQ(Fenetre.Memo.compare(0, debut.size(), debut), 0);
+    ASSERT_EQ(Fenetre.Memo.substr(Fenetre.Memo.size() - fin.size()), fin);
+    const Texte trouves =
+        Fenetre.Memo.substr(debut.size(), Fenetre.Memo.size() - debut.size() - fin.size());
+    std::size_t n = 0;
+    for (char16_t c : trouves)
+        n += c == u'/';
+    ASSERT_GE(n, 1u);
+    ASSERT_LT(n, termes.size());
+    EXPECT_EQ(trouves, Joindre(termes, 0, n, false));
+    EXPECT_EQ(Fenetre.Fins, 1);
+}
+
+TEST_F(CalculTest, AStopWinsOverExhaustedMemory)
+{
+    Allocations::Refuser(GrosseAllocation);
+    Lancer(u"36", u"457");
+    Boucle.AttendreReveil();
+    AlgoEnCours->Terminate();
+    Finir();
+    Allocations::Accepter();
+    EXPECT_EQ(Fenetre.Memo, Texte(u"\r\n") + Interruption);
+}

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+#include "Nilf_boucle.h"
+#include "Nilf_exception.h"
+#include "Nilf_thread.h"
+
+namespace {
+
+// What one test thread went through.
+struct Journal {
+    std::atomic<bool> Execute{false};
+    std::atomic<bool> Detruit{false};
+    std::thread::id FilExecute;
+    std::thread::id FilDestruction;
+    std::thread::id FilEvenement;
+    int Evenements = 0;  // UI thread only
+};
+
+class TEssai : public TThread {
+public:
+    struct Options {
+        std::function<void()> Corps;                 // the run
+        std::function<void(TThread*)> Evenement;     // more to do in the completion event
+        bool Liberer = true;
+        bool ArretDesLeDebut = false;
+    };
+
+    TEssai(Journal& journal, Options options) : FJournal(journal), FOptions(std::move(options))
+    {
+        FreeOnTerminate = FOptions.Liberer;
+        if (FOptions.ArretDesLeDebut)
+            Terminate();
+        OnTerminate = [this](TThread* Sender) {
+            EXPECT_EQ(Sender, this);
+            FJournal.FilEvenement = std::this_thread::get_id();
+            ++FJournal.Evenements;
+            if (FOptions.Evenement)
+                FOptions.Evenement(Sender);
+        };
+    }
+    ~TEssai() override
+    {
+        FJournal.FilDestruction = std::this_thread::get_id();
+        FJournal.Detruit = true;
+    }
+
+protected:
+    void Execute() override
+    {
+        FJournal.FilExecute = std::this_thread::get_id();
+        FJournal.Execute = true;
+        if (FOptions.Corps)
+            FOptions.Corps();
+    }
+
+private:
+    Journal& FJournal;
+    Options FOptions;
+};
+
+}  // namespace
+
+TEST(TThread, RunsOnItsOwnThreadReportsOnTheEventThreadThenFreesItself)
+{
+    TBoucle boucle;
+    Journal j;
+    TThread::Creer<TEssai>(j, TEssai::Options{});
+    boucle.AttendreReveil();  // the run is over and its event queued
+    EXPECT_FALSE(j.Detruit);  // the worker waits for its event before freeing the object
+    EXPECT_EQ(j.Evenements, 0);
+    boucle.Tourner([&] { return j.Evenements == 1; });
+    AttendreTravailleurs();
+    EXPECT_TRUE(j.Execute);
+    EXPECT_NE(j.FilExecute, std::this_thread::get_id());
+    EXPECT_EQ(j.FilEvenement, std::this_thread::get_id());
+    EXPECT_TRUE(j.Detruit);
+    EXPECT_EQ(j.FilDestruction, j.FilExecute);
+}
+
+TEST(TThread, AStopRequestedBeforeTheRunSkipsExecuteButStillReports)
+{
+    Journal j;
+    TEssai::Options o;
+    o.ArretDesLeDebut = true;
+    TThread::Creer<TEssai>(j, o);
+    AttendreTravailleurs();
+    EXPECT_FALSE(j.Execute);
+    EXPECT_EQ(j.Evenements, 1);
+    EXPECT_TRUE(j.Detruit);
+}
+
+TEST(TThread, KeepsTheExceptionThatLeftExecuteForItsCompletionEvent)
+{
+    TBoucle boucle;
+    Journal j;
+    TEssai::Options o;
+    o.Corps = [] { throw Exception::CreateRes(202); };
+    o.Liberer = false;
+    TEssai* t = TThread::Creer<TEssai>(j, o);
+    boucle.Tourner([&] { return j.Evenements == 1; });
+    ASSERT_TRUE(t->FatalException());
+    try {
+        std::rethrow_exception(t->FatalException());
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Division par zéro.");
+    }
+    // Not freed by its worker: the creator may delete it as soon as its event has run.
+    delete t;
+    AttendreTravailleurs();
+    EXPECT_EQ(j.FilDestruction, std::this_thread::get_id());
+}
+
+TEST(AttendreTravailleurs, RunsTheEventsOfEveryWorkerIncludingOnesStartedByAnEvent)
+{
+    // No dispatcher at all: the wait runs the events itself.
+    std::array<Journal, 4> j;
+    TEssai::Options relance;
+    relance.Evenement = [&j](TThread*) { TThread::Creer<TEssai>(j[3], TEssai::Options{}); };
+    TThread::Creer<TEssai>(j[0], relance);
+    TThread::Creer<TEssai>(j[1], TEssai::Options{});
+    TThread::Creer<TEssai>(j[2], TEssai::Options{});
+    AttendreTravailleurs();
+    for (const Journal& x : j) {
+        EXPECT_EQ(x.Evenements, 1);
+        EXPECT_TRUE(x.Detruit);
+    }
+}
+
+TEST(TraiterEvenementsUI, AHandlerThatThrowsStillLetsItsWorkerEnd)
+{
+    TBoucle boucle;
+    Journal j;
+    TEssai::Options o;
+    o.Evenement = [](TThread*) { throw std::runtime_error("gestionnaire"); };
+    TThread::Creer<TEssai>(j, o);
+    boucle.AttendreReveil();
+    EXPECT_THROW(TraiterEvenementsUI(), std::runtime_error);
+    AttendreTravailleurs();
+    EXPECT_TRUE(j.Detruit);
+}
