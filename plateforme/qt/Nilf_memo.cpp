@@ -110,8 +110,11 @@ QString TMemo::TexteSelectionne() const
 std::size_t TMemo::PremierVisible() const
 {
     auto* moi = const_cast<TMemo*>(this);
+    moi->Preparer();
     return moi->DebutLigne(moi->Haut());
 }
+
+int TMemo::LargeurDeLigne() const { return std::max(1, Zone().width() - 1); }
 
 // ---- Font and wrap ----
 
@@ -136,7 +139,7 @@ int TMemo::NbVisibles() const { return std::max(1, Zone().height() / HauteurLign
 const TTexteMemo::Paragraphe& TMemo::Enroule(std::size_t k)
 {
     // One pixel is kept at the right for the caret.
-    const std::int64_t largeur = std::int64_t{std::max(1, Zone().width() - 1)} * 64;
+    const std::int64_t largeur = std::int64_t{LargeurDeLigne()} * 64;
     if (largeur != LargeurEnroulement) {
         LargeurEnroulement = largeur;
         ++Generation;
@@ -236,6 +239,7 @@ std::size_t TMemo::PositionDans(TLigne l, std::int64_t x, bool& finDeLigne)
 
 std::size_t TMemo::PositionDe(QPoint point, bool& finDeLigne)
 {
+    Preparer();
     const QRect z = Zone();
     TLigne l = Haut();
     const int dy = point.y() - z.top();
@@ -249,6 +253,7 @@ std::size_t TMemo::PositionDe(QPoint point, bool& finDeLigne)
 
 QRect TMemo::RectCurseur()
 {
+    Preparer();
     const QRect z = Zone();
     const TLigne c = LigneDe(PosCurseur, FinDeLigne);
     TLigne l = Haut();
@@ -265,6 +270,14 @@ QRect TMemo::RectCurseur()
 }
 
 // ---- View ----
+
+void TMemo::Preparer()
+{
+    if (Suivre) {
+        Suivre = false;
+        AssurerVisible();
+    }
+}
 
 void TMemo::AssurerVisible()
 {
@@ -286,6 +299,7 @@ void TMemo::AssurerVisible()
 
 void TMemo::DefilerDe(long n)
 {
+    Preparer();
     TLigne l = Haut();
     if (n > 0) {
         const TLigne max = HautMax();
@@ -324,10 +338,7 @@ void TMemo::RelancerClignotement()
 void TMemo::paintEvent(QPaintEvent* e)
 {
     QFrame::paintEvent(e);
-    if (Suivre) {
-        AssurerVisible();
-        Suivre = false;
-    }
+    Preparer();
     const QRect z = Zone();
     QPainter p(this);
     p.setClipRect(z.intersected(e->rect()));

@@ -43,6 +43,7 @@ public:
     void Selectionner(std::size_t ancre, std::size_t curseur);
     QString TexteSelectionne() const;  // "\n" line breaks
     std::size_t PremierVisible() const; // position of the first character shown
+    int LargeurDeLigne() const;         // the width lines wrap at, in pixels
 
     bool PeutAnnuler() const { return !Annulations.empty(); }
     void Annuler();
@@ -114,6 +115,7 @@ private:
     QRect RectCurseur();
 
     // View.
+    void Preparer(); // brings the caret into view if it was asked
     void AssurerVisible();
     void DefilerDe(long n);
     void Changement(bool suivre);

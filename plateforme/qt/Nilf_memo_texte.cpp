@@ -88,21 +88,17 @@ void TTexteMemo::Decaler(std::size_t apres, std::ptrdiff_t delta)
         Paragraphes[k].Debut += static_cast<std::size_t>(delta);
 }
 
-void TTexteMemo::IndexerInsertion(std::size_t k, std::size_t i, std::size_t n)
+void TTexteMemo::IndexerInsertion(std::size_t k, std::size_t n, const std::vector<std::size_t>& debuts)
 {
     Paragraphes[k].Generation = 0;
     Decaler(k + 1, static_cast<std::ptrdiff_t>(n));
-    // The new text lies right before the gap.
-    const char16_t* p = Tampon.get() + Debut - n;
-    const char16_t* e = Tampon.get() + Debut;
-    std::vector<Paragraphe> nouveaux;
-    for (const char16_t* q = ChercherFinLigne(p, e); q < e; q = ChercherFinLigne(q + 1, e)) {
-        nouveaux.emplace_back();
-        nouveaux.back().Debut = i + static_cast<std::size_t>(q - p) + 1;
-    }
-    if (!nouveaux.empty())
-        Paragraphes.insert(Paragraphes.begin() + static_cast<std::ptrdiff_t>(k + 1),
-                           std::make_move_iterator(nouveaux.begin()), std::make_move_iterator(nouveaux.end()));
+    if (debuts.empty())
+        return;
+    std::vector<Paragraphe> nouveaux(debuts.size());
+    for (std::size_t j = 0; j < debuts.size(); ++j)
+        nouveaux[j].Debut = debuts[j];
+    Paragraphes.insert(Paragraphes.begin() + static_cast<std::ptrdiff_t>(k + 1),
+                       std::make_move_iterator(nouveaux.begin()), std::make_move_iterator(nouveaux.end()));
 }
 
 void TTexteMemo::Inserer(std::size_t i, std::u16string_view s)
@@ -114,7 +110,11 @@ void TTexteMemo::Inserer(std::size_t i, std::u16string_view s)
     PlacerTrou(i);
     std::memcpy(Tampon.get() + Debut, s.data(), s.size() * sizeof(char16_t));
     Debut += s.size();
-    IndexerInsertion(k, i, s.size());
+    std::vector<std::size_t> debuts;
+    const char16_t* e = s.data() + s.size();
+    for (const char16_t* q = ChercherFinLigne(s.data(), e); q < e; q = ChercherFinLigne(q + 1, e))
+        debuts.push_back(i + static_cast<std::size_t>(q - s.data()) + 1);
+    IndexerInsertion(k, s.size(), debuts);
 }
 
 void TTexteMemo::InsererExterne(std::size_t i, std::u16string_view s)
@@ -124,9 +124,11 @@ void TTexteMemo::InsererExterne(std::size_t i, std::u16string_view s)
     const std::size_t k = ParaDe(i);
     Reserver(s.size());
     PlacerTrou(i);
-    char16_t* d = Tampon.get() + Debut;
+    char16_t* const d0 = Tampon.get() + Debut;
+    char16_t* d = d0;
     const char16_t* p = s.data();
     const char16_t* e = p + s.size();
+    std::vector<std::size_t> debuts;
     while (p < e) {
         const char16_t* q = ChercherSaut(p, e);
         std::memcpy(d, p, static_cast<std::size_t>(q - p) * sizeof(char16_t));
@@ -134,11 +136,12 @@ void TTexteMemo::InsererExterne(std::size_t i, std::u16string_view s)
         if (q == e)
             break;
         *d++ = u'\n';
+        debuts.push_back(i + static_cast<std::size_t>(d - d0));
         p = q + 1 + (*q == u'\r' && q + 1 < e && q[1] == u'\n');
     }
-    const std::size_t n = static_cast<std::size_t>(d - (Tampon.get() + Debut));
+    const std::size_t n = static_cast<std::size_t>(d - d0);
     Debut += n;
-    IndexerInsertion(k, i, n);
+    IndexerInsertion(k, n, debuts);
 }
 
 void TTexteMemo::Supprimer(std::size_t debut, std::size_t fin)

@@ -61,8 +61,9 @@ private:
     void PlacerTrou(std::size_t i);
     void Reserver(std::size_t n); // room for n more code units in the gap
     void Decaler(std::size_t apres, std::ptrdiff_t delta);
-    // Paragraph starts of the newly written [i, i + n), which sits in paragraph k.
-    void IndexerInsertion(std::size_t k, std::size_t i, std::size_t n);
+    // Paragraph k got n code units at i; debuts: the starts of the paragraphs
+    // they begin (the positions after their line breaks).
+    void IndexerInsertion(std::size_t k, std::size_t n, const std::vector<std::size_t>& debuts);
 
     std::unique_ptr<char16_t[]> Tampon;
     std::size_t Capacite = 0;

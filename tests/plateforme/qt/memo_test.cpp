@@ -1,55 +1,487 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QTest>
+#include <cmath>
+#include <functional>
+#include <memory>
 
 #include "Nilf_memo.h"
+#include "Nilf_memo_enroulement.h"
 #include "appli.h"
 
 namespace {
 
-using Memo = ::testing::Test;
+QString Q(std::u16string_view s)
+{
+    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
+}
+
+// A shown memo of 300 x 120 pixels in a window with a known font.
+class Memo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFont police(QStringLiteral("DejaVu Sans"));
+        police.setPixelSize(11);
+        fenetre.setFont(police);
+        fenetre.resize(400, 200);
+        memo = new TMemo(&fenetre);
+        memo->setGeometry(0, 0, 300, 120);
+        fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+        memo->setFocus();
+    }
+
+    void Ecrire(std::u16string_view t, std::size_t curseur)
+    {
+        memo->SetText(Texte(t));
+        memo->Selectionner(curseur, curseur);
+    }
+
+    void Touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(memo, k, m); }
+
+    QRect Curseur() { return memo->inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
+    // A point on the character boundary at pos.
+    QPoint Point(std::size_t pos)
+    {
+        const std::size_t a = memo->Ancre(), c = memo->Curseur();
+        memo->Selectionner(pos, pos);
+        const QRect r = Curseur();
+        memo->Selectionner(a, c);
+        return {r.x(), r.center().y()};
+    }
+
+    QWidget fenetre;
+    TMemo* memo = nullptr;
+};
 
 TEST_F(Memo, StartsWithOneEmptyLineAndAppendsLines)
 {
-    TMemo m;
-    EXPECT_EQ(m.Text(), u"\r\n");
-    m.AjouterLigne(u"2/3 = 1/2+1/6");
-    m.AjouterLigne(u"");
-    EXPECT_EQ(m.Text(), u"\r\n2/3 = 1/2+1/6\r\n\r\n");
+    EXPECT_EQ(memo->Text(), u"\r\n");
+    memo->AjouterLigne(u"2/3 = 1/2+1/6");
+    memo->AjouterLigne(u"");
+    memo->AjouterLigne(u"7/10 = \r\n1/2\r\n+1/5");
+    EXPECT_EQ(memo->Text(), u"\r\n2/3 = 1/2+1/6\r\n\r\n7/10 = \r\n1/2\r\n+1/5\r\n");
+    EXPECT_EQ(memo->Curseur(), memo->Taille());
 }
 
 TEST_F(Memo, SetTextKeepsLineBreaksAndCompletesTheLastLineOnAppend)
 {
-    TMemo m;
-    m.SetText(u"a\r\nb\nc\rd");
-    EXPECT_EQ(m.Text(), u"a\r\nb\r\nc\r\nd");
-    m.AjouterLigne(u"e");
-    EXPECT_EQ(m.Text(), u"a\r\nb\r\nc\r\nd\r\ne\r\n");
-    m.SetText(u"");
-    EXPECT_EQ(m.Text(), u"");
+    memo->SetText(u"a\r\nb\nc\rd");
+    EXPECT_EQ(memo->Text(), u"a\r\nb\r\nc\r\nd");
+    memo->AjouterLigne(u"e");
+    EXPECT_EQ(memo->Text(), u"a\r\nb\r\nc\r\nd\r\ne\r\n");
+    // The window's way of adding a result: read all, append, set all.
+    memo->SetText(memo->Text() + u"2/3 = 1/2+1/6\r\n");
+    EXPECT_EQ(memo->Text(), u"a\r\nb\r\nc\r\nd\r\ne\r\n2/3 = 1/2+1/6\r\n");
+    memo->SetText(u"");
+    EXPECT_EQ(memo->Text(), u"");
+    EXPECT_EQ(memo->Taille(), 0u);
 }
 
 TEST_F(Memo, LeavesTheWindowShortcutsToTheWindow)
 {
-    QMainWindow fenetre;
-    auto* memo = new TMemo(&fenetre);
-    fenetre.setCentralWidget(memo);
-    int stops = 0;
-    auto* stop = new QAction(&fenetre);
-    stop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    fenetre.addAction(stop);
-    QObject::connect(stop, &QAction::triggered, [&] { ++stops; });
-    fenetre.show();
-    fenetre.activateWindow();
-    memo->setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    QMainWindow principale;
+    auto* m = new TMemo(&principale);
+    principale.setCentralWidget(m);
+    std::map<int, int> declenchees;
+    for (QKeyCombination k : {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_L, QKeyCombination(Qt::Key_F9),
+                              QKeyCombination(Qt::Key_F1)}) {
+        auto* a = new QAction(&principale);
+        a->setShortcut(QKeySequence(k));
+        principale.addAction(a);
+        QObject::connect(a, &QAction::triggered, [&declenchees, k] { ++declenchees[k.toCombined()]; });
+    }
+    principale.show();
+    principale.activateWindow();
+    m->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
 
-    QTest::keyClicks(memo->focusWidget(), "ab");
-    QTest::keyClick(memo->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(stops, 1);
-    EXPECT_EQ(memo->Text(), u"ab\r\n");
+    QTest::keyClicks(m, "ab");
+    QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m, Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(m, Qt::Key_F9);
+    QTest::keyClick(m, Qt::Key_F1);
+    EXPECT_EQ(declenchees.size(), 4u);
+    for (auto [k, n] : declenchees)
+        EXPECT_EQ(n, 1) << k;
+    EXPECT_EQ(m->Text(), u"ab\r\n"); // Ctrl+Z did not undo the typing
+}
+
+TEST_F(Memo, TypingAndDeleting)
+{
+    struct Cas {
+        const char16_t* avant;
+        std::size_t ancre, curseur;
+        std::function<void()> touches;
+        const char16_t* apres;
+        std::size_t curseurApres;
+    };
+    const Cas cas[] = {
+        {u"", 0, 0, [&] { QTest::keyClicks(memo, "ab c"); }, u"ab c", 4},
+        {u"xy", 1, 1, [&] { QTest::sendKeyEvent(QTest::Click, memo, Qt::Key_Eacute, QStringLiteral("\u00e9"), {}); },
+         u"x\u00e9y", 2},
+        {u"abc", 2, 2, [&] { Touche(Qt::Key_Backspace); }, u"ac", 1},
+        {u"abc", 1, 1, [&] { Touche(Qt::Key_Delete); }, u"ac", 1},
+        {u"abc", 1, 1, [&] { Touche(Qt::Key_Return); }, u"a\r\nbc", 2},
+        {u"a\r\nb", 2, 2, [&] { Touche(Qt::Key_Backspace); }, u"ab", 1}, // joins the lines
+        {u"a\r\nb", 1, 1, [&] { Touche(Qt::Key_Delete); }, u"ab", 1},
+        {u"abcdef", 1, 4, [&] { QTest::keyClicks(memo, "X"); }, u"aXef", 2},   // replaces the selection
+        {u"abcdef", 4, 1, [&] { Touche(Qt::Key_Backspace); }, u"aef", 1},
+        {u"un deux trois", 8, 8, [&] { Touche(Qt::Key_Backspace, Qt::ControlModifier); }, u"un trois", 3},
+        {u"un deux trois", 3, 3, [&] { Touche(Qt::Key_Delete, Qt::ControlModifier); }, u"un trois", 3},
+        {u"a\U0001F600b", 3, 3, [&] { Touche(Qt::Key_Backspace); }, u"ab", 1}, // a surrogate pair goes whole
+        {u"ab", 2, 2, [&] { Touche(Qt::Key_Tab); }, u"ab", 2},                 // Tab is not text
+    };
+    for (const Cas& c : cas) {
+        memo->SetText(c.avant);
+        memo->Selectionner(c.ancre, c.curseur);
+        c.touches();
+        EXPECT_EQ(memo->Text(), c.apres) << Q(c.avant).toStdString();
+        EXPECT_EQ(memo->Curseur(), c.curseurApres) << Q(c.avant).toStdString();
+        EXPECT_EQ(memo->Ancre(), c.curseurApres) << Q(c.avant).toStdString();
+    }
+}
+
+TEST_F(Memo, CaretMovesByCharacterWordAndEnds)
+{
+    // 0 u, 1 n, 2 ' ', 3 d..6 x, 7 '+', 8 t..12 s, 13 '\n', 14 q..19 e, 20 ' ', 21 '\U0001F600' (2), 23 end
+    const char16_t* t = u"un deux+trois\r\nquatre \U0001F600";
+    struct Cas {
+        std::size_t depart;
+        Qt::Key touche;
+        Qt::KeyboardModifiers mods;
+        std::size_t arrivee;
+    };
+    const Cas cas[] = {
+        {0, Qt::Key_Right, Qt::NoModifier, 1},     {0, Qt::Key_Left, Qt::NoModifier, 0},
+        {21, Qt::Key_Right, Qt::NoModifier, 23},   {23, Qt::Key_Left, Qt::NoModifier, 21},
+        {0, Qt::Key_Right, Qt::ControlModifier, 3},  {3, Qt::Key_Right, Qt::ControlModifier, 7},
+        {7, Qt::Key_Right, Qt::ControlModifier, 8},  {8, Qt::Key_Right, Qt::ControlModifier, 13},
+        {13, Qt::Key_Right, Qt::ControlModifier, 14}, {14, Qt::Key_Left, Qt::ControlModifier, 8},
+        {8, Qt::Key_Left, Qt::ControlModifier, 7},   {5, Qt::Key_Left, Qt::ControlModifier, 3},
+        {3, Qt::Key_Left, Qt::ControlModifier, 0},   {16, Qt::Key_Home, Qt::NoModifier, 14},
+        {16, Qt::Key_End, Qt::NoModifier, 23},       {5, Qt::Key_End, Qt::NoModifier, 13},
+        {16, Qt::Key_Home, Qt::ControlModifier, 0},  {5, Qt::Key_End, Qt::ControlModifier, 23},
+        {3, Qt::Key_Up, Qt::NoModifier, 0},          {16, Qt::Key_Down, Qt::NoModifier, 23},
+    };
+    for (const Cas& c : cas) {
+        Ecrire(t, c.depart);
+        Touche(c.touche, c.mods);
+        EXPECT_EQ(memo->Curseur(), c.arrivee) << c.depart << " " << c.touche << " " << c.mods;
+        EXPECT_EQ(memo->Ancre(), c.arrivee);
+    }
+    // An arrow without Shift ends a selection at its side.
+    memo->Selectionner(2, 8);
+    Touche(Qt::Key_Left);
+    EXPECT_EQ(memo->Curseur(), 2u);
+    memo->Selectionner(8, 2);
+    Touche(Qt::Key_Right);
+    EXPECT_EQ(memo->Curseur(), 8u);
+}
+
+TEST_F(Memo, WrappedLinesAreLinesForTheCaret)
+{
+    // Words of four letters wrap into visual lines of the same length.
+    std::u16string t;
+    for (int i = 0; i < 60; ++i)
+        t += u"abcd ";
+    Ecrire(t, 0);
+    const int hauteur = Curseur().height();
+    const QRect debut = Curseur();
+    Touche(Qt::Key_End);
+    const std::size_t finLigne = memo->Curseur();
+    ASSERT_GT(finLigne, 10u);
+    ASSERT_LT(finLigne, t.size());
+    EXPECT_EQ(finLigne % 5, 0u); // after a blank: the break is at a word
+    const QRect fin = Curseur();
+    EXPECT_EQ(fin.y(), debut.y()); // and the caret stays at the end of the first line
+    EXPECT_GT(fin.x(), Point(finLigne - 1).x());
+    Touche(Qt::Key_Right);
+    EXPECT_EQ(Curseur().y(), debut.y() + hauteur);
+    Touche(Qt::Key_Home);
+    EXPECT_EQ(memo->Curseur(), finLigne);
+    // Up and Down keep the column.
+    Ecrire(t, 7);
+    const int x = Curseur().x();
+    Touche(Qt::Key_Down);
+    EXPECT_EQ(memo->Curseur(), finLigne + 7);
+    Touche(Qt::Key_Down);
+    EXPECT_EQ(Curseur().x(), x);
+    Touche(Qt::Key_Up);
+    Touche(Qt::Key_Up);
+    EXPECT_EQ(memo->Curseur(), 7u);
+}
+
+TEST_F(Memo, SelectionCopyCutAndPasteUsePlainLines)
+{
+    QClipboard* presse = QGuiApplication::clipboard();
+    Ecrire(u"ab\r\ncd\r\n", 0);
+    for (int i = 0; i < 4; ++i)
+        Touche(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("ab\nc"));
+    Touche(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(presse->text(), QStringLiteral("ab\nc"));
+    Touche(Qt::Key_Left, Qt::ShiftModifier);
+    Touche(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(presse->text(), QStringLiteral("ab\n"));
+    Touche(Qt::Key_A, Qt::ControlModifier);
+    Touche(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(presse->text(), QStringLiteral("ab\ncd\n"));
+    EXPECT_EQ(memo->Text(), u"ab\r\ncd\r\n");
+
+    // Cut a word, paste it elsewhere.
+    Ecrire(u"un deux trois", 3);
+    Touche(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    Touche(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(presse->text(), QStringLiteral("deux "));
+    EXPECT_EQ(memo->Text(), u"un trois");
+    Touche(Qt::Key_End);
+    Touche(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->Text(), u"un troisdeux ");
+    // Pasted line breaks of any kind are line breaks.
+    presse->setText(QStringLiteral("x\r\ny\rz"));
+    memo->Selectionner(0, 2);
+    Touche(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->Text(), u"x\r\ny\r\nz trois" u"deux ");
+    EXPECT_EQ(memo->Curseur(), 5u);
+    // Shift+Home and Shift+End select to the ends of the line.
+    Ecrire(u"abc\r\ndef", 4);
+    Touche(Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("def"));
+}
+
+TEST_F(Memo, PageKeysAndWheelScroll)
+{
+    std::u16string t;
+    for (int i = 0; i < 100; ++i)
+        t += u"ligne " + Texte(std::u16string(1, static_cast<char16_t>(u'A' + i % 26))) + u"\r\n";
+    // Line k starts at 8 k.
+    Ecrire(t, 0);
+    const int hauteur = Curseur().height();
+    const std::size_t visibles = static_cast<std::size_t>((memo->contentsRect().height() - 2) / hauteur);
+    ASSERT_GT(visibles, 3u);
+    Touche(Qt::Key_PageDown);
+    EXPECT_EQ(memo->Curseur(), 8 * visibles);
+    EXPECT_EQ(memo->PremierVisible(), 8 * visibles);
+    Touche(Qt::Key_PageDown, Qt::ShiftModifier);
+    EXPECT_EQ(memo->Curseur(), 16 * visibles);
+    EXPECT_EQ(memo->Ancre(), 8 * visibles);
+    Touche(Qt::Key_PageUp);
+    EXPECT_EQ(memo->Curseur(), 8 * visibles);
+    EXPECT_EQ(memo->PremierVisible(), 8 * visibles);
+
+    // The wheel scrolls three lines a notch and leaves the caret.
+    const std::size_t curseur = memo->Curseur();
+    const QPoint p = memo->rect().center();
+    QWheelEvent bas(p, memo->mapToGlobal(p), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                    false);
+    QApplication::sendEvent(memo, &bas);
+    EXPECT_EQ(memo->PremierVisible(), 8 * (visibles + 3));
+    QWheelEvent haut(p, memo->mapToGlobal(p), {}, {0, 240}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                     false);
+    QApplication::sendEvent(memo, &haut);
+    EXPECT_EQ(memo->PremierVisible(), 8 * (visibles - 3));
+    EXPECT_EQ(memo->Curseur(), curseur);
+    // Not above the start, not past the last page.
+    for (int i = 0; i < 20; ++i)
+        QApplication::sendEvent(memo, &haut);
+    EXPECT_EQ(memo->PremierVisible(), 0u);
+    for (int i = 0; i < 50; ++i)
+        QApplication::sendEvent(memo, &bas);
+    EXPECT_EQ(memo->PremierVisible(), 8 * (101 - visibles));
+}
+
+TEST_F(Memo, MouseClickDragAndDoubleClick)
+{
+    Ecrire(u"un deux trois\r\nquatre cinq", 0);
+    QTest::mouseClick(memo, Qt::LeftButton, {}, Point(5));
+    EXPECT_EQ(memo->Curseur(), 5u);
+    EXPECT_EQ(memo->Ancre(), 5u);
+    // Far right of a line: its end.
+    QTest::mouseClick(memo, Qt::LeftButton, {}, QPoint(290, Point(16).y()));
+    EXPECT_EQ(memo->Curseur(), 25u);
+
+    // Drag from 1 to the second line.
+    const QPoint a = Point(1), b = Point(18);
+    QTest::mousePress(memo, Qt::LeftButton, {}, a);
+    QMouseEvent glisse(QEvent::MouseMove, b, memo->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo, &glisse);
+    QTest::mouseRelease(memo, Qt::LeftButton, {}, b);
+    EXPECT_EQ(memo->Ancre(), 1u);
+    EXPECT_EQ(memo->Curseur(), 18u);
+    // Shift+click extends.
+    QTest::mouseClick(memo, Qt::LeftButton, Qt::ShiftModifier, Point(9));
+    EXPECT_EQ(memo->Ancre(), 1u);
+    EXPECT_EQ(memo->Curseur(), 9u);
+
+    // A double-click selects the word under the mouse.
+    const QPoint dans(Point(4).x() + 2, Point(4).y());
+    QTest::mouseDClick(memo, Qt::LeftButton, {}, dans);
+    EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("deux"));
+}
+
+TEST_F(Memo, ContextMenuEditsAndUndoes)
+{
+    Ecrire(u"abc", 3);
+    QTest::keyClicks(memo, "de");
+    std::unique_ptr<QMenu> menu(memo->CreerMenuContextuel(nullptr));
+    QStringList titres;
+    std::map<QString, QAction*> actions;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) {
+            const QString titre = a->text().section(u'\t', 0, 0).remove(u'&');
+            titres << titre;
+            actions[titre] = a;
+        }
+    EXPECT_EQ(titres, (QStringList{"Annuler", "Couper", "Copier", "Coller", "Supprimer",
+                                   QString::fromUtf8("Tout sélectionner")}));
+    EXPECT_TRUE(actions["Annuler"]->isEnabled());
+    EXPECT_FALSE(actions["Couper"]->isEnabled()); // nothing selected
+    EXPECT_FALSE(actions["Supprimer"]->isEnabled());
+    actions["Annuler"]->trigger(); // both letters typed in a row go at once
+    EXPECT_EQ(memo->Text(), u"abc");
+    EXPECT_FALSE(memo->PeutAnnuler());
+
+    memo->Selectionner(0, 2);
+    menu.reset(memo->CreerMenuContextuel(nullptr));
+    for (QAction* a : menu->actions())
+        actions[a->text().section(u'\t', 0, 0).remove(u'&')] = a;
+    ASSERT_TRUE(actions["Supprimer"]->isEnabled());
+    actions["Supprimer"]->trigger();
+    EXPECT_EQ(memo->Text(), u"c");
+    actions["Tout sélectionner"]->trigger();
+    EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("c"));
+    actions["Couper"]->trigger();
+    EXPECT_EQ(memo->Text(), u"");
+    menu.reset(memo->CreerMenuContextuel(nullptr));
+    for (QAction* a : menu->actions())
+        actions[a->text().section(u'\t', 0, 0).remove(u'&')] = a;
+    ASSERT_TRUE(actions["Coller"]->isEnabled());
+    actions["Coller"]->trigger();
+    actions["Coller"]->trigger();
+    EXPECT_EQ(memo->Text(), u"cc");
+    // Undo walks back through paste, cut and delete, restoring the selection.
+    for (int i = 0; i < 4; ++i)
+        memo->Annuler();
+    EXPECT_EQ(memo->Text(), u"abc");
+    EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("ab"));
+    // The program's own changes cannot be undone.
+    memo->AjouterLigne(u"x");
+    EXPECT_FALSE(memo->PeutAnnuler());
+}
+
+TEST_F(Memo, FollowsTheWindowFont)
+{
+    std::u16string t;
+    for (int i = 0; i < 20; ++i)
+        t += u"mot ";
+    Ecrire(t, 0);
+    const int petite = Curseur().height();
+    Touche(Qt::Key_End);
+    const std::size_t finPetite = memo->Curseur();
+    QFont grande = fenetre.font();
+    grande.setPixelSize(22);
+    fenetre.setFont(grande);
+    EXPECT_EQ(memo->inputMethodQuery(Qt::ImFont).value<QFont>().pixelSize(), 22);
+    EXPECT_GT(Curseur().height(), petite * 3 / 2);
+    memo->Selectionner(0, 0);
+    Touche(Qt::Key_End);
+    EXPECT_LT(memo->Curseur(), finPetite); // wider letters, shorter lines
+}
+
+TEST_F(Memo, InputMethodCommitsAndShowsPreedit)
+{
+    Ecrire(u"ab", 1);
+    QInputMethodEvent preedition(QStringLiteral("ni"), {});
+    QApplication::sendEvent(memo, &preedition);
+    EXPECT_EQ(memo->Text(), u"ab"); // composing text is not in the text yet
+    QInputMethodEvent validation;
+    validation.setCommitString(QStringLiteral("\u4f60"));
+    QApplication::sendEvent(memo, &validation);
+    EXPECT_EQ(memo->Text(), u"a\u4f60b");
+    EXPECT_EQ(memo->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("a\u4f60b"));
+    EXPECT_EQ(memo->inputMethodQuery(Qt::ImCursorPosition).toInt(), 2);
+    EXPECT_TRUE(memo->rect().contains(Curseur()));
+}
+
+// A result line of a million characters: the view shows its end at once, and
+// its visual lines anywhere are those of laying the paragraph out from its
+// start with the font's own measure of each character.
+TEST_F(Memo, AMillionCharacterLineWrapsExactlyEverywhere)
+{
+    std::u16string ligne = u"18/15877 = 1/883+1/1071075+1/";
+    unsigned graine = 7;
+    while (ligne.size() < 1'000'000) {
+        graine = graine * 1103515245u + 12345u;
+        ligne += static_cast<char16_t>(u'0' + (graine >> 16) % 10);
+        if ((graine >> 8) % 100000 == 0)
+            ligne += u"+1/";
+    }
+    memo->SetText(memo->Text() + Texte(ligne) + u"\r\n");
+    const std::size_t debut = 1; // after the first empty line
+    const std::size_t n = memo->Taille();
+    ASSERT_EQ(n, debut + ligne.size() + 1);
+    EXPECT_EQ(memo->Curseur(), n);
+    EXPECT_TRUE(memo->contentsRect().contains(Curseur()));
+    EXPECT_GT(memo->PremierVisible(), n - 1000);
+
+    QFont police = memo->font();
+    police.setKerning(false);
+    const QFontMetricsF fm(police);
+    auto mesure = [&](char32_t c) {
+        return static_cast<std::int32_t>(std::lround(64 * fm.horizontalAdvance(QString::fromUcs4(&c, 1))));
+    };
+    const TChasse chasse(mesure, 0); // character by character
+    auto verifier = [&](std::size_t ou) {
+        std::vector<std::uint32_t> attendu;
+        Enrouler(ligne.data(), ligne.size(), std::int64_t{memo->LargeurDeLigne()} * 64, chasse, attendu, false);
+        ASSERT_GT(attendu.size(), 1000u);
+        attendu.insert(attendu.begin(), 0); // the starts of all the lines
+        // The visual lines around ou, found with Home and End.
+        memo->Selectionner(debut + ou, debut + ou);
+        for (int i = 0; i < 12; ++i) {
+            Touche(Qt::Key_Home);
+            const std::size_t a = memo->Curseur() - debut;
+            Touche(Qt::Key_End);
+            const std::size_t b = memo->Curseur() - debut;
+            auto k = std::lower_bound(attendu.begin(), attendu.end(), a);
+            ASSERT_TRUE(k != attendu.end() && *k == a) << ou << " " << a;
+            if (k + 1 != attendu.end()) {
+                ASSERT_EQ(b, *(k + 1)) << ou << " " << a;
+            }
+            // The font agrees: the line fits and, cut inside a word, one more
+            // character would not.
+            const QString l = Q(std::u16string_view(ligne).substr(a, b - a));
+            EXPECT_LE(fm.horizontalAdvance(l), memo->LargeurDeLigne());
+            if (b == ligne.size())
+                break;
+            if (ligne[b - 1] != u' ' && ligne[b] != u' ') {
+                EXPECT_GT(fm.horizontalAdvance(l + QChar(ligne[b])), memo->LargeurDeLigne());
+            }
+            Touche(Qt::Key_Down);
+        }
+    };
+    verifier(ligne.size() - 3000);
+    verifier(500'000);
+    verifier(40);
+    // Narrower, then typed into in the middle: the lines after follow.
+    memo->resize(211, memo->height());
+    verifier(777'777);
+    memo->Selectionner(debut + 300'000, debut + 300'000);
+    QTest::keyClicks(memo, "ab c");
+    ligne.insert(300'000, u"ab c");
+    verifier(300'000);
+    verifier(ligne.size() - 100);
+    Touche(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(memo->Curseur(), n + 4);
+    EXPECT_TRUE(memo->contentsRect().contains(Curseur()));
 }
 
 } // namespace

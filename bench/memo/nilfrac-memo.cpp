@@ -1,0 +1,384 @@
+// nilfrac-memo: the output memo (TMemo) beside a QPlainTextEdit of the same
+// size and font, on results of 10^4 to 13 million characters shaped like a
+// decomposition ("22/26753 = 1/1217+1/...+1/<huge denominator>").
+//
+// Every case runs in a child process of its own (this program with the
+// arguments --cas memo|peer N), so that memory is measured alone; a child still
+// running after its time bound is stopped and the step in progress shown as
+// "> N s". Times are medians of NILFRAC_BENCH_FOIS runs (default 3) for the
+// memo, one run for the peer.
+#include <fcntl.h>
+#include <malloc.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Nilf_memo.h"
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+constexpr int Largeur = 657;
+constexpr int Hauteur = 346;
+constexpr int LargeurReduite = 500;
+const char16_t Entete[] = u"22/26753 = ";
+
+const char* const Etapes[] = {"ajout", "largeur", "fin", "copie"};
+const char* const NomsEtapes[] = {"ajout et affichage", "nouvelle largeur", "aller à la fin (Ctrl+Fin)",
+                                  "tout copier (Ctrl+A, Ctrl+C)"};
+
+// Kilobytes of the process: resident now, or its peak.
+long Kio(const char* champ)
+{
+    std::ifstream f("/proc/self/status");
+    std::string ligne;
+    const std::size_t n = std::strlen(champ);
+    while (std::getline(f, ligne))
+        if (ligne.compare(0, n, champ) == 0)
+            return std::atol(ligne.c_str() + n + 1);
+    return 0;
+}
+
+// The terms of a decomposition of n characters in all (header and final line
+// break included): each denominator has about twice the digits of the one
+// before, the last one about half of the text.
+Texte Resultat(std::size_t n)
+{
+    const std::size_t place = n - (sizeof(Entete) / sizeof(char16_t) - 1) - 2;
+    std::vector<std::size_t> longueurs;
+    for (std::size_t l = place / 2; l >= 4; l /= 2)
+        longueurs.push_back(l);
+    std::reverse(longueurs.begin(), longueurs.end());
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < longueurs.size(); ++i)
+        total += longueurs[i] + (i ? 3 : 2);
+    while (total > place && !longueurs.empty()) {
+        total -= longueurs.front() + 3;
+        longueurs.erase(longueurs.begin());
+    }
+    if (!longueurs.empty())
+        longueurs.back() += place - total;
+    Texte r;
+    r.reserve(place);
+    unsigned graine = 12345;
+    for (std::size_t i = 0; i < longueurs.size(); ++i) {
+        r += i ? u"+1/" : u"1/";
+        for (std::size_t k = 0; k < longueurs[i]; ++k) {
+            graine = graine * 1103515245u + 12345u;
+            r += static_cast<char16_t>(u'1' + (graine >> 16) % 9);
+        }
+    }
+    return r;
+}
+
+void Touche(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m)
+{
+    QKeyEvent appui(QEvent::KeyPress, k, m);
+    QApplication::sendEvent(w, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, k, m);
+    QApplication::sendEvent(w, &relache);
+}
+
+// One case, in the child: prints "debut STEP SECONDS-SINCE-START" before each
+// step and "STEP SECONDS" after it, then the memory per character.
+int Cas(int argc, char** argv, bool memo, std::size_t n)
+{
+    const auto depart = Horloge::now();
+    auto depuis = [](Horloge::time_point t) { return std::chrono::duration<double>(Horloge::now() - t).count(); };
+    QApplication app(argc, argv);
+    QFont police(QStringLiteral("DejaVu Sans"));
+    police.setPixelSize(11);
+    QWidget fenetre;
+    fenetre.setFont(police);
+    fenetre.resize(Largeur, Hauteur);
+    TMemo* m = nullptr;
+    QPlainTextEdit* q = nullptr;
+    QWidget* vue;
+    QWidget* peinte;
+    if (memo) {
+        vue = peinte = m = new TMemo(&fenetre);
+    } else {
+        q = new QPlainTextEdit(&fenetre);
+        q->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        q->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        q->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        q->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        q->setPlainText(QStringLiteral("\n"));
+        vue = q;
+        peinte = q->viewport();
+    }
+    vue->setGeometry(0, 0, Largeur, Hauteur);
+    fenetre.show();
+    for (int i = 0; i < 5; ++i)
+        app.processEvents();
+    vue->setFocus();
+
+    const long base = Kio("VmRSS:");
+    Texte r = Resultat(n);
+    auto etape = [&](const char* nom, auto&& travail) {
+        std::printf("debut %s %.6f\n", nom, depuis(depart));
+        std::fflush(stdout);
+        const auto t0 = Horloge::now();
+        travail();
+        peinte->repaint();
+        app.processEvents();
+        std::printf("%s %.6f\n", nom, depuis(t0));
+        std::fflush(stdout);
+    };
+
+    etape("ajout", [&] {
+        if (memo) {
+            // What the window does with a finished result.
+            Texte t = m->Text();
+            t += Entete;
+            t += r;
+            t += u"\r\n";
+            m->SetText(t);
+        } else {
+            Texte t = Entete + r + u"\n";
+            QTextCursor c(q->document());
+            c.movePosition(QTextCursor::End);
+            c.insertText(QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())));
+            q->setTextCursor(c);
+            q->ensureCursorVisible();
+        }
+    });
+    Texte().swap(r); // the result is the worker's, freed once shown
+    malloc_trim(0);
+    std::printf("memoire %.3f\npic %.3f\n", (Kio("VmRSS:") - base) * 1024.0 / static_cast<double>(n),
+                (Kio("VmHWM:") - base) * 1024.0 / static_cast<double>(n));
+    std::fflush(stdout);
+
+    etape("largeur", [&] { vue->resize(LargeurReduite, Hauteur); });
+    Touche(vue, Qt::Key_Home, Qt::ControlModifier);
+    peinte->repaint();
+    etape("fin", [&] { Touche(vue, Qt::Key_End, Qt::ControlModifier); });
+    etape("copie", [&] {
+        Touche(vue, Qt::Key_A, Qt::ControlModifier);
+        Touche(vue, Qt::Key_C, Qt::ControlModifier);
+    });
+    // The first empty line and the result: their two line breaks are "\r\n"
+    // outside and "\n" on the clipboard.
+    const auto copie = static_cast<std::size_t>(QGuiApplication::clipboard()->text().size());
+    std::printf("copies %zu\n", copie);
+    return copie == n ? 0 : 3;
+}
+
+struct Mesure {
+    std::map<std::string, double> Valeurs;
+    std::string Interrompue; // the step stopped by the time bound
+    double Reste = 0;        // how long it had run when stopped
+    bool Echec = false;
+};
+
+// Runs this program on one case with a time bound and reads what it printed.
+Mesure Lancer(const char* soi, bool memo, std::size_t n, int delai)
+{
+    Mesure r;
+    int tube[2];
+    if (pipe(tube) != 0) {
+        r.Echec = true;
+        return r;
+    }
+    const std::string taille = std::to_string(n);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(tube[1], STDOUT_FILENO);
+        const int nul = open("/dev/null", O_WRONLY);
+        if (nul >= 0)
+            dup2(nul, STDERR_FILENO); // the toolkit's notes on its set-up
+        close(tube[0]);
+        close(tube[1]);
+        execl(soi, soi, "--cas", memo ? "memo" : "peer", taille.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(tube[1]);
+    const auto limite = Horloge::now() + std::chrono::seconds(delai);
+    std::string lu;
+    bool tue = false;
+    for (;;) {
+        const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(limite - Horloge::now()).count();
+        if (reste <= 0) {
+            kill(pid, SIGKILL);
+            tue = true;
+            break;
+        }
+        pollfd p{tube[0], POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(reste)) <= 0)
+            continue;
+        char tampon[4096];
+        const ssize_t k = read(tube[0], tampon, sizeof tampon);
+        if (k <= 0)
+            break;
+        lu.append(tampon, static_cast<std::size_t>(k));
+    }
+    close(tube[0]);
+    int statut = 0;
+    waitpid(pid, &statut, 0);
+    std::string encours;
+    double debutEncours = 0;
+    std::size_t a = 0;
+    while (a < lu.size()) {
+        std::size_t b = lu.find('\n', a);
+        if (b == std::string::npos)
+            b = lu.size();
+        const std::string ligne = lu.substr(a, b - a);
+        a = b + 1;
+        char nom[32];
+        char etape[32];
+        double v;
+        if (std::sscanf(ligne.c_str(), "debut %31s %lf", etape, &v) == 2) {
+            encours = etape;
+            debutEncours = v;
+        } else if (std::sscanf(ligne.c_str(), "%31s %lf", nom, &v) == 2) {
+            r.Valeurs[nom] = v;
+            if (encours == nom)
+                encours.clear();
+        }
+    }
+    if (tue) {
+        r.Interrompue = encours;
+        r.Reste = delai - debutEncours;
+    } else if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
+        r.Echec = true;
+    return r;
+}
+
+std::string Temps(const Mesure& m, const std::string& etape)
+{
+    char t[64];
+    auto v = m.Valeurs.find(etape);
+    if (v != m.Valeurs.end()) {
+        if (v->second < 1)
+            std::snprintf(t, sizeof t, "%.2f ms", v->second * 1000);
+        else
+            std::snprintf(t, sizeof t, "%.2f s", v->second);
+        return t;
+    }
+    if (m.Interrompue == etape) {
+        std::snprintf(t, sizeof t, "> %.0f s", m.Reste);
+        return t;
+    }
+    return "-";
+}
+
+std::string Nombre(double v)
+{
+    char t[32];
+    std::snprintf(t, sizeof t, v >= 100 ? "%.0f" : "%.3g", v);
+    return t;
+}
+
+std::string Rapport(const Mesure& memo, const Mesure& pair, const std::string& etape)
+{
+    auto a = memo.Valeurs.find(etape);
+    if (a == memo.Valeurs.end() || a->second <= 0)
+        return "-";
+    auto b = pair.Valeurs.find(etape);
+    if (b != pair.Valeurs.end())
+        return Nombre(b->second / a->second);
+    if (pair.Interrompue == etape)
+        return "> " + Nombre(pair.Reste / a->second);
+    return "-";
+}
+
+// Median of several runs of the memo, step by step.
+Mesure Mediane(const std::vector<Mesure>& m)
+{
+    Mesure r = m.front();
+    for (auto& [cle, v] : r.Valeurs) {
+        std::vector<double> vs;
+        for (const Mesure& x : m)
+            if (x.Valeurs.count(cle))
+                vs.push_back(x.Valeurs.at(cle));
+        std::sort(vs.begin(), vs.end());
+        v = vs[vs.size() / 2];
+    }
+    for (const Mesure& x : m)
+        r.Echec = r.Echec || x.Echec || !x.Interrompue.empty();
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--cas") == 0)
+        return Cas(argc, argv, std::strcmp(argv[2], "memo") == 0, std::strtoull(argv[3], nullptr, 10));
+    const char* soi = "/proc/self/exe";
+    char chemin[4096];
+    const ssize_t l = readlink(soi, chemin, sizeof chemin - 1);
+    if (l > 0) {
+        chemin[l] = 0;
+        soi = chemin;
+    }
+    const int fois = std::max(1, std::atoi(std::getenv("NILFRAC_BENCH_FOIS") ? std::getenv("NILFRAC_BENCH_FOIS") : "3"));
+    const int delaiPair = std::atoi(std::getenv("NILFRAC_BENCH_DELAI_PAIR") ? std::getenv("NILFRAC_BENCH_DELAI_PAIR") : "15");
+    struct Taille {
+        std::size_t n;
+        const char* nom;
+    };
+    const Taille tailles[] = {{10'000, "10^4"}, {100'000, "10^5"}, {1'000'000, "10^6"},
+                              {10'000'000, "10^7"}, {13'029'395, "22/26753, 13 029 395"}};
+    std::printf("Mémo de sortie (TMemo) contre QPlainTextEdit (retour à la ligne aux mots ou n'importe où), "
+                "%d x %d puis %d de large, DejaVu Sans 11 px, plateforme hors écran.\n"
+                "Temps : médiane de %d exécutions pour TMemo, une pour QPlainTextEdit (arrêté après %d s) ; "
+                "rapport = QPlainTextEdit / TMemo.\nMémoire : octets par caractère du texte, "
+                "stable une fois affiché, et pic pendant l'ajout (le résultat lui-même compris).\n",
+                Largeur, Hauteur, LargeurReduite, fois, delaiPair);
+    bool ok = true;
+    double ajoutCible = 0, largeurCible = 0, memoireCible = 0, picCible = 0;
+    for (const Taille& t : tailles) {
+        std::vector<Mesure> runs;
+        for (int i = 0; i < fois; ++i)
+            runs.push_back(Lancer(soi, true, t.n, 120));
+        const Mesure memo = Mediane(runs);
+        const Mesure pair = Lancer(soi, false, t.n, delaiPair);
+        ok = ok && !memo.Echec;
+        std::printf("\n%s caractères%s\n", t.nom, memo.Echec ? " (TMEMO EN ÉCHEC)" : "");
+        std::printf("  %-32s %12s %16s %10s\n", "", "TMemo", "QPlainTextEdit", "rapport");
+        for (std::size_t e = 0; e < 4; ++e)
+            std::printf("  %-32s %12s %16s %10s\n", NomsEtapes[e], Temps(memo, Etapes[e]).c_str(),
+                        Temps(pair, Etapes[e]).c_str(), Rapport(memo, pair, Etapes[e]).c_str());
+        for (const char* cle : {"memoire", "pic"}) {
+            char a[32] = "-", b[32] = "-";
+            if (memo.Valeurs.count(cle))
+                std::snprintf(a, sizeof a, "%.2f o/car", memo.Valeurs.at(cle));
+            if (pair.Valeurs.count(cle))
+                std::snprintf(b, sizeof b, "%.2f o/car", pair.Valeurs.at(cle));
+            std::printf("  %-32s %12s %16s\n", std::strcmp(cle, "pic") == 0 ? "mémoire au pic de l'ajout"
+                                                                               : "mémoire une fois affiché",
+                        a, b);
+        }
+        if (t.n == 13'029'395) {
+            auto v = [&](const char* c) { return memo.Valeurs.count(c) ? memo.Valeurs.at(c) : 1e9; };
+            ajoutCible = v("ajout");
+            largeurCible = v("largeur");
+            memoireCible = v("memoire");
+            picCible = v("pic");
+        }
+    }
+    std::printf("\nObjectifs à 22/26753 : ajout et affichage %.3f s (<= 0,2 s) %s ; nouvelle largeur %.1f ms "
+                "(<= 50 ms) %s ;\n  mémoire %.2f o/car (<= 4) %s, au pic %.2f o/car (<= 10) %s\n",
+                ajoutCible, ajoutCible <= 0.2 ? "atteint" : "MANQUÉ", largeurCible * 1000,
+                largeurCible <= 0.05 ? "atteint" : "MANQUÉ", memoireCible, memoireCible <= 4 ? "atteint" : "MANQUÉ",
+                picCible, picCible <= 10 ? "atteint" : "MANQUÉ");
+    return ok ? 0 : 1;
+}
