@@ -1,16 +1,43 @@
 #include "Nilf_naturels.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "Nilf_exception.h"
+#include "Nilf_interne.h"
 
 namespace {
 
 constexpr int ErreurSoustraction = 201;
-constexpr int ErreurDivision = 202;
+
+std::atomic<std::size_t> GTailleMaximale{Naturel::TailleMaximaleParDefaut};
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Size limit
+
+const char* TailleExcessive::what() const noexcept
+{
+    return "Naturel : nombre de chiffres au-delà de la taille maximale";
+}
+
+void Naturel::DefinirTailleMaximale(std::size_t n)
+{
+    GTailleMaximale.store(n, std::memory_order_relaxed);
+}
+
+std::size_t Naturel::TailleMaximale()
+{
+    return GTailleMaximale.load(std::memory_order_relaxed);
+}
+
+void VerifierTaille(std::size_t n)
+{
+    if (n > Naturel::TailleMaximale())
+        throw TailleExcessive();
+}
 
 // ---------------------------------------------------------------------------
 // Handles and sharing
@@ -39,30 +66,32 @@ Naturel::Naturel(const Texte& texte) : FVecteur(new TVecteur())
         --fin;
     while (debut < fin && texte[debut] == u'0')
         ++debut;
+    // Any character outside '0'..'9' makes the whole number zero, so the
+    // text is checked before its cells are allocated.
+    for (std::size_t i = debut; i < fin; ++i)
+        if (texte[i] < u'0' || texte[i] > u'9')
+            return;
     try {
-        FVecteur->reserve(fin - debut);
+        VerifierTaille(fin - debut);
+        FVecteur->resize(fin - debut);
     } catch (...) {
         Liberer();
         throw;
     }
-    for (std::size_t i = fin; i > debut; --i) {
-        const char16_t c = texte[i - 1];
-        if (c < u'0' || c > u'9') {
-            FVecteur->clear();
-            FVecteur->shrink_to_fit();
-            return;
-        }
-        FVecteur->push_back(static_cast<signed char>(c - u'0'));
-    }
+    signed char* c = FVecteur->data();
+    for (std::size_t i = fin; i > debut; --i)
+        *c++ = static_cast<signed char>(texte[i - 1] - u'0');
 }
 
 Naturel::Naturel(std::size_t n, signed char c) : FVecteur(nullptr)
 {
+    VerifierTaille(n);
     FVecteur = new TVecteur(n, c);
 }
 
 Naturel::Naturel(const Naturel& source, const char*) : FVecteur(nullptr)
 {
+    VerifierTaille(source.FVecteur->size());
     FVecteur = new TVecteur(source.FVecteur->begin(), source.FVecteur->end());
 }
 
@@ -152,8 +181,10 @@ Naturel Naturel::operator+(Naturel b) const
         c = t >= 10;
         s[i] = static_cast<signed char>(c ? t - 10 : t);
     }
-    if (c)
+    if (c) {
+        VerifierTaille(s.size() + 1);
         s.push_back(1);
+    }
     return somme;
 }
 
@@ -197,21 +228,31 @@ Naturel MultiplierChiffre(const Naturel& a, unsigned char c)
         p[i] = static_cast<signed char>(t % 10);
         r = t / 10;
     }
-    if (r != 0)
+    if (r != 0) {
+        VerifierTaille(p.size() + 1);
         p.push_back(static_cast<signed char>(r));
+    }
     return produit;
 }
 
 Naturel& Naturel::Decaler(std::int32_t k)
 {
-    if (k > 0)
+    if (k > 0) {
+        VerifierTaille(FVecteur->size() + static_cast<std::size_t>(k));
         FVecteur->insert(FVecteur->begin(), static_cast<std::size_t>(k), 0);
+    }
     return *this;
 }
 
 Naturel& Naturel::Doubler()
 {
     TVecteur& v = *FVecteur;
+    // A carry comes out exactly when the top cell is 5 or more; the room for
+    // it is made first, so that a failure leaves the number unchanged.
+    if (!v.empty() && v.back() >= 5) {
+        VerifierTaille(v.size() + 1);
+        v.reserve(v.size() + 1);
+    }
     int r = 0;
     for (auto& x : v) {
         int t = r + 2 * x;
@@ -239,43 +280,4 @@ Naturel& Naturel::Diviser2(bool* reste)
     if (reste)
         *reste = impair;
     return *this;
-}
-
-Naturel Naturel::operator*(Naturel b) const
-{
-    Naturel accumulateur;
-    const std::size_t n = b.NbChiffres();
-    for (std::size_t i = 0; i < n; ++i) {
-        Naturel t = MultiplierChiffre(*this, static_cast<unsigned char>((*b.FVecteur)[i]));
-        t.Decaler(static_cast<std::int32_t>(i));
-        accumulateur = accumulateur + t;
-    }
-    return accumulateur;
-}
-
-_div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b)
-{
-    b.Normaliser();
-    if (b.NbChiffres() == 0)
-        throw Exception::CreateRes(ErreurDivision);
-    Naturel quot(0);
-    Naturel reste(a, "isolé");
-    Naturel d(b, "isolé");
-    int n = 0;
-    while (!(reste < d)) {
-        d.Doubler();
-        ++n;
-    }
-    while (n > 0) {
-        d.Diviser2();
-        quot.Doubler();
-        if (!(reste < d)) {
-            quot = quot + Naturel(1);
-            reste = reste - d;
-        }
-        --n;
-    }
-    quot.Normaliser();
-    reste.Normaliser();
-    return _div_t<Naturel, Naturel>{quot, reste};
 }

@@ -6,9 +6,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "Nilf_texte.h"
+
+// Raised when a number would need more cells than Naturel::TailleMaximale().
+// It is a std::bad_alloc, like a failed allocation: callers treat both as
+// exhausted memory.
+class TailleExcessive : public std::bad_alloc {
+public:
+    const char* what() const noexcept override;
+};
 
 // The digit cells of a number and the count of handles that refer to them.
 class TVecteur : public std::vector<signed char> {
@@ -53,7 +62,12 @@ public:
     // Difference, with as many cells as the normalised first operand; error
     // 201 when b is greater. Normalises both operands in place.
     Naturel operator-(Naturel b);
-    // Product.
+    // Product: the same value and cells as adding, for each cell b_i of b from
+    // the units up, MultiplierChiffre(*this, b_i) shifted by i cells: with na
+    // and nb cells, max(na + nb - 1, digits of the value) cells, so a zero a
+    // times a b of nb cells gives nb - 1 zero cells, and an empty b none.
+    // Neither operand is normalised or changed. Number-theoretic transforms
+    // from about a thousand digits, so about n log n.
     Naturel operator*(Naturel b) const;
 
     // In place: multiplies by 10^k by inserting k zero cells at the units end;
@@ -65,12 +79,25 @@ public:
     // given, receives whether the number was odd.
     Naturel& Diviser2(bool* reste = nullptr);
 
+    // Largest number of cells of one digit vector. Every operation checks it
+    // before allocating and throws TailleExcessive (a std::bad_alloc) when
+    // its result would be longer; a failed allocation throws std::bad_alloc.
+    // Either way nothing leaks and the operands keep their values. The
+    // default, 1 000 000 000 cells (a billion digits, 1 GB per number), keeps
+    // the largest product (about 5 bytes of work space per digit of the
+    // result besides its operands) and the numbers of a decomposition step
+    // within a 24 GiB machine. Tests lower it to reach the limit cheaply.
+    static constexpr std::size_t TailleMaximaleParDefaut = 1'000'000'000;
+    static void DefinirTailleMaximale(std::size_t n);
+    static std::size_t TailleMaximale();
+
 private:
     void Liberer();
 
     TVecteur* FVecteur;
 
     friend Naturel MultiplierChiffre(const Naturel& a, unsigned char c);
+    friend struct NaturelInterne;  // the library's other units
     friend struct AccesNaturel;  // tests only
 };
 
@@ -86,5 +113,8 @@ struct _div_t {
 Naturel MultiplierChiffre(const Naturel& a, unsigned char c);
 
 // quot = floor(a / b), rem = a - b × quot, both normalised. Normalises b in
-// place; error 202 when b is zero. a is never changed.
+// place; error 202 when b is zero, raised before anything is allocated. a is
+// never changed, not even normalised. One pass over a's digits when b fits in
+// 64 bits; otherwise long division on 9-digit limbs, and for long divisors
+// with long quotients a Newton reciprocal built on the fast product.
 _div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b);

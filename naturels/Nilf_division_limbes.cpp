@@ -1,0 +1,268 @@
+// Division of limb numbers: Knuth's long division for short divisors or
+// short quotients, and for long ones a Newton reciprocal of the divisor
+// built with the fast product, each approximate quotient then made exact.
+#include <algorithm>
+#include <vector>
+
+#include "Nilf_limbes.h"
+#include "Nilf_seuils.h"
+
+namespace limbes {
+
+namespace {
+
+using u64 = std::uint64_t;
+using i64 = std::int64_t;
+using Nombre = std::vector<Limbe>;
+
+// x *= f (f < Base) on n limbs; returns the limb carried out.
+Limbe MultiplierPetit(Limbe* x, std::size_t n, Limbe f)
+{
+    u64 c = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const u64 t = static_cast<u64>(x[i]) * f + c;
+        c = t / Base;
+        x[i] = static_cast<Limbe>(t - c * Base);
+    }
+    return static_cast<Limbe>(c);
+}
+
+// x /= f in place, from the top.
+void DiviserPetit(Limbe* x, std::size_t n, Limbe f)
+{
+    u64 r = 0;
+    for (std::size_t i = n; i > 0; --i) {
+        const u64 t = r * Base + x[i - 1];
+        x[i - 1] = static_cast<Limbe>(t / f);
+        r = t % f;
+    }
+}
+
+void Reduire(Nombre& x)
+{
+    x.resize(Significatifs(x.data(), x.size()));
+}
+
+Nombre Produit(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb)
+{
+    na = Significatifs(a, na);
+    nb = Significatifs(b, nb);
+    if (na == 0 || nb == 0)
+        return {};
+    Nombre r(na + nb);
+    Multiplier(a, na, b, nb, r.data());
+    Reduire(r);
+    return r;
+}
+
+void AjouterUn(Nombre& x)
+{
+    x.push_back(0);
+    const Limbe un = 1;
+    Ajouter(x.data(), x.size(), &un, 1);
+    Reduire(x);
+}
+
+// Long division on normalised operands: v[m-1] >= Base / 2, u has n + 1
+// limbs (its top limb may be 0) and is left holding the remainder.
+void DiviserNormalise(Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Limbe* q)
+{
+    const u64 v1 = v[m - 1], v2 = v[m - 2];
+    for (std::size_t j = n - m + 1; j-- > 0;) {
+        const u64 num = static_cast<u64>(u[j + m]) * Base + u[j + m - 1];
+        u64 qh = num / v1;
+        u64 rh = num - qh * v1;
+        while (qh >= Base || qh * v2 > rh * Base + u[j + m - 2]) {
+            --qh;
+            rh += v1;
+            if (rh >= Base)
+                break;
+        }
+        // u[j..j+m] -= qh v: the limbs of each product are known before
+        // the borrow, which is the only chain.
+        u64 retenue = 0;
+        i64 emprunt = 0;
+        for (std::size_t i = 0; i < m; ++i) {
+            const u64 p = qh * v[i] + retenue;
+            retenue = p / Base;
+            const i64 t = static_cast<i64>(u[i + j]) - static_cast<i64>(p - retenue * Base) - emprunt;
+            emprunt = t < 0;
+            u[i + j] = static_cast<Limbe>(t + (emprunt ? Base : 0));
+        }
+        i64 haut = static_cast<i64>(u[j + m]) - static_cast<i64>(retenue) - emprunt;
+        if (haut < 0) {
+            --qh;
+            haut += Ajouter(u + j, m, v, m);
+        }
+        u[j + m] = static_cast<Limbe>(haut);
+        q[j] = static_cast<Limbe>(qh);
+    }
+}
+
+// floor(Base^(2h) / d), d of h limbs with d[h-1] >= Base / 2; h + 1 limbs
+// at most.
+Nombre Reciproque(const Limbe* d, std::size_t h)
+{
+    if (h <= seuils::Reciproque) {
+        Nombre u(2 * h + 2, 0);
+        u[2 * h] = 1;
+        Nombre x(h + 2);
+        DiviserNormalise(u.data(), 2 * h + 1, d, h, x.data());
+        Reduire(x);
+        return x;
+    }
+    // From the reciprocal of d's top l limbs, Xl = floor(Base^(2l) / dh):
+    // X0 = (Xl - 4) Base^(h-l) is at most Base^(2h) / d, and one Newton step
+    // X1 = X0 + X0 E / Base^(2h), E = Base^(2h) - d X0, lands at most 2
+    // below floor(Base^(2h) / d) because 2l >= h + 2.
+    const std::size_t l = (h + 1) / 2 + 1;
+    const std::size_t k = h - l;
+    Nombre x = Reciproque(d + k, l);
+    const Limbe quatre = 4;
+    Soustraire(x.data(), x.size(), &quatre, 1);
+    Reduire(x);
+    // d X0 = P Base^k with P = d (Xl - 4) <= Base^(h+l); E = E' Base^k with
+    // E' = Base^(h+l) - P.
+    Nombre e(h + l + 1, 0);
+    e[h + l] = 1;
+    const Nombre p = Produit(d, h, x.data(), x.size());
+    Soustraire(e.data(), e.size(), p.data(), p.size());
+    Reduire(e);
+    // delta = floor(X0 E / Base^(2h)) = floor((Xl - 4) E' / Base^(2l)).
+    Nombre delta = Produit(x.data(), x.size(), e.data(), e.size());
+    if (delta.size() > 2 * l)
+        delta.erase(delta.begin(), delta.begin() + static_cast<std::ptrdiff_t>(2 * l));
+    else
+        delta.clear();
+    // X1 = X0 + delta; the remainder Base^(2h) - d X1 = E' Base^k - d delta.
+    Nombre x1(k + x.size() + 1, 0);
+    std::copy(x.begin(), x.end(), x1.begin() + static_cast<std::ptrdiff_t>(k));
+    Ajouter(x1.data(), x1.size(), delta.data(), delta.size());
+    Reduire(x1);
+    Nombre reste(k + e.size() + 1, 0);
+    std::copy(e.begin(), e.end(), reste.begin() + static_cast<std::ptrdiff_t>(k));
+    const Nombre dd = Produit(d, h, delta.data(), delta.size());
+    Soustraire(reste.data(), reste.size(), dd.data(), dd.size());
+    while (Comparer(reste.data(), reste.size(), d, h) >= 0) {
+        Soustraire(reste.data(), reste.size(), d, h);
+        AjouterUn(x1);
+    }
+    return x1;
+}
+
+// Quotient of w (nw limbs) by v (m limbs) from an estimate q (below or
+// above by a few units), made exact; w receives the remainder.
+void Corriger(Nombre& q, Nombre& w, const Limbe* v, std::size_t m)
+{
+    Nombre p = Produit(q.data(), q.size(), v, m);
+    while (Comparer(p.data(), p.size(), w.data(), w.size()) > 0) {
+        Soustraire(p.data(), p.size(), v, m);
+        Reduire(p);
+        const Limbe un = 1;
+        Soustraire(q.data(), q.size(), &un, 1);
+        Reduire(q);
+    }
+    Soustraire(w.data(), w.size(), p.data(), p.size());
+    Reduire(w);
+    while (Comparer(w.data(), w.size(), v, m) >= 0) {
+        Soustraire(w.data(), w.size(), v, m);
+        Reduire(w);
+        AjouterUn(q);
+    }
+}
+
+// floor(w / v) for w < v Base^len from x = floor(Base^(2h) / vh), vh the top
+// h limbs of v: the estimate floor(floor(w / Base^(m-h)) x / Base^(2h)).
+Nombre Estimer(const Nombre& w, const Nombre& x, std::size_t m, std::size_t h)
+{
+    const std::size_t coupe = m - h;
+    if (w.size() <= coupe)
+        return {};
+    Nombre q = Produit(w.data() + coupe, w.size() - coupe, x.data(), x.size());
+    if (q.size() <= 2 * h)
+        return {};
+    q.erase(q.begin(), q.begin() + static_cast<std::ptrdiff_t>(2 * h));
+    return q;
+}
+
+// Newton division of normalised operands: u (n limbs), v (m limbs,
+// v[m-1] >= Base / 2), n >= m. q: n - m + 1 limbs, r: m limbs.
+void DiviserNewton(const Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Limbe* q,
+                   Limbe* r)
+{
+    const std::size_t k = n - m + 1;
+    std::fill(q, q + k, 0);
+    if (k + 2 < m) {
+        // A short quotient needs only the top k + 2 limbs of v.
+        const std::size_t h = k + 2;
+        const Nombre x = Reciproque(v + m - h, h);
+        Nombre w(u, u + n);
+        Reduire(w);
+        Nombre qq = Estimer(w, x, m, h);
+        Corriger(qq, w, v, m);
+        std::copy(qq.begin(), qq.end(), q);
+        std::fill(r, r + m, 0);
+        std::copy(w.begin(), w.end(), r);
+        return;
+    }
+    // Otherwise blocks of up to m quotient limbs from the top, each from the
+    // remainder so far and the next limbs of u, with one reciprocal of v.
+    const Nombre x = Reciproque(v, m);
+    Nombre w(u + n - m, u + n);
+    Reduire(w);
+    if (Comparer(w.data(), w.size(), v, m) >= 0) {
+        Soustraire(w.data(), w.size(), v, m);
+        Reduire(w);
+        q[k - 1] = 1;
+    }
+    for (std::size_t j = k - 1; j > 0;) {
+        const std::size_t len = std::min(m, j);
+        j -= len;
+        Nombre suivant(u + j, u + j + len);
+        suivant.insert(suivant.end(), w.begin(), w.end());
+        w.swap(suivant);
+        Reduire(w);
+        Nombre qq = Estimer(w, x, m, m);
+        Corriger(qq, w, v, m);
+        std::copy(qq.begin(), qq.end(), q + j);
+    }
+    std::fill(r, r + m, 0);
+    std::copy(w.begin(), w.end(), r);
+}
+
+}  // namespace
+
+void DiviserLongue(const Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Limbe* q,
+                   Limbe* r)
+{
+    const Limbe f = Base / (v[m - 1] + 1);
+    std::vector<Limbe> un(u, u + n);
+    un.push_back(MultiplierPetit(un.data(), n, f));
+    std::vector<Limbe> vn(v, v + m);
+    MultiplierPetit(vn.data(), m, f);
+    DiviserNormalise(un.data(), n, vn.data(), m, q);
+    DiviserPetit(un.data(), m, f);
+    std::copy(un.begin(), un.begin() + static_cast<std::ptrdiff_t>(m), r);
+}
+
+void Diviser(const Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Limbe* q, Limbe* r)
+{
+    const std::size_t k = n - m + 1;
+    if (m < seuils::Newton || k < seuils::Newton) {
+        DiviserLongue(u, n, v, m, q, r);
+        return;
+    }
+    const Limbe f = Base / (v[m - 1] + 1);
+    std::vector<Limbe> un(u, u + n);
+    un.push_back(MultiplierPetit(un.data(), n, f));
+    std::vector<Limbe> vn(v, v + m);
+    MultiplierPetit(vn.data(), m, f);
+    const std::size_t nn = un.back() == 0 ? n : n + 1;
+    std::vector<Limbe> qq(nn - m + 1);
+    DiviserNewton(un.data(), nn, vn.data(), m, qq.data(), r);
+    std::fill(q, q + k, 0);
+    std::copy(qq.begin(), qq.begin() + static_cast<std::ptrdiff_t>(std::min(k, qq.size())), q);
+    DiviserPetit(r, m, f);
+}
+
+}  // namespace limbes

@@ -1,0 +1,289 @@
+// Conversions between cells and limbs, limb addition and subtraction, and
+// the product: schoolbook, Karatsuba, transforms, chosen by size.
+#include "Nilf_limbes.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Nilf_groupes.h"
+#include "Nilf_ntt.h"
+#include "Nilf_seuils.h"
+
+namespace limbes {
+
+namespace {
+
+using u64 = std::uint64_t;
+using groupes::Ecrire8;
+using groupes::Lire8;
+
+// acc[i + j] += b[i] a[j]; the compiler vectorises the inner loop.
+[[gnu::always_inline]] inline void LignesCorps(u64* acc, const Limbe* a, std::size_t na,
+                                               const Limbe* b, std::size_t lignes)
+{
+    for (std::size_t i = 0; i < lignes; ++i) {
+        const Limbe x = b[i];
+        u64* d = acc + i;
+        for (std::size_t j = 0; j < na; ++j)
+            d[j] += static_cast<u64>(x) * a[j];
+    }
+}
+
+void LignesPortable(u64* acc, const Limbe* a, std::size_t na, const Limbe* b, std::size_t lignes)
+{
+    LignesCorps(acc, a, na, b, lignes);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+[[gnu::target("avx2")]] void LignesAvx2(u64* acc, const Limbe* a, std::size_t na,
+                                        const Limbe* b, std::size_t lignes)
+{
+    LignesCorps(acc, a, na, b, lignes);
+}
+
+using FonctionLignes = void (*)(u64*, const Limbe*, std::size_t, const Limbe*, std::size_t);
+FonctionLignes ChoisirLignes()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? LignesAvx2 : LignesPortable;
+}
+const FonctionLignes Lignes = ChoisirLignes();
+#else
+constexpr auto Lignes = LignesPortable;
+#endif
+
+void Zero(Limbe* r, std::size_t n)
+{
+    std::fill(r, r + n, 0);
+}
+
+// Multiplies a (long) by b in slices of `tranche` limbs of a.
+void MultiplierParTranches(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb,
+                           Limbe* r, std::size_t tranche)
+{
+    Zero(r, na + nb);
+    std::vector<Limbe> t(tranche + nb);
+    for (std::size_t s = 0; s < na; s += tranche) {
+        const std::size_t n = std::min(tranche, na - s);
+        Multiplier(a + s, n, b, nb, t.data());
+        Ajouter(r + s, na + nb - s, t.data(), Significatifs(t.data(), n + nb));
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Cells and limbs
+
+void DepuisCellules(const signed char* c, std::size_t n, Limbe* l)
+{
+    std::size_t k = 0;
+    for (; 9 * k + 9 <= n; ++k)
+        l[k] = Lire8(c + 9 * k) + static_cast<Limbe>(c[9 * k + 8]) * 100'000'000;
+    if (9 * k < n) {
+        Limbe v = 0;
+        for (std::size_t i = n; i > 9 * k; --i)
+            v = v * 10 + static_cast<Limbe>(c[i - 1]);
+        l[k] = v;
+    }
+}
+
+void VersCellules(const Limbe* l, std::size_t nl, signed char* c, std::size_t n)
+{
+    (void)nl;
+    std::size_t k = 0;
+    for (; 9 * k + 9 <= n; ++k) {
+        const Limbe v = l[k];
+        Ecrire8(v % 100'000'000, c + 9 * k);
+        c[9 * k + 8] = static_cast<signed char>(v / 100'000'000);
+    }
+    if (9 * k < n) {
+        Limbe v = l[k];
+        for (std::size_t i = 9 * k; i < n; ++i, v /= 10)
+            c[i] = static_cast<signed char>(v % 10);
+    }
+}
+
+std::size_t NbChiffres(const Limbe* l, std::size_t nl)
+{
+    nl = Significatifs(l, nl);
+    if (nl == 0)
+        return 0;
+    std::size_t n = 9 * (nl - 1);
+    for (Limbe v = l[nl - 1]; v != 0; v /= 10)
+        ++n;
+    return n;
+}
+
+// ---------------------------------------------------------------------------
+// Addition, subtraction, comparison
+
+Limbe Ajouter(Limbe* x, std::size_t n, const Limbe* y, std::size_t m)
+{
+    Limbe c = 0;
+    std::size_t i = 0;
+    for (; i < m; ++i) {
+        const Limbe s = x[i] + y[i] + c;
+        c = s >= Base;
+        x[i] = c ? s - Base : s;
+    }
+    for (; c && i < n; ++i) {
+        const Limbe s = x[i] + 1;
+        c = s == Base;
+        x[i] = c ? 0 : s;
+    }
+    return c;
+}
+
+Limbe Soustraire(Limbe* x, std::size_t n, const Limbe* y, std::size_t m)
+{
+    Limbe w = 0;
+    std::size_t i = 0;
+    for (; i < m; ++i) {
+        const Limbe d = y[i] + w;
+        w = x[i] < d;
+        x[i] = w ? x[i] + Base - d : x[i] - d;
+    }
+    for (; w && i < n; ++i) {
+        w = x[i] == 0;
+        x[i] = w ? Base - 1 : x[i] - 1;
+    }
+    return w;
+}
+
+int Comparer(const Limbe* x, std::size_t n, const Limbe* y, std::size_t m)
+{
+    n = Significatifs(x, n);
+    m = Significatifs(y, m);
+    if (n != m)
+        return n < m ? -1 : 1;
+    for (std::size_t i = n; i > 0; --i)
+        if (x[i - 1] != y[i - 1])
+            return x[i - 1] < y[i - 1] ? -1 : 1;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Products
+
+void MultiplierEcole(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, Limbe* r)
+{
+    if (na < nb) {
+        std::swap(a, b);
+        std::swap(na, nb);
+    }
+    if (nb == 0) {
+        Zero(r, na);
+        return;
+    }
+    // Each product is below 10^18: eighteen rows fit in 64 bits on top of a
+    // partly carried value (below 2 10^10), so the carries are pushed up
+    // after every eighteen rows, without a chain between them.
+    constexpr std::size_t Rangees = 18;
+    u64 pile[256];
+    std::vector<u64> tas;
+    u64* acc = pile;
+    if (na + nb + 1 > 256) {
+        tas.assign(na + nb + 1, 0);
+        acc = tas.data();
+    } else {
+        std::fill(pile, pile + na + nb + 1, 0);
+    }
+    for (std::size_t i0 = 0; i0 < nb; i0 += Rangees) {
+        const std::size_t i1 = std::min(nb, i0 + Rangees);
+        Lignes(acc + i0, a, na, b + i0, i1 - i0);
+        if (i1 == nb)
+            break;
+        u64 c = 0;
+        for (std::size_t k = i0; k < i1 + na; ++k) {
+            const u64 v = acc[k];
+            const u64 q = v / Base;
+            acc[k] = v - q * Base + c;
+            c = q;
+        }
+        acc[i1 + na] += c;
+    }
+    u64 c = 0;
+    for (std::size_t k = 0; k < na + nb; ++k) {
+        const u64 v = acc[k] + c;
+        c = v / Base;
+        r[k] = static_cast<Limbe>(v - c * Base);
+    }
+}
+
+void MultiplierKaratsuba(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, Limbe* r)
+{
+    if (na < nb) {
+        std::swap(a, b);
+        std::swap(na, nb);
+    }
+    const std::size_t h = (na + 1) / 2;
+    if (nb <= h) {
+        MultiplierParTranches(a, na, b, nb, r, nb);
+        return;
+    }
+    // a = a1 B^h + a0, b = b1 B^h + b0;
+    // a b = a1 b1 B^2h + (a0 b0 + a1 b1 + (a0 - a1)(b1 - b0)) B^h + a0 b0.
+    const std::size_t na1 = na - h, nb1 = nb - h;
+    Multiplier(a, h, b, h, r);
+    Multiplier(a + h, na1, b + h, nb1, r + 2 * h);
+    std::vector<Limbe> t(6 * h + 1, 0);
+    Limbe* da = t.data();
+    Limbe* db = da + h;
+    Limbe* z1 = db + h;
+    Limbe* milieu = z1 + 2 * h;
+    // da = |a0 - a1|, db = |b1 - b0|; the middle term takes their product
+    // with the sign of (a0 - a1)(b1 - b0).
+    const auto ecart = [h](const Limbe* x, std::size_t nx, const Limbe* y, std::size_t ny,
+                           Limbe* d) {
+        const bool inferieur = Comparer(x, nx, y, ny) < 0;
+        if (inferieur)
+            std::swap(x, y), std::swap(nx, ny);
+        std::copy(x, x + nx, d);
+        std::fill(d + nx, d + h, 0);
+        Soustraire(d, h, y, ny);
+        return inferieur;
+    };
+    const bool negatif = ecart(a, h, a + h, na1, da) != ecart(b + h, nb1, b, h, db);
+    Multiplier(da, h, db, h, z1);
+    std::copy(r, r + 2 * h, milieu);
+    milieu[2 * h] = Ajouter(milieu, 2 * h, r + 2 * h, na1 + nb1);
+    if (negatif)
+        Soustraire(milieu, 2 * h + 1, z1, 2 * h);
+    else
+        Ajouter(milieu, 2 * h + 1, z1, 2 * h);
+    Ajouter(r + h, na + nb - h, milieu, Significatifs(milieu, 2 * h + 1));
+}
+
+void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, Limbe* r)
+{
+    if (na < nb) {
+        std::swap(a, b);
+        std::swap(na, nb);
+    }
+    if (nb < seuils::Karatsuba) {
+        MultiplierEcole(a, na, b, nb, r);
+        return;
+    }
+    if (nb < seuils::Ntt) {
+        MultiplierKaratsuba(a, na, b, nb, r);
+        return;
+    }
+    // A long a times a much shorter b: slices of a, each with b in one
+    // transform about twice b's length.
+    std::size_t T = 16;
+    while (T < 2 * nb)
+        T *= 2;
+    const std::size_t tranche = std::max(nb, T - nb + 1);
+    if (na > 2 * tranche && T <= ntt::LongueurMax) {
+        MultiplierParTranches(a, na, b, nb, r, tranche);
+        return;
+    }
+    if (na + nb - 1 <= ntt::LongueurMax) {
+        ntt::Multiplier(a, na, b, nb, r);
+        return;
+    }
+    MultiplierKaratsuba(a, na, b, nb, r);
+}
+
+}  // namespace limbes

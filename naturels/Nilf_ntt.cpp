@@ -1,0 +1,740 @@
+// Number-theoretic transforms modulo three primes p < 2^30 with p - 1
+// divisible by 2^24, in Montgomery arithmetic (R = 2^32).
+//
+// The forward transform is a Cooley-Tukey transform on a natural-order input
+// that leaves its output in bit-reversed order; the inverse undoes it
+// butterfly by butterfly (Gentleman-Sande), so no reordering pass is needed
+// and the pointwise product in between does not care about the order. Block
+// s of a level (blocks counted from 0 at that level) uses the twiddle
+// W[s] = w^bitrev(s), w a root of unity of the transform's order: one table
+// serves every length, and W[x + y] = W[x] W[y] when x and y have no bit in
+// common, which builds the table and extends it past its stored part.
+//
+// Values stay in [0, 2p) between butterflies (4p < 2^32). The recursion
+// takes two levels per pass over the data until a block fits in the cache,
+// then finishes the block there.
+#include "Nilf_ntt.h"
+
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
+
+#if defined(__x86_64__) || defined(__i386__)
+#define NILF_AVX2 1
+#include <immintrin.h>
+#endif
+
+namespace ntt {
+namespace {
+
+using u32 = std::uint32_t;
+using u64 = std::uint64_t;
+using limbes::Base;
+using limbes::Limbe;
+
+// ---------------------------------------------------------------------------
+// Primes and Montgomery arithmetic
+
+constexpr u32 InverseModulo2p32(u32 p)
+{
+    u32 x = p;  // right to 3 bits for odd p; each step doubles them
+    for (int i = 0; i < 5; ++i)
+        x *= 2 - p * x;
+    return x;
+}
+
+u32 PuissanceMod(u64 b, u64 e, u32 p)
+{
+    u64 r = 1;
+    b %= p;
+    while (e) {
+        if (e & 1)
+            r = r * b % p;
+        b = b * b % p;
+        e >>= 1;
+    }
+    return static_cast<u32>(r);
+}
+
+struct Premier {
+    u32 p;
+    u32 generateur;  // of the multiplicative group
+    u32 pinv;        // p^-1 mod 2^32
+    u32 r1;          // R mod p: 1 in Montgomery form
+    u32 r2;          // R^2 mod p
+};
+
+constexpr Premier FairePremier(u32 p, u32 g)
+{
+    const u64 r1 = (u64{1} << 32) % p;
+    return Premier{p, g, InverseModulo2p32(p), static_cast<u32>(r1),
+                   static_cast<u32>(r1 * r1 % p)};
+}
+
+constexpr u32 P1 = 754974721;  // 45 * 2^24 + 1
+constexpr u32 P2 = 469762049;  // 7 * 2^26 + 1
+constexpr u32 P3 = 167772161;  // 5 * 2^25 + 1
+constexpr Premier Premiers[3] = {FairePremier(P1, 11), FairePremier(P2, 3), FairePremier(P3, 3)};
+
+// a b R^-1 mod p in (0, 2p), for a < 2^32 and a b < p 2^32 (b < p, or both
+// below 2p); bt = b p^-1 mod 2^32.
+inline u32 Mont(u32 a, u32 b, u32 bt, u32 p)
+{
+    const u64 ab = static_cast<u64>(a) * b;
+    const u32 m = a * bt;
+    const u64 mp = static_cast<u64>(m) * p;
+    return static_cast<u32>(ab >> 32) - static_cast<u32>(mp >> 32) + p;
+}
+
+inline u32 Reduire(u32 x, u32 m)
+{
+    return x >= m ? x - m : x;
+}
+
+// ---------------------------------------------------------------------------
+// Twiddle tables
+
+// Entries kept for good: 2^17 per prime and direction (6 MB in all, filled
+// only as far as the longest transform so far). Past them, an entry is the
+// product of a stored one and one of the "high" table.
+constexpr int BitsTable = 17;
+constexpr std::size_t TailleTable = std::size_t{1} << BitsTable;
+constexpr std::size_t MasqueTable = TailleTable - 1;
+constexpr std::size_t TailleHaute = (LongueurMax / 2) >> BitsTable;
+constexpr std::size_t Marge = 8;  // vector loads may read a little past an entry
+
+struct Racines {
+    const u32* w;   // W[i] in Montgomery form, i < TailleTable
+    const u32* wt;  // W[i] p^-1 mod 2^32
+    const u32* h;   // W[m 2^BitsTable], m < TailleHaute
+    const u32* ht;
+    u32 p;
+    u32 pinv;
+};
+
+class Table {
+public:
+    Table(const Premier& pr, bool inverse)
+        : FPremier(pr), FW(new u32[TailleTable + Marge]), FWt(new u32[TailleTable + Marge])
+    {
+        // The root of order 2^(k+2) for each k: W[2^k].
+        for (int k = 0; k + 2 <= 24; ++k) {
+            u32 r = PuissanceMod(pr.generateur, (pr.p - 1) >> (k + 2), pr.p);
+            if (inverse)
+                r = PuissanceMod(r, pr.p - 2, pr.p);
+            FRacine[k] = VersMontgomery(r);
+        }
+        FW[0] = pr.r1;
+        FWt[0] = pr.r1 * pr.pinv;
+        for (std::size_t i = TailleTable; i < TailleTable + Marge; ++i)
+            FW[i] = FWt[i] = 0;
+        FRempli.store(1, std::memory_order_release);
+        FH[0] = pr.r1;
+        for (std::size_t t = 1; t < TailleHaute; t *= 2) {
+            const u32 r = FRacine[BitsTable + Log2(t)];
+            for (std::size_t j = 0; j < t; ++j)
+                FH[t + j] = Produit(FH[j], r);
+        }
+        for (std::size_t m = 0; m < TailleHaute; ++m)
+            FHt[m] = FH[m] * pr.pinv;
+    }
+
+    // Makes entries [0, min(n, TailleTable)) ready.
+    Racines Pour(std::size_t n)
+    {
+        if (n > TailleTable)
+            n = TailleTable;
+        if (FRempli.load(std::memory_order_acquire) < n) {
+            std::lock_guard<std::mutex> verrou(FVerrou);
+            std::size_t t = FRempli.load(std::memory_order_relaxed);
+            for (; t < n; t *= 2) {
+                const u32 r = FRacine[Log2(t)];
+                for (std::size_t j = 0; j < t; ++j) {
+                    FW[t + j] = Produit(FW[j], r);
+                    FWt[t + j] = FW[t + j] * FPremier.pinv;
+                }
+            }
+            FRempli.store(t, std::memory_order_release);
+        }
+        return Racines{FW.get(), FWt.get(), FH, FHt, FPremier.p, FPremier.pinv};
+    }
+
+private:
+    static int Log2(std::size_t t)
+    {
+        int k = 0;
+        while ((std::size_t{1} << k) < t)
+            ++k;
+        return k;
+    }
+    u32 VersMontgomery(u32 x) const
+    {
+        return Reduire(Mont(x, FPremier.r2, FPremier.r2 * FPremier.pinv, FPremier.p), FPremier.p);
+    }
+    u32 Produit(u32 a, u32 b) const
+    {
+        return Reduire(Mont(a, b, b * FPremier.pinv, FPremier.p), FPremier.p);
+    }
+
+    const Premier FPremier;
+    u32 FRacine[23];
+    std::unique_ptr<u32[]> FW, FWt;
+    u32 FH[TailleHaute], FHt[TailleHaute];
+    std::atomic<std::size_t> FRempli{0};
+    std::mutex FVerrou;
+};
+
+Table& TableDe(int premier, bool inverse)
+{
+    static Table tables[6] = {
+        Table(Premiers[0], false), Table(Premiers[0], true), Table(Premiers[1], false),
+        Table(Premiers[1], true),  Table(Premiers[2], false), Table(Premiers[2], true),
+    };
+    return tables[2 * premier + (inverse ? 1 : 0)];
+}
+
+inline void Racine(const Racines& r, std::size_t i, u32& w, u32& wt)
+{
+    if (i < TailleTable) {
+        w = r.w[i];
+        wt = r.wt[i];
+    } else {
+        const std::size_t m = i >> BitsTable;
+        w = Reduire(Mont(r.w[i & MasqueTable], r.h[m], r.ht[m], r.p), r.p);
+        wt = w * r.pinv;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Portable transforms
+
+constexpr std::size_t BlocScalaire = 1 << 12;
+
+inline void Papillon(u32& x, u32& y, u32 w, u32 wt, u32 p)
+{
+    const u32 v = Mont(y, w, wt, p);
+    const u32 p2 = 2 * p;
+    const u32 s = Reduire(x + v, p2);
+    y = Reduire(x - v + p2, p2);
+    x = s;
+}
+
+inline void PapillonInverse(u32& x, u32& y, u32 w, u32 wt, u32 p)
+{
+    const u32 p2 = 2 * p;
+    const u32 s = Reduire(x + y, p2);
+    y = Mont(x - y + p2, w, wt, p);
+    x = s;
+}
+
+// Every level of block s (of the level where blocks have S elements).
+void AvantScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
+{
+    u32 w, wt;
+    if (S > BlocScalaire) {
+        const std::size_t h = S / 2;
+        Racine(r, s, w, wt);
+        for (std::size_t i = 0; i < h; ++i)
+            Papillon(a[i], a[i + h], w, wt, r.p);
+        AvantScalaire(a, h, 2 * s, r);
+        AvantScalaire(a + h, h, 2 * s + 1, r);
+        return;
+    }
+    for (std::size_t h = S / 2, base = s; h >= 1; h /= 2, base *= 2) {
+        for (std::size_t j = 0; j < S / (2 * h); ++j) {
+            Racine(r, base + j, w, wt);
+            u32* b = a + 2 * h * j;
+            for (std::size_t i = 0; i < h; ++i)
+                Papillon(b[i], b[i + h], w, wt, r.p);
+        }
+    }
+}
+
+void ArriereScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
+{
+    u32 w, wt;
+    if (S > BlocScalaire) {
+        const std::size_t h = S / 2;
+        ArriereScalaire(a, h, 2 * s, r);
+        ArriereScalaire(a + h, h, 2 * s + 1, r);
+        Racine(r, s, w, wt);
+        for (std::size_t i = 0; i < h; ++i)
+            PapillonInverse(a[i], a[i + h], w, wt, r.p);
+        return;
+    }
+    for (std::size_t h = 1; h < S; h *= 2) {
+        const std::size_t nb = S / (2 * h);
+        for (std::size_t j = 0; j < nb; ++j) {
+            Racine(r, s * nb + j, w, wt);
+            u32* b = a + 2 * h * j;
+            for (std::size_t i = 0; i < h; ++i)
+                PapillonInverse(b[i], b[i + h], w, wt, r.p);
+        }
+    }
+}
+
+// f[i] = x[i] c R^-1 for i < n, zero up to T.
+void ChargerScalaire(u32* f, std::size_t T, const Limbe* x, std::size_t n, u32 c, const Premier& pr)
+{
+    const u32 ct = c * pr.pinv;
+    for (std::size_t i = 0; i < n; ++i)
+        f[i] = Mont(x[i], c, ct, pr.p);
+    std::memset(f + n, 0, (T - n) * sizeof(u32));
+}
+
+void ProduitPointScalaire(u32* f, const u32* g, std::size_t T, const Premier& pr)
+{
+    for (std::size_t i = 0; i < T; ++i)
+        f[i] = Mont(f[i], g[i], g[i] * pr.pinv, pr.p);
+}
+
+void CarrePointScalaire(u32* f, std::size_t T, u32 k, const Premier& pr)
+{
+    const u32 kt = k * pr.pinv;
+    for (std::size_t i = 0; i < T; ++i)
+        f[i] = Mont(Mont(f[i], f[i], f[i] * pr.pinv, pr.p), k, kt, pr.p);
+}
+
+// ---------------------------------------------------------------------------
+// AVX2 transforms (eight lanes), chosen at run time
+
+#ifdef NILF_AVX2
+#define CIBLE_AVX2 __attribute__((target("avx2")))
+
+constexpr std::size_t BlocAvx2 = 1 << 12;
+
+struct Constantes {
+    __m256i p, p2, pinv;
+};
+
+// As Mont, lane by lane; bo holds b's odd lanes in the even positions.
+CIBLE_AVX2 inline __m256i MontV(__m256i a, __m256i b, __m256i bo, __m256i bt, __m256i p)
+{
+    const __m256i m = _mm256_mullo_epi32(a, bt);
+    const __m256i abP = _mm256_mul_epu32(a, b);
+    const __m256i abI = _mm256_mul_epu32(_mm256_srli_epi64(a, 32), bo);
+    const __m256i mpP = _mm256_mul_epu32(m, p);
+    const __m256i mpI = _mm256_mul_epu32(_mm256_srli_epi64(m, 32), p);
+    const __m256i hab = _mm256_blend_epi32(_mm256_srli_epi64(abP, 32), abI, 0xAA);
+    const __m256i hmp = _mm256_blend_epi32(_mm256_srli_epi64(mpP, 32), mpI, 0xAA);
+    return _mm256_add_epi32(_mm256_sub_epi32(hab, hmp), p);
+}
+
+CIBLE_AVX2 inline __m256i ReduireV(__m256i x, __m256i m)
+{
+    return _mm256_min_epu32(x, _mm256_sub_epi32(x, m));
+}
+
+struct Tw {
+    __m256i w, wo, wt;
+};
+
+CIBLE_AVX2 inline void PapillonV(__m256i& x, __m256i& y, const Tw& t, const Constantes& k)
+{
+    const __m256i v = MontV(y, t.w, t.wo, t.wt, k.p);
+    const __m256i s = ReduireV(_mm256_add_epi32(x, v), k.p2);
+    y = ReduireV(_mm256_sub_epi32(_mm256_add_epi32(x, k.p2), v), k.p2);
+    x = s;
+}
+
+CIBLE_AVX2 inline void PapillonInverseV(__m256i& x, __m256i& y, const Tw& t, const Constantes& k)
+{
+    const __m256i s = ReduireV(_mm256_add_epi32(x, y), k.p2);
+    y = MontV(_mm256_sub_epi32(_mm256_add_epi32(x, k.p2), y), t.w, t.wo, t.wt, k.p);
+    x = s;
+}
+
+CIBLE_AVX2 inline Tw Diffuser(const Racines& r, std::size_t i)
+{
+    u32 w, wt;
+    Racine(r, i, w, wt);
+    const __m256i v = _mm256_set1_epi32(static_cast<int>(w));
+    return Tw{v, v, _mm256_set1_epi32(static_cast<int>(wt))};
+}
+
+// W[i..i+8) in lanes 0..7 (only the first two or four may be used).
+CIBLE_AVX2 inline void Charger8(const Racines& r, std::size_t i, const Constantes& k, __m256i& w,
+                                __m256i& wt)
+{
+    if (i < TailleTable) {
+        w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r.w + i));
+        wt = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r.wt + i));
+    } else {
+        const std::size_t m = i >> BitsTable;
+        const __m256i bas = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r.w + (i & MasqueTable)));
+        const __m256i h = _mm256_set1_epi32(static_cast<int>(r.h[m]));
+        const __m256i ht = _mm256_set1_epi32(static_cast<int>(r.ht[m]));
+        w = ReduireV(MontV(bas, h, h, ht, k.p), k.p);
+        wt = _mm256_mullo_epi32(w, k.pinv);
+    }
+}
+
+CIBLE_AVX2 inline Tw Arranger(__m256i w, __m256i wt, __m256i ordre, bool impairs)
+{
+    const __m256i a = _mm256_permutevar8x32_epi32(w, ordre);
+    return Tw{a, impairs ? _mm256_srli_epi64(a, 32) : a, _mm256_permutevar8x32_epi32(wt, ordre)};
+}
+
+// The three last levels (halves 4, 2, 1) of two groups of eight elements,
+// groups G and G + 1 of the level of half 4. The result is left in an order
+// of its own inside the sixteen elements, which the inverse reads back.
+CIBLE_AVX2 void FinAvant(u32* a, std::size_t G, const Racines& r, const Constantes& k)
+{
+    const __m256i ordre4 = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+    const __m256i ordre2 = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
+    const __m256i ordre1 = _mm256_setr_epi32(0, 2, 1, 3, 4, 6, 5, 7);
+    __m256i w, wt;
+    const __m256i v0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
+    const __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 8));
+    __m256i x = _mm256_permute2x128_si256(v0, v1, 0x20);
+    __m256i y = _mm256_permute2x128_si256(v0, v1, 0x31);
+    Charger8(r, G, k, w, wt);
+    PapillonV(x, y, Arranger(w, wt, ordre4, false), k);
+    __m256i p = _mm256_unpacklo_epi64(x, y);
+    __m256i q = _mm256_unpackhi_epi64(x, y);
+    Charger8(r, 2 * G, k, w, wt);
+    PapillonV(p, q, Arranger(w, wt, ordre2, false), k);
+    __m256i e = _mm256_castps_si256(
+        _mm256_shuffle_ps(_mm256_castsi256_ps(p), _mm256_castsi256_ps(q), 0x88));
+    __m256i o = _mm256_castps_si256(
+        _mm256_shuffle_ps(_mm256_castsi256_ps(p), _mm256_castsi256_ps(q), 0xDD));
+    Charger8(r, 4 * G, k, w, wt);
+    PapillonV(e, o, Arranger(w, wt, ordre1, true), k);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a), e);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a + 8), o);
+}
+
+CIBLE_AVX2 void FinArriere(u32* a, std::size_t G, const Racines& r, const Constantes& k)
+{
+    const __m256i ordre4 = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+    const __m256i ordre2 = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
+    const __m256i ordre1 = _mm256_setr_epi32(0, 2, 1, 3, 4, 6, 5, 7);
+    __m256i w, wt;
+    __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
+    __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 8));
+    Charger8(r, 4 * G, k, w, wt);
+    PapillonInverseV(e, o, Arranger(w, wt, ordre1, true), k);
+    __m256i p = _mm256_unpacklo_epi32(e, o);
+    __m256i q = _mm256_unpackhi_epi32(e, o);
+    Charger8(r, 2 * G, k, w, wt);
+    PapillonInverseV(p, q, Arranger(w, wt, ordre2, false), k);
+    __m256i x = _mm256_unpacklo_epi64(p, q);
+    __m256i y = _mm256_unpackhi_epi64(p, q);
+    Charger8(r, G, k, w, wt);
+    PapillonInverseV(x, y, Arranger(w, wt, ordre4, false), k);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a), _mm256_permute2x128_si256(x, y, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a + 8), _mm256_permute2x128_si256(x, y, 0x31));
+}
+
+// Two levels of block J (4q elements): halves 2q (twiddle W[J]) then q
+// (W[2J], W[2J + 1]).
+CIBLE_AVX2 void Radix4Avant(u32* a, std::size_t q, std::size_t J, const Racines& r,
+                            const Constantes& k)
+{
+    const Tw t1 = Diffuser(r, J), t2 = Diffuser(r, 2 * J), t3 = Diffuser(r, 2 * J + 1);
+    for (std::size_t i = 0; i < q; i += 8) {
+        __m256i* p0 = reinterpret_cast<__m256i*>(a + i);
+        __m256i* p1 = reinterpret_cast<__m256i*>(a + i + q);
+        __m256i* p2 = reinterpret_cast<__m256i*>(a + i + 2 * q);
+        __m256i* p3 = reinterpret_cast<__m256i*>(a + i + 3 * q);
+        __m256i x0 = _mm256_loadu_si256(p0), x1 = _mm256_loadu_si256(p1);
+        __m256i x2 = _mm256_loadu_si256(p2), x3 = _mm256_loadu_si256(p3);
+        PapillonV(x0, x2, t1, k);
+        PapillonV(x1, x3, t1, k);
+        PapillonV(x0, x1, t2, k);
+        PapillonV(x2, x3, t3, k);
+        _mm256_storeu_si256(p0, x0);
+        _mm256_storeu_si256(p1, x1);
+        _mm256_storeu_si256(p2, x2);
+        _mm256_storeu_si256(p3, x3);
+    }
+}
+
+CIBLE_AVX2 void Radix4Arriere(u32* a, std::size_t q, std::size_t J, const Racines& r,
+                              const Constantes& k)
+{
+    const Tw t1 = Diffuser(r, J), t2 = Diffuser(r, 2 * J), t3 = Diffuser(r, 2 * J + 1);
+    for (std::size_t i = 0; i < q; i += 8) {
+        __m256i* p0 = reinterpret_cast<__m256i*>(a + i);
+        __m256i* p1 = reinterpret_cast<__m256i*>(a + i + q);
+        __m256i* p2 = reinterpret_cast<__m256i*>(a + i + 2 * q);
+        __m256i* p3 = reinterpret_cast<__m256i*>(a + i + 3 * q);
+        __m256i x0 = _mm256_loadu_si256(p0), x1 = _mm256_loadu_si256(p1);
+        __m256i x2 = _mm256_loadu_si256(p2), x3 = _mm256_loadu_si256(p3);
+        PapillonInverseV(x0, x1, t2, k);
+        PapillonInverseV(x2, x3, t3, k);
+        PapillonInverseV(x0, x2, t1, k);
+        PapillonInverseV(x1, x3, t1, k);
+        _mm256_storeu_si256(p0, x0);
+        _mm256_storeu_si256(p1, x1);
+        _mm256_storeu_si256(p2, x2);
+        _mm256_storeu_si256(p3, x3);
+    }
+}
+
+// One level of half 8 on the blocks J0, J0 + 1, ... of sixteen elements.
+CIBLE_AVX2 void Niveau8(u32* a, std::size_t nb, std::size_t J0, bool inverse, const Racines& r,
+                        const Constantes& k)
+{
+    for (std::size_t j = 0; j < nb; ++j) {
+        __m256i* p0 = reinterpret_cast<__m256i*>(a + 16 * j);
+        __m256i* p1 = reinterpret_cast<__m256i*>(a + 16 * j + 8);
+        __m256i x = _mm256_loadu_si256(p0), y = _mm256_loadu_si256(p1);
+        const Tw t = Diffuser(r, J0 + j);
+        if (inverse)
+            PapillonInverseV(x, y, t, k);
+        else
+            PapillonV(x, y, t, k);
+        _mm256_storeu_si256(p0, x);
+        _mm256_storeu_si256(p1, y);
+    }
+}
+
+int Log2Exact(std::size_t n)
+{
+    int k = 0;
+    while ((std::size_t{1} << k) < n)
+        ++k;
+    return k;
+}
+
+// Every level of a block of S >= 16 elements held in the cache.
+CIBLE_AVX2 void AvantBloc(u32* a, std::size_t S, std::size_t s, const Racines& r,
+                          const Constantes& k)
+{
+    std::size_t h = S / 2, base = s, nb = 1;
+    for (; h >= 16; h /= 4, base *= 4, nb *= 4)
+        for (std::size_t j = 0; j < nb; ++j)
+            Radix4Avant(a + 2 * h * j, h / 2, base + j, r, k);
+    if (h == 8) {
+        Niveau8(a, nb, base, false, r, k);
+        base *= 2;
+        nb *= 2;
+    }
+    for (std::size_t g = 0; g < nb; g += 2)
+        FinAvant(a + 8 * g, base + g, r, k);
+}
+
+CIBLE_AVX2 void ArriereBloc(u32* a, std::size_t S, std::size_t s, const Racines& r,
+                            const Constantes& k)
+{
+    const std::size_t groupes = S / 8;
+    for (std::size_t g = 0; g < groupes; g += 2)
+        FinArriere(a + 8 * g, s * groupes + g, r, k);
+    std::size_t h = 8;
+    if ((Log2Exact(S) - 3) % 2 == 1) {
+        Niveau8(a, S / 16, s * (S / 16), true, r, k);
+        h = 16;
+    }
+    for (; h < S; h *= 4) {
+        const std::size_t nb = S / (4 * h);
+        for (std::size_t j = 0; j < nb; ++j)
+            Radix4Arriere(a + 4 * h * j, h, s * nb + j, r, k);
+    }
+}
+
+CIBLE_AVX2 void AvantAvx2(u32* a, std::size_t S, std::size_t s, const Racines& r,
+                          const Constantes& k)
+{
+    if (S <= BlocAvx2) {
+        AvantBloc(a, S, s, r, k);
+        return;
+    }
+    const std::size_t q = S / 4;
+    Radix4Avant(a, q, s, r, k);
+    for (std::size_t i = 0; i < 4; ++i)
+        AvantAvx2(a + i * q, q, 4 * s + i, r, k);
+}
+
+CIBLE_AVX2 void ArriereAvx2(u32* a, std::size_t S, std::size_t s, const Racines& r,
+                            const Constantes& k)
+{
+    if (S <= BlocAvx2) {
+        ArriereBloc(a, S, s, r, k);
+        return;
+    }
+    const std::size_t q = S / 4;
+    for (std::size_t i = 0; i < 4; ++i)
+        ArriereAvx2(a + i * q, q, 4 * s + i, r, k);
+    Radix4Arriere(a, q, s, r, k);
+}
+
+CIBLE_AVX2 Constantes ConstantesDe(const Premier& pr)
+{
+    return Constantes{_mm256_set1_epi32(static_cast<int>(pr.p)),
+                      _mm256_set1_epi32(static_cast<int>(2 * pr.p)),
+                      _mm256_set1_epi32(static_cast<int>(pr.pinv))};
+}
+
+CIBLE_AVX2 void ChargerAvx2(u32* f, std::size_t T, const Limbe* x, std::size_t n, u32 c,
+                            const Premier& pr)
+{
+    const Constantes k = ConstantesDe(pr);
+    const __m256i cv = _mm256_set1_epi32(static_cast<int>(c));
+    const __m256i ct = _mm256_set1_epi32(static_cast<int>(c * pr.pinv));
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(f + i), MontV(v, cv, cv, ct, k.p));
+    }
+    for (; i < n; ++i)
+        f[i] = Mont(x[i], c, c * pr.pinv, pr.p);
+    std::memset(f + n, 0, (T - n) * sizeof(u32));
+}
+
+CIBLE_AVX2 void ProduitPointAvx2(u32* f, const u32* g, std::size_t T, const Premier& pr)
+{
+    const Constantes k = ConstantesDe(pr);
+    for (std::size_t i = 0; i < T; i += 8) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + i));
+        const __m256i bt = _mm256_mullo_epi32(b, k.pinv);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(f + i),
+                            MontV(a, b, _mm256_srli_epi64(b, 32), bt, k.p));
+    }
+}
+
+CIBLE_AVX2 void CarrePointAvx2(u32* f, std::size_t T, u32 c, const Premier& pr)
+{
+    const Constantes k = ConstantesDe(pr);
+    const __m256i cv = _mm256_set1_epi32(static_cast<int>(c));
+    const __m256i ct = _mm256_set1_epi32(static_cast<int>(c * pr.pinv));
+    for (std::size_t i = 0; i < T; i += 8) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f + i));
+        const __m256i at = _mm256_mullo_epi32(a, k.pinv);
+        const __m256i c2 = MontV(a, a, _mm256_srli_epi64(a, 32), at, k.p);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(f + i), MontV(c2, cv, cv, ct, k.p));
+    }
+}
+
+bool Avx2Disponible()
+{
+    return __builtin_cpu_supports("avx2");
+}
+#else
+bool Avx2Disponible()
+{
+    return false;
+}
+#endif
+
+std::atomic<bool> GAvx2{Avx2Disponible()};
+
+// ---------------------------------------------------------------------------
+// Work space
+
+struct Tampon {
+    explicit Tampon(std::size_t n)
+        : FDonnees(static_cast<u32*>(::operator new[](n * sizeof(u32), std::align_val_t{64})))
+    {
+    }
+    ~Tampon() { ::operator delete[](FDonnees, std::align_val_t{64}); }
+    Tampon(const Tampon&) = delete;
+    Tampon& operator=(const Tampon&) = delete;
+    u32* get() const { return FDonnees; }
+
+private:
+    u32* FDonnees;
+};
+
+// The coefficients modulo p of the cyclic convolution of length T (a power
+// of two >= 16) of x and y, in [0, 2p), into f; g is work space of T.
+void Convoluer(int indice, const Limbe* x, std::size_t nx, const Limbe* y, std::size_t ny,
+               std::size_t T, u32* f, u32* g, bool carre, bool avx2)
+{
+    const Premier& pr = Premiers[indice];
+    // Scaled by R/T on loading, the result comes out of the inverse
+    // transform free of the pointwise product's R^-1 and of the factor T.
+    const u32 echelle = static_cast<u32>(
+        static_cast<u64>(pr.r2) * PuissanceMod(T % pr.p, pr.p - 2, pr.p) % pr.p);
+    const Racines avant = TableDe(indice, false).Pour(T / 2);
+    const Racines arriere = TableDe(indice, true).Pour(T / 2);
+#ifdef NILF_AVX2
+    if (avx2) {
+        const Constantes k = ConstantesDe(pr);
+        if (carre) {
+            ChargerAvx2(f, T, x, nx, pr.r1, pr);
+            AvantAvx2(f, T, 0, avant, k);
+            CarrePointAvx2(f, T, echelle, pr);
+        } else {
+            ChargerAvx2(f, T, x, nx, echelle, pr);
+            AvantAvx2(f, T, 0, avant, k);
+            ChargerAvx2(g, T, y, ny, pr.r1, pr);
+            AvantAvx2(g, T, 0, avant, k);
+            ProduitPointAvx2(f, g, T, pr);
+        }
+        ArriereAvx2(f, T, 0, arriere, k);
+        return;
+    }
+#endif
+    (void)avx2;
+    if (carre) {
+        ChargerScalaire(f, T, x, nx, pr.r1, pr);
+        AvantScalaire(f, T, 0, avant);
+        CarrePointScalaire(f, T, echelle, pr);
+    } else {
+        ChargerScalaire(f, T, x, nx, echelle, pr);
+        AvantScalaire(f, T, 0, avant);
+        ChargerScalaire(g, T, y, ny, pr.r1, pr);
+        AvantScalaire(g, T, 0, avant);
+        ProduitPointScalaire(f, g, T, pr);
+    }
+    ArriereScalaire(f, T, 0, arriere);
+}
+
+// Joins the residues of each coefficient (Garner) and carries the
+// coefficients into base 10^9: r[0..nc] from c1, c2, c3 [0..nc).
+void Recomposer(const u32* c1, const u32* c2, const u32* c3, std::size_t nc, Limbe* r)
+{
+    constexpr u64 Inv12 = 221064492;    // P1^-1 mod P2
+    constexpr u64 Inv123 = 58587104;    // (P1 P2)^-1 mod P3
+    constexpr u64 P12 = u64{P1} * P2;   // 354658471880163329
+    constexpr u64 P12Haut = P12 / Base; // P12 = P12Haut 10^9 + P12Bas
+    constexpr u64 P12Bas = P12 % Base;
+    u64 retenue = 0;
+    for (std::size_t i = 0; i < nc; ++i) {
+        const u32 x1 = Reduire(c1[i], P1);
+        const u32 x2 = Reduire(c2[i], P2);
+        const u32 x3 = Reduire(c3[i], P3);
+        const u64 t2 = (x2 + P2 - Reduire(x1, P2)) * Inv12 % P2;
+        const u64 y = x1 + u64{P1} * t2;  // the coefficient mod P1 P2
+        const u64 t3 = (x3 + P3 - y % P3) * Inv123 % P3;
+        // coefficient = y + t3 P12 < P1 P2 P3 < 2^86
+        const u64 s = y + t3 * P12Bas + retenue;
+        r[i] = static_cast<Limbe>(s % Base);
+        retenue = s / Base + t3 * P12Haut;
+    }
+    r[nc] = static_cast<Limbe>(retenue);
+}
+
+}  // namespace
+
+bool Avx2()
+{
+    return GAvx2.load(std::memory_order_relaxed);
+}
+
+void UtiliserAvx2(bool oui)
+{
+    GAvx2.store(oui && Avx2Disponible(), std::memory_order_relaxed);
+}
+
+void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, Limbe* r)
+{
+    const std::size_t nc = na + nb - 1;
+    std::size_t T = 16;
+    while (T < nc)
+        T *= 2;
+    const bool carre = a == b && na == nb;
+    const bool avx2 = Avx2();
+    Tampon residus(3 * T);
+    Tampon travail(carre ? 0 : T);
+    for (int i = 0; i < 3; ++i)
+        Convoluer(i, a, na, b, nb, T, residus.get() + i * T, travail.get(), carre, avx2);
+    Recomposer(residus.get(), residus.get() + T, residus.get() + 2 * T, nc, r);
+}
+
+}  // namespace ntt

@@ -1,0 +1,190 @@
+// The fast product against the step-by-step one, cell for cell, at every
+// size where it changes method; and its limb-level methods against each
+// other on sizes too long for the reference.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "Nilf_limbes.h"
+#include "Nilf_ntt.h"
+#include "Nilf_seuils.h"
+#include "aleatoire.h"
+#include "reference.h"
+
+namespace {
+
+using A = AccesNaturel;
+using limbes::Limbe;
+
+void AttendMemeProduit(const std::string& a, const std::string& b)
+{
+    const Naturel x = Depuis(a);
+    const Naturel y = Depuis(b);
+    const Naturel attendu = ProduitPasAPas(x, y);
+    const Naturel obtenu = x * y;
+    ASSERT_EQ(Cellules(obtenu), Cellules(attendu)) << a << " × " << b;
+    EXPECT_EQ(Cellules(x), a);  // operands keep their cells
+    EXPECT_EQ(Cellules(y), b);
+    EXPECT_EQ(A::Compte(y), 1);
+}
+
+std::vector<Limbe> Limbes(std::mt19937_64& gen, std::size_t n, bool maximum = false)
+{
+    std::vector<Limbe> l(n);
+    for (auto& x : l)
+        x = maximum ? limbes::Base - 1 : static_cast<Limbe>(gen() % limbes::Base);
+    return l;
+}
+
+std::vector<Limbe> Ecole(const std::vector<Limbe>& a, const std::vector<Limbe>& b)
+{
+    std::vector<Limbe> r(a.size() + b.size());
+    limbes::MultiplierEcole(a.data(), a.size(), b.data(), b.size(), r.data());
+    return r;
+}
+
+}  // namespace
+
+TEST(ProduitRapide, MatchesStepByStepOnEveryShortCellVector)
+{
+    const auto courts = TousLesVecteurs(2);
+    for (const auto& a : TousLesVecteurs(3))
+        for (const auto& b : courts) {
+            const Naturel x = Depuis(a);
+            ASSERT_EQ(Cellules(x * Depuis(b)), Cellules(ProduitPasAPas(x, Depuis(b))))
+                << a << " × " << b;
+        }
+}
+
+TEST(ProduitRapide, LeavesTheStepByStepCellCount)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        const char* cellules;
+    } cas[] = {
+        {"", "123", "00"},       // each shifted empty product adds its shift in zeros
+        {"", "5", ""},
+        {"5", "", ""},
+        {"00", "7", "00"},
+        {"5", "00", "00"},
+        {"5", "020", "100"},
+        {"007", "3", "021"},
+        {"0012", "50", "00600"},
+        {"2", "5", "10"},        // the one-digit product carries out of a
+        {"12", "5", "60"},
+        {"99", "99", "9801"},
+        {"10", "10", "100"},
+    };
+    for (const auto& c : cas) {
+        const Naturel a = Depuis(c.a);
+        EXPECT_EQ(Cellules(a * Depuis(c.b)), c.cellules) << c.a << " × " << c.b;
+        AttendMemeProduit(c.a, c.b);
+    }
+}
+
+TEST(ProduitRapide, MatchesStepByStepAroundEachThreshold)
+{
+    std::mt19937_64 gen(3);
+    const std::size_t k = seuils::Karatsuba * 9, t = seuils::Ntt * 9;
+    const std::size_t tailles[][2] = {
+        {1, 1},         {17, 9},        {40, 40},       {200, 3},      {k - 9, k - 9},
+        {k - 1, k},     {k, k},         {k + 1, k + 8}, {k + 9, k + 10}, {2 * k + 50, k + 5},
+        {t - 10, t - 9}, {t - 1, t},    {t, t},         {t + 9, t + 1}, {t + 10, t + 20},
+        {3000, t + 20}, {2500, 2400},   {1800, 600},
+    };
+    for (const auto& n : tailles) {
+        for (int essai = 0; essai < 2; ++essai) {
+            const std::size_t za = gen() % 3, zb = gen() % 3;
+            const bool neufs = essai == 1;
+            AttendMemeProduit(Aleatoire(gen, n[0], za, neufs), Aleatoire(gen, n[1], zb, neufs));
+            AttendMemeProduit(Aleatoire(gen, n[1], zb), Aleatoire(gen, n[0], za));
+        }
+    }
+}
+
+TEST(ProduitRapide, SquaresAndZeroCellsInsideOperands)
+{
+    std::mt19937_64 gen(4);
+    for (std::size_t n : {5u, 400u, 1100u, 2000u}) {
+        const Naturel a = Depuis(Aleatoire(gen, n, 2));
+        const Naturel attendu = ProduitPasAPas(a, a);
+        EXPECT_EQ(Cellules(a * a), Cellules(attendu)) << n;  // b shares a's vector
+        EXPECT_EQ(A::Compte(a), 1);
+        EXPECT_EQ(Cellules(a * Naturel(a, "isolé")), Cellules(attendu)) << n;
+        // Long runs of zero cells in the middle of b.
+        std::string b = Aleatoire(gen, n);
+        for (std::size_t i = n / 4; i < n / 2; ++i)
+            b[i] = '0';
+        AttendMemeProduit(Cellules(a), b);
+    }
+}
+
+TEST(ProduitLimbes, EveryMethodAgreesWithTheSchoolbook)
+{
+    std::mt19937_64 gen(5);
+    const std::size_t tailles[][2] = {{1, 1},     {7, 3},       {39, 39},   {40, 41},
+                                      {119, 120}, {120, 120},   {121, 500}, {128, 128},
+                                      {700, 130}, {1000, 1000}, {3000, 2900}, {5000, 300}};
+    for (const auto& n : tailles) {
+        const auto a = Limbes(gen, n[0]), b = Limbes(gen, n[1], n[0] == 1000);
+        const auto attendu = Ecole(a, b);
+        std::vector<Limbe> r(a.size() + b.size());
+        limbes::Multiplier(a.data(), a.size(), b.data(), b.size(), r.data());
+        EXPECT_EQ(r, attendu) << n[0] << " × " << n[1];
+        limbes::MultiplierKaratsuba(a.data(), a.size(), b.data(), b.size(), r.data());
+        EXPECT_EQ(r, attendu) << "Karatsuba " << n[0] << " × " << n[1];
+        ntt::Multiplier(a.data(), a.size(), b.data(), b.size(), r.data());
+        EXPECT_EQ(r, attendu) << "transformée " << n[0] << " × " << n[1];
+    }
+}
+
+// The transforms of either instruction set, on every length up to one that
+// reaches past the stored twiddles (2^19), against Karatsuba, whose halves
+// use shorter transforms; with squares and the largest coefficients.
+TEST(ProduitLimbes, TransformsOfEveryLengthAndInstructionSet)
+{
+    std::mt19937_64 gen(6);
+    const bool avx2 = ntt::Avx2();
+    for (std::size_t T = 16; T <= (std::size_t{1} << 19); T *= 2) {
+        const std::size_t na = T / 2, nb = T / 2 - (T > 16 ? 3 : 0);
+        const auto a = Limbes(gen, na), b = Limbes(gen, nb);
+        std::vector<Limbe> attendu(na + nb), r(na + nb);
+        if (T <= 4096)
+            attendu = Ecole(a, b);
+        else
+            limbes::MultiplierKaratsuba(a.data(), na, b.data(), nb, attendu.data());
+        for (bool simd : {true, false}) {
+            ntt::UtiliserAvx2(simd && avx2);
+            ntt::Multiplier(a.data(), na, b.data(), nb, r.data());
+            EXPECT_EQ(r, attendu) << "T = " << T << (simd ? " AVX2" : " portable");
+        }
+    }
+    for (std::size_t n : {std::size_t{8}, std::size_t{1000}, std::size_t{1} << 18}) {
+        const auto a = Limbes(gen, n, true);  // (B^n - 1)^2 = B^2n - 2 B^n + 1
+        std::vector<Limbe> attendu(2 * n, 0), r(2 * n);
+        attendu[0] = 1;
+        attendu[n] = limbes::Base - 2;
+        std::fill(attendu.begin() + static_cast<std::ptrdiff_t>(n) + 1, attendu.end(),
+                  limbes::Base - 1);
+        for (bool simd : {true, false}) {
+            ntt::UtiliserAvx2(simd && avx2);
+            ntt::Multiplier(a.data(), n, a.data(), n, r.data());
+            EXPECT_EQ(r, attendu) << "carré " << n << (simd ? " AVX2" : " portable");
+        }
+    }
+    ntt::UtiliserAvx2(avx2);
+}
+
+TEST(ProduitRapide, LongProductsDivideBack)
+{
+    std::mt19937_64 gen(7);
+    for (const auto& n : {std::pair<std::size_t, std::size_t>{30000, 25000}, {60000, 700}}) {
+        const Naturel a = Depuis(Aleatoire(gen, n.first));
+        Naturel b = Depuis(Aleatoire(gen, n.second));
+        const Naturel p = a * b;
+        const auto d = Diviser(p, b);
+        EXPECT_EQ(d.rem.NbChiffres(), 0u);
+        EXPECT_TRUE(d.quot.EnTexte() == a.EnTexte());
+    }
+}
