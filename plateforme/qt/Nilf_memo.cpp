@@ -316,7 +316,11 @@ void TMemo::DefilerDe(long n)
 // After every change of text, caret or selection.
 void TMemo::Changement(bool suivre)
 {
+    // Shown, the view follows the caret at once, as if drawn after every key;
+    // hidden, when it is next drawn (its width may not be known yet).
     Suivre = Suivre || suivre;
+    if (isVisible())
+        Preparer();
     RelancerClignotement();
     update();
     if (hasFocus())
