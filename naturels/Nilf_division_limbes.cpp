@@ -78,18 +78,20 @@ void DiviserNormalise(Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Li
             if (rh >= Base)
                 break;
         }
-        // u[j..j+m] -= qh v: the limbs of each product are known before
-        // the borrow, which is the only chain.
-        u64 retenue = 0;
-        i64 emprunt = 0;
+        // u[j..j+m] -= qh v. The two limbs of each product do not depend on
+        // the borrow, which is the only chain, and is taken without branches
+        // (it goes either way at random).
+        u64 emprunt = 0;  // the high limb of the previous product, plus 0..2
         for (std::size_t i = 0; i < m; ++i) {
-            const u64 p = qh * v[i] + retenue;
-            retenue = p / Base;
-            const i64 t = static_cast<i64>(u[i + j]) - static_cast<i64>(p - retenue * Base) - emprunt;
-            emprunt = t < 0;
-            u[i + j] = static_cast<Limbe>(t + (emprunt ? Base : 0));
+            const u64 p = qh * v[i];
+            const u64 haut = p / Base;
+            const u64 s = p - haut * Base + emprunt;  // below 3 Base
+            const u64 x = u[i + j];
+            const u64 n = static_cast<u64>(s > x) + static_cast<u64>(s > x + Base);
+            u[i + j] = static_cast<Limbe>(x + n * Base - s);
+            emprunt = haut + n;
         }
-        i64 haut = static_cast<i64>(u[j + m]) - static_cast<i64>(retenue) - emprunt;
+        i64 haut = static_cast<i64>(u[j + m]) - static_cast<i64>(emprunt);
         if (haut < 0) {
             --qh;
             haut += Ajouter(u + j, m, v, m);
@@ -187,7 +189,7 @@ Nombre Estimer(const Nombre& w, const Nombre& x, std::size_t m, std::size_t h)
 
 // Newton division of normalised operands: u (n limbs), v (m limbs,
 // v[m-1] >= Base / 2), n >= m. q: n - m + 1 limbs, r: m limbs.
-void DiviserNewton(const Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Limbe* q,
+void DiviserNewtonNormalise(const Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Limbe* q,
                    Limbe* r)
 {
     const std::size_t k = n - m + 1;
@@ -245,13 +247,10 @@ void DiviserLongue(const Limbe* u, std::size_t n, const Limbe* v, std::size_t m,
     std::copy(un.begin(), un.begin() + static_cast<std::ptrdiff_t>(m), r);
 }
 
-void Diviser(const Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Limbe* q, Limbe* r)
+void DiviserNewton(const Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Limbe* q,
+                   Limbe* r)
 {
     const std::size_t k = n - m + 1;
-    if (m < seuils::Newton || k < seuils::Newton) {
-        DiviserLongue(u, n, v, m, q, r);
-        return;
-    }
     const Limbe f = Base / (v[m - 1] + 1);
     std::vector<Limbe> un(u, u + n);
     un.push_back(MultiplierPetit(un.data(), n, f));
@@ -259,10 +258,18 @@ void Diviser(const Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Limbe
     MultiplierPetit(vn.data(), m, f);
     const std::size_t nn = un.back() == 0 ? n : n + 1;
     std::vector<Limbe> qq(nn - m + 1);
-    DiviserNewton(un.data(), nn, vn.data(), m, qq.data(), r);
+    DiviserNewtonNormalise(un.data(), nn, vn.data(), m, qq.data(), r);
     std::fill(q, q + k, 0);
     std::copy(qq.begin(), qq.begin() + static_cast<std::ptrdiff_t>(std::min(k, qq.size())), q);
     DiviserPetit(r, m, f);
+}
+
+void Diviser(const Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Limbe* q, Limbe* r)
+{
+    if (m < seuils::Newton || n - m + 1 < seuils::Newton)
+        DiviserLongue(u, n, v, m, q, r);
+    else
+        DiviserNewton(u, n, v, m, q, r);
 }
 
 }  // namespace limbes

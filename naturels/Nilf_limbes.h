@@ -55,5 +55,9 @@ void Diviser(const Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Limbe
 // divisors or short quotients.
 void DiviserLongue(const Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Limbe* q,
                    Limbe* r);
+// From a Newton reciprocal of v and the fast product, in a few products of
+// the operands' length: the way for long divisors with long quotients.
+void DiviserNewton(const Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Limbe* q,
+                   Limbe* r);
 
 }  // namespace limbes

@@ -7,12 +7,15 @@
 
 namespace seuils {
 
-// Shorter operand below this: schoolbook.
-constexpr std::size_t Karatsuba = 40;
-// Shorter operand from this on: transforms (Karatsuba in between).
-constexpr std::size_t Ntt = 120;
+// Shorter operand below this: schoolbook (vectorised, it keeps up with one
+// level of Karatsuba up to here).
+constexpr std::size_t Karatsuba = 192;
+// Shorter operand from this on: transforms; Karatsuba in between, where a
+// transform would be padded to nearly twice the product's length. Above
+// the longest transform Karatsuba splits again.
+constexpr std::size_t Ntt = 384;
 // Divisor and quotient both at least this long: Newton reciprocal.
-constexpr std::size_t Newton = 300;
+constexpr std::size_t Newton = 240;
 // Reciprocals up to this length by long division.
 constexpr std::size_t Reciproque = 60;
 

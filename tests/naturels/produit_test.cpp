@@ -86,20 +86,42 @@ TEST(ProduitRapide, LeavesTheStepByStepCellCount)
 TEST(ProduitRapide, MatchesStepByStepAroundEachThreshold)
 {
     std::mt19937_64 gen(3);
-    const std::size_t k = seuils::Karatsuba * 9, t = seuils::Ntt * 9;
+    const std::size_t k = seuils::Karatsuba * 9;
     const std::size_t tailles[][2] = {
-        {1, 1},         {17, 9},        {40, 40},       {200, 3},      {k - 9, k - 9},
-        {k - 1, k},     {k, k},         {k + 1, k + 8}, {k + 9, k + 10}, {2 * k + 50, k + 5},
-        {t - 10, t - 9}, {t - 1, t},    {t, t},         {t + 9, t + 1}, {t + 10, t + 20},
-        {3000, t + 20}, {2500, 2400},   {1800, 600},
+        {1, 1},     {17, 9},     {40, 40},       {200, 3},        {k - 9, k - 9},
+        {k - 1, k}, {k + 1, k + 8}, {k + 9, k + 10}, {2 * k + 50, k + 5}, {2500, 600},
     };
     for (const auto& n : tailles) {
-        for (int essai = 0; essai < 2; ++essai) {
-            const std::size_t za = gen() % 3, zb = gen() % 3;
-            const bool neufs = essai == 1;
-            AttendMemeProduit(Aleatoire(gen, n[0], za, neufs), Aleatoire(gen, n[1], zb, neufs));
-            AttendMemeProduit(Aleatoire(gen, n[1], zb), Aleatoire(gen, n[0], za));
-        }
+        const std::size_t za = gen() % 3, zb = gen() % 3;
+        AttendMemeProduit(Aleatoire(gen, n[0], za), Aleatoire(gen, n[1], zb));
+        AttendMemeProduit(Aleatoire(gen, n[1], zb, true), Aleatoire(gen, n[0], za, true));
+    }
+}
+
+// Past the schoolbook the step-by-step product is too slow to follow; the
+// cells there are the schoolbook's on limbs, under the same cell count.
+TEST(ProduitRapide, MatchesTheSchoolbookAroundTheTransformThreshold)
+{
+    std::mt19937_64 gen(13);
+    const std::size_t t = seuils::Ntt * 9;
+    const std::size_t tailles[][2] = {{t - 10, t - 9}, {t - 1, t}, {t, t}, {t + 9, t + 1},
+                                      {t + 10, t + 20}, {3 * t, t + 20}, {9 * t, t}};
+    for (const auto& n : tailles) {
+        const std::string ta = Aleatoire(gen, n[0], 2), tb = Aleatoire(gen, n[1], 1, true);
+        const Naturel a = Depuis(ta), b = Depuis(tb);
+        std::vector<Limbe> la(limbes::NbLimbes(n[0])), lb(limbes::NbLimbes(n[1]));
+        limbes::DepuisCellules(A::Vecteur(a)->data(), n[0], la.data());
+        limbes::DepuisCellules(A::Vecteur(b)->data(), n[1], lb.data());
+        const auto p = Ecole(la, lb);
+        std::string attendu(ta.size() + tb.size() - 1, '0');
+        std::vector<signed char> c(9 * p.size());
+        limbes::VersCellules(p.data(), p.size(), c.data(), c.size());
+        for (std::size_t i = 0; i < c.size() && i < attendu.size(); ++i)
+            attendu[attendu.size() - 1 - i] = static_cast<char>('0' + c[i]);
+        const Naturel produit = a * b;
+        EXPECT_EQ(Cellules(produit), attendu) << n[0] << " × " << n[1];
+        EXPECT_EQ(Cellules(a), ta);
+        EXPECT_EQ(Cellules(b), tb);
     }
 }
 
@@ -123,11 +145,12 @@ TEST(ProduitRapide, SquaresAndZeroCellsInsideOperands)
 TEST(ProduitLimbes, EveryMethodAgreesWithTheSchoolbook)
 {
     std::mt19937_64 gen(5);
-    const std::size_t tailles[][2] = {{1, 1},     {7, 3},       {39, 39},   {40, 41},
-                                      {119, 120}, {120, 120},   {121, 500}, {128, 128},
-                                      {700, 130}, {1000, 1000}, {3000, 2900}, {5000, 300}};
+    const std::size_t k = seuils::Karatsuba, t = seuils::Ntt;
+    const std::size_t tailles[][2] = {{1, 1},         {7, 3},        {k - 1, k - 1}, {k, k},
+                                      {k + 1, 3 * k}, {t - 1, t},    {t, t},         {t + 1, 2 * t},
+                                      {1024, 1024},   {3000, 2900},  {5000, t},      {9000, k + 5}};
     for (const auto& n : tailles) {
-        const auto a = Limbes(gen, n[0]), b = Limbes(gen, n[1], n[0] == 1000);
+        const auto a = Limbes(gen, n[0]), b = Limbes(gen, n[1], n[0] == 1024);
         const auto attendu = Ecole(a, b);
         std::vector<Limbe> r(a.size() + b.size());
         limbes::Multiplier(a.data(), a.size(), b.data(), b.size(), r.data());
