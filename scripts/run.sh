@@ -1,9 +1,6 @@
 #!/bin/sh
-# Starts the program from the Release build.
+# Builds the Release build if needed and starts the program from it.
 set -eu
 p=${NILFRAC_BUILD:-build}
-if [ ! -x "$p/nilfrac" ]; then
-    echo "La fenêtre de Nilfrac n'existe pas encore dans cette version." >&2
-    exit 1
-fi
+sh scripts/build.sh "$p"
 exec "$p/nilfrac"

@@ -1,0 +1,55 @@
+// The program's help window: the table of contents and the index of a compiled
+// HTML help file beside the page they point to, with the pages and their links
+// browsable, all read from the file itself.
+#pragma once
+
+#include <QTextBrowser>
+#include <QWidget>
+#include <memory>
+
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TFichierChm;
+
+// A page of the help file: every link and resource ("chm:/page.htm") is read from the file.
+class TPageChm : public QTextBrowser {
+public:
+    explicit TPageChm(QWidget* parent = nullptr);
+    void DefinirFichier(const TFichierChm* fichier) { FFichier = fichier; }
+    QVariant loadResource(int type, const QUrl& nom) override;
+
+private:
+    const TFichierChm* FFichier = nullptr;
+};
+
+class TFenetreAide : public QWidget {
+public:
+    explicit TFenetreAide(QWidget* parent = nullptr);
+    ~TFenetreAide() override;
+
+    // Reads the file's table of contents and index and shows its default page, the table of
+    // contents in front. False when the file is missing or unreadable; the window then keeps
+    // what it showed.
+    bool Ouvrir(const QString& chemin);
+
+    // The address of a page of the file, for Page->setSource.
+    static QUrl Adresse(const QString& chemin);
+
+    QTabWidget* Onglets;
+    QTreeWidget* Sommaire;
+    QListWidget* Index;
+    TPageChm* Page;
+    QPushButton* Precedent;
+    QPushButton* Suivant;
+    QPushButton* Accueil;
+
+private:
+    void AllerA(const QString& local);
+    void MarquerPage(const QUrl& adresse);
+
+    std::unique_ptr<TFichierChm> FFichier;
+    QString FPageDefaut;
+};

@@ -1,0 +1,169 @@
+#include "Nilf_application.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Nilf_aide.h"
+#include "Nilf_dispatcheur_qt.h"
+#include "Nilf_texte_qt.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+bool Defini(const char* variable)
+{
+    const char* valeur = std::getenv(variable);
+    return valeur != nullptr && *valeur != '\0';
+}
+
+QtMessageHandler GestionnairePrecedent = nullptr;
+
+// While the application object is being built: the toolkit's fatal error (no display could be
+// opened) ends the program with a clear message and code 1 instead of an abort.
+void GestionnaireDemarrage(QtMsgType type, const QMessageLogContext& contexte, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        if (GestionnairePrecedent)
+            GestionnairePrecedent(type, contexte, message);
+        else
+            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        return;
+    }
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    std::fputs("Nilfrac : impossible d'ouvrir l'affichage graphique ; le programme s'arrête.\n", stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+int& SurveillerDemarrage(int& argc)
+{
+    GestionnairePrecedent = qInstallMessageHandler(GestionnaireDemarrage);
+    return argc;
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(SurveillerDemarrage(argc), argv)
+{
+    qInstallMessageHandler(GestionnairePrecedent);
+    Application = this;
+    FDispatcheur = std::make_unique<TDispatcheurQt>();
+}
+
+TApplication::~TApplication()
+{
+    FAide.reset();
+    while (!FFenetres.empty())
+        FFenetres.pop_back();
+    FDispatcheur.reset();
+    Application = nullptr;
+}
+
+bool TApplication::AffichageDisponible()
+{
+    // With QT_QPA_PLATFORM the toolkit is told where to draw (offscreen, for instance).
+    if (Defini("QT_QPA_PLATFORM") || Defini("DISPLAY") || Defini("WAYLAND_DISPLAY"))
+        return true;
+    std::fputs("Nilfrac : aucun affichage graphique n'est disponible (ni DISPLAY ni WAYLAND_DISPLAY "
+               "n'est défini).\nLancez Nilfrac depuis une session graphique, ou par exemple sous "
+               "xvfb-run.\n",
+               stderr);
+    return false;
+}
+
+void TApplication::SetTitle(const Texte& titre)
+{
+    // The application's name, not its display name: Qt would append a display name to every
+    // window caption.
+    setApplicationName(VersQString(titre));
+}
+
+Texte TApplication::Title() const
+{
+    return VersTexte(applicationName());
+}
+
+void TApplication::SetHelpFile(const QString& nom)
+{
+    FFichierAide = nom;
+}
+
+QString TApplication::HelpFile() const
+{
+    if (FFichierAide.isEmpty() || QDir::isAbsolutePath(FFichierAide))
+        return FFichierAide;
+    return QDir(applicationDirPath()).filePath(FFichierAide);
+}
+
+bool TApplication::HelpShowTableOfContents()
+{
+    const QString chemin = HelpFile();
+    if (chemin.isEmpty())
+        return false;
+    if (!FAide) {
+        FAide = std::make_unique<TFenetreAide>();
+        FAide->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    if (!FAide->Ouvrir(chemin))
+        return false;
+    FAide->show();
+    FAide->raise();
+    FAide->activateWindow();
+    return true;
+}
+
+void TApplication::Adopter(std::unique_ptr<QWidget> fenetre)
+{
+    if (!FFenetres.empty())
+        fenetre->setAttribute(Qt::WA_QuitOnClose, false);
+    FFenetres.push_back(std::move(fenetre));
+}
+
+void TApplication::Run()
+{
+    if (!FException) {
+        if (QWidget* principale = MainForm())
+            principale->show();
+        exec();
+    }
+    if (FException)
+        std::rethrow_exception(std::exchange(FException, nullptr));
+}
+
+void TApplication::ShowException(const Exception& e)
+{
+    QMessageBox boite(QMessageBox::Critical, applicationName(), VersQString(e.Message()),
+                      QMessageBox::Ok);
+    boite.exec();
+}
+
+void TApplication::HandleException(std::exception_ptr e)
+{
+    if (!FException)
+        FException = std::move(e);
+    // Ends the event loops running now (modal dialogs' included); outside any loop, Run
+    // finds the exception before it starts one.
+    if (QThread::currentThread()->loopLevel() > 0)
+        exit(0);
+}
+
+bool TApplication::notify(QObject* destinataire, QEvent* evenement)
+{
+    try {
+        return QApplication::notify(destinataire, evenement);
+    } catch (...) {
+        HandleException(std::current_exception());
+        return false;
+    }
+}
+
+void ShowMessage(const Texte& message)
+{
+    QMessageBox boite(QMessageBox::NoIcon, QCoreApplication::applicationName(), VersQString(message),
+                      QMessageBox::Ok, QApplication::activeWindow());
+    boite.exec();
+}

@@ -1,0 +1,94 @@
+// The application object on Qt: title, help file, the windows it creates and
+// owns, the event loop, and the display of an exception that ends the program.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "Nilf_exception.h"
+#include "Nilf_texte.h"
+
+class TDispatcheurQt;
+class TFenetreAide;
+
+class TApplication : public QApplication {
+public:
+    // Also becomes the dispatcher of the worker threads' completion events.
+    TApplication(int& argc, char** argv);
+    // Destroys the windows it created, last created first, then stops being the dispatcher.
+    ~TApplication() override;
+
+    // Where the desktop shows the application's name: message boxes, the task bar's group.
+    // Window captions stay as each window sets them.
+    void SetTitle(const Texte& titre);
+    Texte Title() const;
+
+    // A relative name is looked up in the program's own folder.
+    void SetHelpFile(const QString& nom);
+    QString HelpFile() const;
+    // Shows the help window at the help file's table of contents; false when the file is
+    // missing or unreadable.
+    bool HelpShowTableOfContents();
+    // The help window, once F1 has built it (null before).
+    TFenetreAide* FenetreAide() const { return FAide.get(); }
+
+    // Creates a window the application owns; the first one created is the main form: the
+    // event loop ends when it is closed, whatever other window is still open.
+    template <class T>
+    void CreateForm(T*& reference)
+    {
+        auto fenetre = std::make_unique<T>();
+        reference = fenetre.get();
+        Adopter(std::move(fenetre));
+    }
+    QWidget* MainForm() const { return FFenetres.empty() ? nullptr : FFenetres.front().get(); }
+
+    // Shows the main form and runs the event loop until it is closed. An exception that a
+    // handler let out (see HandleException) ends the loop and leaves Run.
+    void Run();
+
+    // The standard display of an exception: a message box with its message.
+    void ShowException(const Exception& e);
+
+    // Keeps the first exception that left a handler and ends every event loop; Run throws it.
+    void HandleException(std::exception_ptr e);
+
+    // Every event goes through here: an exception that a handler let out stops at this point
+    // instead of crossing the toolkit's code.
+    bool notify(QObject* destinataire, QEvent* evenement) override;
+
+    // Whether a display can be opened: false, after a message on standard error, when there
+    // is none (to be asked before the application object is built).
+    static bool AffichageDisponible();
+
+private:
+    void Adopter(std::unique_ptr<QWidget> fenetre);
+
+    std::unique_ptr<TDispatcheurQt> FDispatcheur;
+    std::vector<std::unique_ptr<QWidget>> FFenetres;
+    std::unique_ptr<TFenetreAide> FAide;
+    QString FFichierAide;
+    std::exception_ptr FException;
+};
+
+// The application object, while it exists.
+extern TApplication* Application;
+
+// Runs a handler; an exception it lets out goes to Application->HandleException.
+template <class F>
+void Proteger(F&& gestionnaire)
+{
+    try {
+        gestionnaire();
+    } catch (...) {
+        if (!Application)
+            throw;
+        Application->HandleException(std::current_exception());
+    }
+}
+
+// A message box with the application's title and an OK button.
+void ShowMessage(const Texte& message);

@@ -1,0 +1,34 @@
+// Reading a compiled HTML help file (.chm) through chmlib: its objects by path,
+// and what its #SYSTEM object says of the table of contents, the index, the
+// default page and the title.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct chmFile;
+
+class TFichierChm {
+public:
+    // Opens the file; Ouvert() is false when it is missing or is not a compiled help file.
+    explicit TFichierChm(const std::string& chemin);
+    ~TFichierChm();
+    TFichierChm(const TFichierChm&) = delete;
+    TFichierChm& operator=(const TFichierChm&) = delete;
+
+    bool Ouvert() const { return FFichier != nullptr; }
+    // The bytes of the object at `chemin` ("/accueil.htm"), or nothing when there is none.
+    std::optional<std::string> Lire(const std::string& chemin) const;
+
+    // Paths of objects ("/Sommaire.hhc"), empty when the file does not name them; texts in the
+    // file's own 8-bit encoding.
+    std::string Sommaire;      // table of contents (.hhc)
+    std::string Index;         // index (.hhk)
+    std::string PageDefaut;    // the page shown first
+    std::string Titre;         // the help window's caption
+
+private:
+    void LireSysteme();
+
+    chmFile* FFichier = nullptr;
+};

@@ -1,0 +1,31 @@
+#include "Nilf_lien_action.h"
+
+#include <QAction>
+
+namespace {
+
+void Recopier(QAction* item, const QAction* action)
+{
+    QString texte = action->text();
+    if (!action->shortcut().isEmpty())
+        texte += u'\t' + action->shortcut().toString(QKeySequence::NativeText);
+    item->setText(texte);
+    item->setCheckable(action->isCheckable());
+    item->setChecked(action->isChecked());
+    item->setEnabled(action->isEnabled());
+    item->setVisible(action->isVisible());
+}
+
+}  // namespace
+
+void LierAction(QAction* item, QAction* action)
+{
+    Recopier(item, action);
+    QObject::connect(action, &QAction::changed, item, [item, action] { Recopier(item, action); });
+    // Choosing a checkable item toggles its own mark first; the action's state, set by its
+    // handler, is the one shown afterwards.
+    QObject::connect(item, &QAction::triggered, action, [item, action] {
+        action->trigger();
+        Recopier(item, action);
+    });
+}

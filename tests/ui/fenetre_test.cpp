@@ -1,0 +1,307 @@
+// The main window as the user drives it: keys in the edit boxes and the memo,
+// the menu, runs and their ends.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QMenuBar>
+#include <QTest>
+
+#include "Nilf_About.h"
+#include "Nilf_chaines.h"
+#include "Nilf_princeps.h"
+#include "Nilf_texte_qt.h"
+#include "appli_ui.h"
+#include "boites.h"
+
+namespace {
+
+// Long enough to be still running when the next key comes (its last terms have millions of
+// digits), and quick to stop early on (its first terms are small).
+const QString LongNum = QStringLiteral("22");
+const QString LongDen = QStringLiteral("26753");
+
+const Texte Ligne301 = LoadStr(301) + u"\r\n";
+
+class FenetrePrincipale : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ALaLigne = false;
+        Princeps = new TPrinceps;
+        AboutBox = new TAboutBox;
+        Princeps->show();
+        Princeps->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Princeps));
+    }
+    void TearDown() override
+    {
+        delete AboutBox;
+        delete Princeps;
+        EXPECT_EQ(AlgoEnCours, nullptr);
+        EXPECT_EQ(FenetreCalcul, nullptr);
+    }
+
+    // Types the two texts in their boxes, as the user would.
+    static void Saisir(const QString& num, const QString& den)
+    {
+        for (auto [boite, texte] : {std::pair{Princeps->edNum, num}, std::pair{Princeps->edDen, den}}) {
+            boite->setFocus();
+            boite->selectAll();
+            QTest::keyClick(boite, Qt::Key_Delete);
+            QTest::keyClicks(boite, texte);
+        }
+    }
+    // A key pressed wherever the caret is.
+    static void Touche(Qt::Key touche, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), touche, mods);
+    }
+    static void Demander(const QString& num, const QString& den)
+    {
+        Saisir(num, den);
+        Touche(Qt::Key_F9);
+    }
+    static bool AttendreFin() { return QTest::qWaitFor([] { return AlgoEnCours == nullptr; }, 120000); }
+    static Texte Sortie() { return Princeps->Sortie->Text(); }
+};
+
+TEST_F(FenetrePrincipale, F9AppendsTheDecompositionWithTheNormalisedHeader)
+{
+    struct Cas {
+        const char* num;
+        const char* den;
+        const char16_t* ligne;
+    };
+    const Cas cas[] = {
+        {"2", "3", u"2/3 = 1/2+1/6"},
+        {" 007 ", "10", u"7/10 = 1/2+1/5"},
+        {"4", "0013", u"4/13 = 1/4+1/18+1/468"},
+        {"3", "4", u"3/4 = 1/2+1/4"},
+    };
+    Texte attendu = u"\r\n";
+    for (const Cas& c : cas) {
+        Demander(QString::fromUtf8(c.num), QString::fromUtf8(c.den));
+        ASSERT_NE(AlgoEnCours, nullptr) << c.num << "/" << c.den;
+        ASSERT_TRUE(AttendreFin());
+        attendu += Texte(c.ligne) + u"\r\n";
+        EXPECT_EQ(Sortie(), attendu) << c.num << "/" << c.den;
+    }
+    // The texts typed stay as they were.
+    EXPECT_EQ(Princeps->edNum->text(), QStringLiteral("3"));
+}
+
+TEST_F(FenetrePrincipale, RejectedInputsAddTheirMessageAndChangeNothingElse)
+{
+    Demander(QStringLiteral("2"), QStringLiteral("3"));
+    ASSERT_TRUE(AttendreFin());
+    const Texte entete = Princeps->Entete;
+    ASSERT_EQ(entete, u"2/3 = ");
+
+    struct Cas {
+        const char* num;
+        const char* den;
+        int message;
+    };
+    const Cas cas[] = {
+        {"0", "3", 101}, {"", "3", 101},  {"2a", "3", 101}, {"-2", "3", 101}, {"000", "7", 101},
+        {"3", "0", 101}, {"3", "", 101},  {"0", "", 101},   {" ", "3x", 101},
+        {"3", "3", 102}, {"4", "3", 102}, {"0004", "4", 102}, {"10", "9", 102},
+    };
+    for (const Cas& c : cas) {
+        const Texte avant = Sortie();
+        Demander(QString::fromUtf8(c.num), QString::fromUtf8(c.den));
+        EXPECT_EQ(AlgoEnCours, nullptr) << c.num << "/" << c.den;
+        EXPECT_EQ(Sortie(), avant + LoadStr(c.message) + u"\r\n") << c.num << "/" << c.den;
+        EXPECT_EQ(Princeps->Entete, entete);
+    }
+}
+
+TEST_F(FenetrePrincipale, CtrlLTwiceRestoresTheSeparatorsAndTheCheckMark)
+{
+    // From an edit box, then from the memo, where the widgets would take the key otherwise.
+    Saisir(QStringLiteral("2"), QStringLiteral("3"));
+    Touche(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(ALaLigne);
+    EXPECT_TRUE(Princeps->acALaLigne->isChecked());
+    EXPECT_TRUE(Princeps->ALaLigne1->isChecked());
+    Touche(Qt::Key_F9);
+    ASSERT_TRUE(AttendreFin());
+    EXPECT_EQ(Sortie(), u"\r\n2/3 = \r\n1/2\r\n+1/6\r\n");
+
+    Princeps->Sortie->setFocus();
+    Touche(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_FALSE(ALaLigne);
+    EXPECT_FALSE(Princeps->acALaLigne->isChecked());
+    EXPECT_FALSE(Princeps->ALaLigne1->isChecked());
+    Touche(Qt::Key_F9);
+    ASSERT_TRUE(AttendreFin());
+    EXPECT_EQ(Sortie(), u"\r\n2/3 = \r\n1/2\r\n+1/6\r\n2/3 = 1/2+1/6\r\n");
+}
+
+TEST_F(FenetrePrincipale, CtrlZInTheNumeratorStopsALongRun)
+{
+    Demander(LongNum, LongDen);
+    ASSERT_NE(AlgoEnCours, nullptr);
+    Princeps->edNum->setFocus();
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(AttendreFin());
+    EXPECT_EQ(Sortie(), u"\r\n" + Ligne301);
+    // The key stopped the run; it did not undo the typing.
+    EXPECT_EQ(Princeps->edNum->text(), LongNum);
+}
+
+TEST_F(FenetrePrincipale, CtrlZWithoutARunDoesNothing)
+{
+    Saisir(QStringLiteral("12"), QStringLiteral("345"));
+    for (QWidget* ou : {static_cast<QWidget*>(Princeps->edNum), static_cast<QWidget*>(Princeps->edDen),
+                        static_cast<QWidget*>(Princeps->Sortie)}) {
+        ou->setFocus();
+        Touche(Qt::Key_Z, Qt::ControlModifier);
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(AlgoEnCours, nullptr);
+    EXPECT_EQ(Sortie(), u"\r\n");
+    EXPECT_EQ(Princeps->edNum->text(), QStringLiteral("12"));
+    EXPECT_EQ(Princeps->edDen->text(), QStringLiteral("345"));
+}
+
+TEST_F(FenetrePrincipale, F9DuringARunStopsItAndStartsTheLatestRequest)
+{
+    Demander(LongNum, LongDen);
+    ASSERT_NE(AlgoEnCours, nullptr);
+    Demander(QStringLiteral("2"), QStringLiteral("3"));
+    Demander(QStringLiteral("3"), QStringLiteral("4"));
+    // Neither waits for the run in progress: the window answers at once.
+    EXPECT_EQ(Sortie(), u"\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([] { return Sortie().size() > 2 && AlgoEnCours == nullptr; }, 120000));
+    EXPECT_EQ(Sortie(), u"\r\n" + Ligne301 + u"3/4 = 1/2+1/4\r\n");
+    EXPECT_EQ(Princeps->Entete, u"3/4 = ");
+}
+
+TEST_F(FenetrePrincipale, RejectedF9DuringARunGivesItsMessageAndTheRunGoesOn)
+{
+    Demander(LongNum, LongDen);
+    Nilfalgo* const enCours = AlgoEnCours;
+    ASSERT_NE(enCours, nullptr);
+    Demander(QStringLiteral("5"), QStringLiteral("4"));
+    EXPECT_EQ(Sortie(), u"\r\n" + LoadStr(102) + u"\r\n");
+    EXPECT_EQ(AlgoEnCours, enCours);
+    EXPECT_FALSE(enCours->Terminated());
+    EXPECT_EQ(Princeps->Entete, u"22/26753 = ");
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(AttendreFin());
+    EXPECT_EQ(Sortie(), u"\r\n" + LoadStr(102) + u"\r\n" + Ligne301);
+}
+
+TEST_F(FenetrePrincipale, StopCancelsARequestWaitingForTheRunInProgress)
+{
+    Demander(LongNum, LongDen);
+    Demander(QStringLiteral("2"), QStringLiteral("3"));
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(AttendreFin());
+    QTest::qWait(50);
+    EXPECT_EQ(AlgoEnCours, nullptr);
+    EXPECT_EQ(Sortie(), u"\r\n" + Ligne301);
+}
+
+TEST_F(FenetrePrincipale, ARunEndsWhileTheAboutBoxIsOpen)
+{
+    Demander(QStringLiteral("2"), QStringLiteral("3"));
+    ASSERT_NE(AlgoEnCours, nullptr);
+    bool vuPendantLaBoite = false;
+    QTimer guetteur;
+    guetteur.setInterval(5);
+    QElapsedTimer depuis;
+    depuis.start();
+    QObject::connect(&guetteur, &QTimer::timeout, [&] {
+        if (!AboutBox->isVisible())
+            return;
+        if (AlgoEnCours == nullptr) {
+            vuPendantLaBoite = Sortie() == u"\r\n2/3 = 1/2+1/6\r\n";
+            AboutBox->OKButton->click();
+        } else if (depuis.elapsed() > 120000) {
+            AboutBox->OKButton->click();
+        }
+    });
+    guetteur.start();
+    Princeps->proposde1->trigger();  // modal: returns when OK is clicked
+    EXPECT_TRUE(vuPendantLaBoite);
+    EXPECT_FALSE(AboutBox->isVisible());
+}
+
+TEST_F(FenetrePrincipale, ClosingDuringARunStopsItAndWaitsForIt)
+{
+    Demander(LongNum, LongDen);
+    ASSERT_NE(AlgoEnCours, nullptr);
+    Princeps->Quitter1->trigger();
+    EXPECT_FALSE(Princeps->isVisible());
+    EXPECT_EQ(AlgoEnCours, nullptr);
+    EXPECT_EQ(Sortie(), u"\r\n" + Ligne301);
+}
+
+TEST_F(FenetrePrincipale, MenuItemsShowTheirActionsAndRunThem)
+{
+    struct Cas {
+        QAction* item;
+        QAction* action;
+        const char16_t* texte;
+    };
+    const Cas cas[] = {
+        {Princeps->Calcul1, Princeps->acCalcul, u"Calcul\tF9"},
+        {Princeps->Stop1, Princeps->acStop, u"Stop\tCtrl+Z"},
+        {Princeps->ALaLigne1, Princeps->acALaLigne, u"ALaLigne\tCtrl+L"},
+        {Princeps->Quitter1, Princeps->acQuitter, u"Quitter"},
+        {Princeps->Aide1, Princeps->acHelp, u"Aide\tF1"},
+        {Princeps->proposde1, Princeps->acAbout, u"À propos de..."},
+    };
+    const QList<QAction*> menus = Princeps->MainMenu1->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("Menu"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("?"));
+    EXPECT_EQ(Princeps->Menu1->actions(),
+              (QList<QAction*>{Princeps->Calcul1, Princeps->Stop1, Princeps->ALaLigne1, Princeps->Quitter1}));
+    EXPECT_EQ(Princeps->N1->actions(), (QList<QAction*>{Princeps->Aide1, Princeps->proposde1}));
+    for (const Cas& c : cas) {
+        EXPECT_EQ(VersTexte(c.item->text()), c.texte);
+        EXPECT_TRUE(c.item->isEnabled());
+        EXPECT_TRUE(c.action->isEnabled());
+    }
+
+    Saisir(QStringLiteral("2"), QStringLiteral("3"));
+    Princeps->ALaLigne1->trigger();
+    EXPECT_TRUE(ALaLigne);
+    EXPECT_TRUE(Princeps->ALaLigne1->isChecked());
+    Princeps->Calcul1->trigger();
+    ASSERT_TRUE(AttendreFin());
+    EXPECT_EQ(Sortie(), u"\r\n2/3 = \r\n1/2\r\n+1/6\r\n");
+}
+
+TEST_F(FenetrePrincipale, FormAsDescribed)
+{
+    EXPECT_EQ(Princeps->windowTitle(), QStringLiteral("Nilfrac"));
+    EXPECT_EQ(Princeps->centralWidget()->size(), QSize(657, 386));
+    EXPECT_EQ(Princeps->Panel1->geometry(), QRect(0, 0, 657, 37));
+    EXPECT_EQ(Princeps->Sortie->geometry(), QRect(0, 40, 657, 346));
+    EXPECT_EQ(Princeps->Splitter1->handle(1)->cursor().shape(), Qt::SplitVCursor);
+    EXPECT_EQ(Princeps->edNum->geometry(), QRect(104, 8, 121, 21));
+    EXPECT_EQ(Princeps->edDen->geometry(), QRect(440, 8, 121, 21));
+    EXPECT_EQ(Princeps->Label1->pos(), QPoint(24, 11));
+    EXPECT_EQ(Princeps->edNum->font().pixelSize(), 11);
+    EXPECT_EQ(Princeps->Sortie->font().pixelSize(), 11);
+    Princeps->edNum->setFocus();
+    Touche(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Princeps->edDen);
+    Touche(Qt::Key_Tab);
+    EXPECT_TRUE(Princeps->Sortie->isAncestorOf(QApplication::focusWidget())
+                || QApplication::focusWidget() == Princeps->Sortie);
+    EXPECT_EQ(Princeps->Sortie->Text(), u"\r\n");
+
+    // The splitter moves the panel's edge; a larger window gives the room to the memo.
+    Princeps->Splitter1->setSizes({80, 303});
+    EXPECT_EQ(Princeps->Panel1->height(), 80);
+    Princeps->resize(Princeps->width() + 40, Princeps->height() + 100);
+    QTest::qWait(20);
+    EXPECT_EQ(Princeps->Panel1->height(), 80);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The program as a whole: its start-up, its end, and an exception that escapes.
+// Each test starts it again, as the user would.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "Nilf_About.h"
+#include "Nilf_aide.h"
+#include "Nilf_application.h"
+#include "Nilf_chaines.h"
+#include "Nilf_princeps.h"
+#include "Nilf_programme.h"
+#include "boites.h"
+
+namespace {
+
+struct TDemarrage {
+    int Code = -1;
+    std::vector<TBoiteVue> Boites;
+};
+
+// Starts the program; `pendant` runs from its event loop once the main window is shown.
+// The message boxes that come up meanwhile are noted and closed.
+TDemarrage Demarrer(const std::function<void()>& pendant, const std::function<void()>& avant = {})
+{
+    int argc = 1;
+    char nom[] = "nilfrac";
+    char* argv[] = {nom, nullptr};
+    TDemarrage d;
+    d.Code = ProgrammeNilfrac(argc, argv, [&] {
+        new TGuetteurBoites(d.Boites, Application);
+        if (avant)
+            avant();
+        QTimer::singleShot(0, Application, pendant);
+    });
+    return d;
+}
+
+QString Chaine(int numero)
+{
+    const Texte t = LoadStr(numero);
+    return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+// An object whose event handler lets an exception out.
+class TLanceur : public QObject {
+public:
+    std::function<void()> Lancer;
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+            Lancer();
+        return QObject::event(e);
+    }
+};
+
+TEST(Programme, StartsWithItsTitleAndWindowsAndEndsWithCodeZero)
+{
+    bool vu = false;
+    const TDemarrage d = Demarrer([&] {
+        vu = true;
+        EXPECT_EQ(Application->Title(), u"Programme Nilfrac");
+        EXPECT_EQ(Application->applicationDisplayName(), QStringLiteral("Programme Nilfrac"));
+        ASSERT_NE(Princeps, nullptr);
+        ASSERT_NE(AboutBox, nullptr);
+        EXPECT_EQ(Application->MainForm(), Princeps);
+        EXPECT_TRUE(Princeps->isVisible());
+        EXPECT_EQ(Princeps->windowTitle(), QStringLiteral("Nilfrac"));
+        EXPECT_EQ(Princeps->pos(), QPoint(0, 0));
+        EXPECT_FALSE(AboutBox->isVisible());
+        EXPECT_EQ(AboutBox->windowTitle(), QStringLiteral("A propos de NILFRAC"));
+        EXPECT_FALSE(ALaLigne);
+        EXPECT_FALSE(Princeps->acALaLigne->isChecked());
+        Princeps->acQuitter->trigger();
+    });
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(d.Code, 0);
+    EXPECT_TRUE(d.Boites.empty());
+    EXPECT_EQ(Princeps, nullptr);
+    EXPECT_EQ(AboutBox, nullptr);
+    EXPECT_EQ(Application, nullptr);
+}
+
+TEST(Programme, FindsItsHelpFileInItsOwnFolder)
+{
+    // The tests run from another folder than the program's, which holds the help file.
+    ASSERT_FALSE(QDir::current().exists(QStringLiteral("Nilfrac.chm")));
+    const TDemarrage d = Demarrer([] {
+        EXPECT_EQ(Application->HelpFile(), QDir(QCoreApplication::applicationDirPath()).filePath("Nilfrac.chm"));
+        Princeps->acHelp->trigger();
+        ASSERT_NE(Application->FenetreAide(), nullptr);
+        EXPECT_TRUE(Application->FenetreAide()->isVisible());
+        // Closing the main window ends the program, the help window open or not.
+        Princeps->close();
+    });
+    EXPECT_EQ(d.Code, 0);
+    EXPECT_TRUE(d.Boites.empty());
+}
+
+TEST(Programme, ClosingTheWindowDuringARunEndsWithCodeZero)
+{
+    Texte sortie;
+    const TDemarrage d = Demarrer([&] {
+        Princeps->edNum->setText(QStringLiteral("22"));
+        Princeps->edDen->setText(QStringLiteral("26753"));
+        Princeps->acCalcul->trigger();
+        ASSERT_NE(AlgoEnCours, nullptr);
+        Princeps->close();
+        sortie = Princeps->Sortie->Text();
+    });
+    EXPECT_EQ(d.Code, 0);
+    EXPECT_EQ(AlgoEnCours, nullptr);
+    EXPECT_EQ(sortie, u"\r\n" + LoadStr(301) + u"\r\n");
+}
+
+TEST(Programme, AnExceptionThatEscapesIsShownAndTheProgramEndsWithCodeZero)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void()> pendant;   // from the event loop
+        std::function<void()> avant;     // during start-up
+        QString message;
+    };
+    TLanceur lanceur;
+    auto parEvenement = [&](std::function<void()> lancer) {
+        return [&lanceur, lancer] {
+            lanceur.Lancer = lancer;
+            QCoreApplication::postEvent(&lanceur, new QEvent(QEvent::User));
+        };
+    };
+    const Cas cas[] = {
+        {"gestionnaire", [] { Proteger([] { throw Exception::CreateRes(202); }); }, {}, Chaine(202)},
+        {"gestionnaire, autre exception", [] { Proteger([] { throw 42; }); }, {}, QString()},
+        {"événement", parEvenement([] { throw Exception::CreateRes(201); }), {},
+         Chaine(201)},
+        {"pendant une boîte modale",
+         [] {
+             QTimer::singleShot(0, [] { Proteger([] { throw Exception(u"Au milieu"); }); });
+             Princeps->acAbout->trigger();
+         },
+         {}, QStringLiteral("Au milieu")},
+        {"démarrage", [] {}, [] { throw Exception(u"Au démarrage"); }, QStringLiteral("Au démarrage")},
+    };
+    for (const Cas& c : cas) {
+        const TDemarrage d = Demarrer(c.pendant, c.avant);
+        EXPECT_EQ(d.Code, 0) << c.nom;
+        ASSERT_EQ(d.Boites.size(), 1u) << c.nom;
+        EXPECT_EQ(d.Boites[0].Texte, c.message) << c.nom;
+        EXPECT_EQ(d.Boites[0].Titre, QStringLiteral("Programme Nilfrac")) << c.nom;
+        EXPECT_EQ(d.Boites[0].Icone, QMessageBox::Critical) << c.nom;
+    }
+}
+
+}  // namespace

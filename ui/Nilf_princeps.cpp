@@ -1,0 +1,174 @@
+#include "Nilf_princeps.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "Nilf_About.h"
+#include "Nilf_application.h"
+#include "Nilf_chaines.h"
+#include "Nilf_forme.h"
+#include "Nilf_lien_action.h"
+#include "Nilf_texte_qt.h"
+
+TPrinceps* Princeps = nullptr;
+
+namespace {
+
+constexpr int HauteurPanneau = 37;
+const QSize ZoneClient(657, 386);
+
+}  // namespace
+
+TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
+{
+    setupUi(this);
+    PreparerForme(this);
+
+    // The splitter moves the top panel's lower edge; the memo takes the rest.
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({HauteurPanneau, ZoneClient.height() - HauteurPanneau - Splitter1->handleWidth()});
+    resize(ZoneClient.width(), ZoneClient.height() + MainMenu1->sizeHint().height());
+    move(0, 0);
+
+    const std::pair<QAction*, QAction*> items[] = {
+        {Calcul1, acCalcul}, {Stop1, acStop}, {ALaLigne1, acALaLigne},
+        {Quitter1, acQuitter}, {Aide1, acHelp}, {proposde1, acAbout}};
+    for (auto [item, action] : items)
+        LierAction(item, action);
+    addActions(ActionList1->actions());
+
+    const std::pair<QAction*, void (TPrinceps::*)(QObject*)> gestionnaires[] = {
+        {acCalcul, &TPrinceps::acCalculExecute}, {acStop, &TPrinceps::acStopExecute},
+        {acALaLigne, &TPrinceps::acALaLigneExecute}, {acQuitter, &TPrinceps::acQuitterExecute},
+        {acHelp, &TPrinceps::acHelpExecute}, {acAbout, &TPrinceps::acAboutExecute}};
+    for (auto [action, gestionnaire] : gestionnaires)
+        connect(action, &QAction::triggered, this,
+                [this, action, gestionnaire] { Proteger([&] { (this->*gestionnaire)(action); }); });
+
+    acALaLigne->setChecked(ALaLigne);
+    FenetreCalcul = this;
+    // The window's shortcuts come before what the edit boxes and the memo would do with the
+    // same keys (undo, and so on).
+    qApp->installEventFilter(this);
+}
+
+TPrinceps::~TPrinceps()
+{
+    qApp->removeEventFilter(this);
+    ArreterEtAttendre();
+    if (FenetreCalcul == this)
+        FenetreCalcul = nullptr;
+    if (::Princeps == this)
+        ::Princeps = nullptr;
+}
+
+void TPrinceps::acCalculExecute(QObject*)
+{
+    TDemande demande = VerifierDemande(VersTexte(edNum->text()), VersTexte(edDen->text()));
+    if (demande.Message != 0) {
+        Sortie->AjouterLigne(LoadStr(demande.Message));
+        return;
+    }
+    if (AlgoEnCours == nullptr) {
+        Lancer(demande);
+        return;
+    }
+    // One run at a time: the one in progress stops after its step, and the new one starts
+    // once its end has been shown.
+    FDemandeEnAttente = std::move(demande);
+    AlgoEnCours->Terminate();
+}
+
+void TPrinceps::acStopExecute(QObject*)
+{
+    FDemandeEnAttente.reset();
+    if (AlgoEnCours != nullptr)
+        AlgoEnCours->Terminate();
+}
+
+void TPrinceps::acALaLigneExecute(QObject*)
+{
+    ALaLigne = !ALaLigne;
+    acALaLigne->setChecked(ALaLigne);
+}
+
+void TPrinceps::acQuitterExecute(QObject*)
+{
+    close();
+}
+
+void TPrinceps::acHelpExecute(QObject*)
+{
+    if (!Application || !Application->HelpShowTableOfContents())
+        ShowMessage(u"L'aide en ligne n'est pas disponible.");
+}
+
+void TPrinceps::acAboutExecute(QObject*)
+{
+    if (::AboutBox)
+        ::AboutBox->ShowModal();
+}
+
+void TPrinceps::AjouterLigne(const Texte& ligne)
+{
+    Sortie->AjouterLigne(ligne);
+}
+
+void TPrinceps::AfficherResultat(const Texte& r)
+{
+    Texte t = Sortie->Text();
+    t += Entete;
+    t += r;
+    t += u"\r\n";
+    Sortie->SetText(t);
+}
+
+void TPrinceps::CalculTermine()
+{
+    if (!FDemandeEnAttente || AlgoEnCours != nullptr)
+        return;
+    const TDemande demande = std::move(*FDemandeEnAttente);
+    FDemandeEnAttente.reset();
+    Lancer(demande);
+}
+
+void TPrinceps::Lancer(const TDemande& demande)
+{
+    Entete = demande.Entete;
+    LancerCalcul(demande);
+}
+
+void TPrinceps::ArreterEtAttendre()
+{
+    FDemandeEnAttente.reset();
+    if (AlgoEnCours != nullptr)
+        AlgoEnCours->Terminate();
+    // The step in progress ends and its completion event runs here (line 301).
+    AttendreTravailleurs();
+}
+
+void TPrinceps::closeEvent(QCloseEvent* e)
+{
+    ArreterEtAttendre();
+    e->accept();
+}
+
+bool TPrinceps::eventFilter(QObject* objet, QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride && objet->isWidgetType()
+        && static_cast<QWidget*>(objet)->window() == this) {
+        auto* touche = static_cast<QKeyEvent*>(e);
+        const QKeySequence sequence(
+            QKeyCombination(touche->modifiers() & ~Qt::KeypadModifier, Qt::Key(touche->key())));
+        for (const QAction* action : ActionList1->actions()) {
+            if (!action->shortcut().isEmpty()
+                && action->shortcut().matches(sequence) == QKeySequence::ExactMatch) {
+                e->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(objet, e);
+}
