@@ -59,8 +59,8 @@ void Nilfalgo::Execute()
         if (Terminated())
             return;
         fini = Etape();
-        Resultat += SeparateurSuivant();
-        Resultat += Terme.EnTexte();
+        // One append, whole or not at all when memory runs out.
+        Resultat += SeparateurSuivant() + Terme.EnTexte();
     }
 }
 

@@ -29,6 +29,11 @@ void TBoucle::AttendreReveil()
 void TBoucle::Tourner(const std::function<bool()>& fini)
 {
     for (;;) {
+        {
+            // What is queued now is run below: only later events need a new round.
+            std::lock_guard<std::mutex> verrou(FVerrou);
+            FReveil = false;
+        }
         TraiterEvenementsUI();
         if (fini())
             return;

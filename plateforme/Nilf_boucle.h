@@ -20,7 +20,8 @@ public:
 
     void Reveiller() override;
 
-    // Waits until Reveiller() has been called since the previous wait returned.
+    // Waits until Reveiller() has been called since the previous wait returned or the
+    // previous round of Tourner began.
     void AttendreReveil();
     // Runs the completion events as they are queued until `fini()` holds (checked after
     // each round of events, and once before waiting for the first).

@@ -7,8 +7,11 @@
 // The UI thread is reached through a TDispatcheur: the toolkit's event loop,
 // or the plain loop of Nilf_boucle.h.
 //
-// No worker outlives the program's statics: at exit every live worker is told
-// to stop and joined (without running its completion event any more).
+// Before leaving main, the program stops its workers and waits for them
+// (Terminate, then AttendreTravailleurs). As a last resort, the exit itself
+// tells every live worker to stop and joins it without running its completion
+// event; but statics built after the first thread was created (tables that a
+// library builds lazily during a run) are destroyed before that happens.
 #pragma once
 
 #include <atomic>

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,8 +11,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -28,7 +26,8 @@ std::string Lire(const std::string& chemin)
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-Resultat Lancer(const std::vector<std::string>& arguments)
+// Runs the driver with `arguments`; `memoire`, when given, bounds its address space (bytes).
+Resultat Lancer(const std::vector<std::string>& arguments, rlim_t memoire = 0)
 {
     char modele[] = "/tmp/nilfrac-decompose-XXXXXX";
     const char* dossier = mkdtemp(modele);
@@ -43,18 +42,26 @@ Resultat Lancer(const std::vector<std::string>& arguments)
         argv.push_back(m.data());
     argv.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
     Resultat r;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int o = open(sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int e = open(erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0)
+            _exit(126);
+        if (memoire != 0) {
+            const rlimit limite{memoire, memoire};
+            if (setrlimit(RLIMIT_AS, &limite) != 0)
+                _exit(126);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    if (pid > 0) {
         int statut = 0;
         waitpid(pid, &statut, 0);
         r.Statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
     }
-    posix_spawn_file_actions_destroy(&actions);
     r.Sortie = Lire(sortie);
     r.Erreurs = Lire(erreurs);
     unlink(sortie.c_str());
@@ -109,4 +116,17 @@ TEST(NilfracDecompose, WantsExactlyTwoTexts)
         EXPECT_EQ(r.Sortie, "");
         EXPECT_EQ(r.Erreurs.rfind("usage", 0), 0u) << r.Erreurs;
     }
+}
+
+TEST(NilfracDecompose, ARunOutOfMemoryShowsTheTermsFoundThenLine302)
+{
+    // 22/26753 needs well over 48 MiB for its last terms.
+    const Resultat r = Lancer({"22", "26753"}, rlim_t{48} << 20);
+    EXPECT_EQ(r.Statut, 3) << r.Erreurs;
+    const std::string debut = "22/26753 = 1/1217+1/";
+    const std::string fin = "\r\nCalculs interrompus : m\xc3\xa9moire insuffisante.\r\n";
+    ASSERT_GT(r.Sortie.size(), debut.size() + fin.size());
+    EXPECT_EQ(r.Sortie.substr(0, debut.size()), debut);
+    EXPECT_EQ(r.Sortie.substr(r.Sortie.size() - fin.size()), fin);
+    EXPECT_EQ(r.Sortie.find("\r\n"), r.Sortie.size() - fin.size());
 }

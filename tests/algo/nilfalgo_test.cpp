@@ -142,26 +142,40 @@ TEST_F(CalculTest, TogglingALaLigneBetweenTwoTermsChangesTheSeparatorsThatFollow
 TEST_F(CalculTest, ExhaustedMemoryShowsTheTermsFoundThenSaysSo)
 {
     const std::vector<Texte> termes = Termes(u"36", u"457");
-
-    Allocations::Refuser(GrosseAllocation);
-    Lancer(u"36", u"457");
-    Finir();
-    Allocations::Accepter();
-
+    const struct {
+        const char* nom;
+        void (*armer)();
+        void (*desarmer)();
+    } cas[] = {
+        {"failed allocation", [] { Allocations::Refuser(GrosseAllocation); },
+         [] { Allocations::Accepter(); }},
+        {"digit vector's largest size", [] { Naturel::DefinirTailleMaximale(500); },
+         [] { Naturel::DefinirTailleMaximale(Naturel::TailleMaximaleParDefaut); }},
+    };
     const Texte debut = u"\r\n36/457 = ";
     const Texte fin = u"\r\nCalculs interrompus : mémoire insuffisante.\r\n";
-    ASSERT_GT(Fenetre.Memo.size(), debut.size() + fin.size());
-    ASSERT_EQ(Fenetre.Memo.compare(0, debut.size(), debut), 0);
-    ASSERT_EQ(Fenetre.Memo.substr(Fenetre.Memo.size() - fin.size()), fin);
-    const Texte trouves =
-        Fenetre.Memo.substr(debut.size(), Fenetre.Memo.size() - debut.size() - fin.size());
-    std::size_t n = 0;
-    for (char16_t c : trouves)
-        n += c == u'/';
-    ASSERT_GE(n, 1u);
-    ASSERT_LT(n, termes.size());
-    EXPECT_EQ(trouves, Joindre(termes, 0, n, false));
-    EXPECT_EQ(Fenetre.Fins, 1);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Fenetre.Memo = u"\r\n";
+        Fenetre.Fins = 0;
+        c.armer();
+        Lancer(u"36", u"457");
+        Finir();
+        c.desarmer();
+
+        ASSERT_GT(Fenetre.Memo.size(), debut.size() + fin.size());
+        ASSERT_EQ(Fenetre.Memo.compare(0, debut.size(), debut), 0);
+        ASSERT_EQ(Fenetre.Memo.substr(Fenetre.Memo.size() - fin.size()), fin);
+        const Texte trouves =
+            Fenetre.Memo.substr(debut.size(), Fenetre.Memo.size() - debut.size() - fin.size());
+        std::size_t n = 0;
+        for (char16_t x : trouves)
+            n += x == u'/';
+        ASSERT_GE(n, 1u);
+        ASSERT_LT(n, termes.size());
+        EXPECT_EQ(trouves, Joindre(termes, 0, n, false));
+        EXPECT_EQ(Fenetre.Fins, 1);
+    }
 }
 
 TEST_F(CalculTest, AStopWinsOverExhaustedMemory)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
@@ -28,6 +30,8 @@ public:
         std::function<void(TThread*)> Evenement;     // more to do in the completion event
         bool Liberer = true;
         bool ArretDesLeDebut = false;
+        bool JusquALArret = false;                   // the run goes on until told to stop
+        const char* Adieu = nullptr;                 // written to stderr when it is freed
     };
 
     TEssai(Journal& journal, Options options) : FJournal(journal), FOptions(std::move(options))
@@ -47,6 +51,8 @@ public:
     {
         FJournal.FilDestruction = std::this_thread::get_id();
         FJournal.Detruit = true;
+        if (FOptions.Adieu)
+            std::fputs(FOptions.Adieu, stderr);
     }
 
 protected:
@@ -56,6 +62,8 @@ protected:
         FJournal.Execute = true;
         if (FOptions.Corps)
             FOptions.Corps();
+        while (FOptions.JusquALArret && !Terminated())
+            std::this_thread::yield();
     }
 
 private:
@@ -142,4 +150,30 @@ TEST(TraiterEvenementsUI, AHandlerThatThrowsStillLetsItsWorkerEnd)
     EXPECT_THROW(TraiterEvenementsUI(), std::runtime_error);
     AttendreTravailleurs();
     EXPECT_TRUE(j.Detruit);
+}
+
+// Leaves the program with one worker whose event is queued and will never run, and one
+// still running until told to stop. Both must be freed before the program ends.
+[[noreturn]] void QuitterPendantLesTravaux()
+{
+    TBoucle boucle;
+    Journal enAttente, enCours;
+    TEssai::Options a;
+    a.Adieu = "<attente>";
+    TThread::Creer<TEssai>(enAttente, a);
+    boucle.AttendreReveil();
+    TEssai::Options o;
+    o.JusquALArret = true;
+    o.Adieu = "<travail>";
+    TThread::Creer<TEssai>(enCours, o);
+    while (!enCours.Execute)
+        std::this_thread::yield();
+    std::exit(enAttente.Evenements == 0 ? 7 : 1);
+}
+
+TEST(TThreadDeathTest, LeavingTheProgramStopsAndJoinsEveryWorker)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(QuitterPendantLesTravaux(), testing::ExitedWithCode(7),
+                "(<attente><travail>)|(<travail><attente>)");
 }
