@@ -3,7 +3,7 @@
 // decomposition ("22/26753 = 1/1217+1/...+1/<huge denominator>").
 //
 // Every case runs in a child process of its own (this program with the
-// arguments --cas memo|peer N), so that memory is measured alone; a child still
+// arguments --cas memo|direct|peer N), so that memory is measured alone; a child still
 // running after its time bound is stopped and the step in progress shown as
 // "> N s". Times are medians of NILFRAC_BENCH_FOIS runs (default 3) for the
 // memo, one run for the peer.
@@ -98,8 +98,10 @@ void Touche(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m)
 
 // One case, in the child: prints "debut STEP SECONDS-SINCE-START" before each
 // step and "STEP SECONDS" after it, then the memory per character.
-int Cas(int argc, char** argv, bool memo, std::size_t n)
+int Cas(int argc, char** argv, const char* genre, std::size_t n)
 {
+    const bool memo = std::strcmp(genre, "peer") != 0;
+    const bool direct = std::strcmp(genre, "direct") == 0;
     const auto depart = Horloge::now();
     auto depuis = [](Horloge::time_point t) { return std::chrono::duration<double>(Horloge::now() - t).count(); };
     QApplication app(argc, argv);
@@ -144,7 +146,12 @@ int Cas(int argc, char** argv, bool memo, std::size_t n)
     };
 
     etape("ajout", [&] {
-        if (memo) {
+        if (direct) {
+            // The same without reading the whole text back nor joining the pieces.
+            m->AjouterTexte(Entete);
+            m->AjouterTexte(r);
+            m->AjouterTexte(u"\r\n");
+        } else if (memo) {
             // What the window does with a finished result.
             Texte t = m->Text();
             t += Entete;
@@ -189,7 +196,7 @@ struct Mesure {
 };
 
 // Runs this program on one case with a time bound and reads what it printed.
-Mesure Lancer(const char* soi, bool memo, std::size_t n, int delai)
+Mesure Lancer(const char* soi, const char* genre, std::size_t n, int delai)
 {
     Mesure r;
     int tube[2];
@@ -206,7 +213,7 @@ Mesure Lancer(const char* soi, bool memo, std::size_t n, int delai)
             dup2(nul, STDERR_FILENO); // the toolkit's notes on its set-up
         close(tube[0]);
         close(tube[1]);
-        execl(soi, soi, "--cas", memo ? "memo" : "peer", taille.c_str(), static_cast<char*>(nullptr));
+        execl(soi, soi, "--cas", genre, taille.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(tube[1]);
@@ -321,7 +328,7 @@ Mesure Mediane(const std::vector<Mesure>& m)
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--cas") == 0)
-        return Cas(argc, argv, std::strcmp(argv[2], "memo") == 0, std::strtoull(argv[3], nullptr, 10));
+        return Cas(argc, argv, argv[2], std::strtoull(argv[3], nullptr, 10));
     const char* soi = "/proc/self/exe";
     char chemin[4096];
     const ssize_t l = readlink(soi, chemin, sizeof chemin - 1);
@@ -346,12 +353,15 @@ int main(int argc, char** argv)
     bool ok = true;
     double ajoutCible = 0, largeurCible = 0, memoireCible = 0, picCible = 0;
     for (const Taille& t : tailles) {
-        std::vector<Mesure> runs;
-        for (int i = 0; i < fois; ++i)
-            runs.push_back(Lancer(soi, true, t.n, 120));
+        std::vector<Mesure> runs, directs;
+        for (int i = 0; i < fois; ++i) {
+            runs.push_back(Lancer(soi, "memo", t.n, 120));
+            directs.push_back(Lancer(soi, "direct", t.n, 120));
+        }
         const Mesure memo = Mediane(runs);
-        const Mesure pair = Lancer(soi, false, t.n, delaiPair);
-        ok = ok && !memo.Echec;
+        const Mesure direct = Mediane(directs);
+        const Mesure pair = Lancer(soi, "peer", t.n, delaiPair);
+        ok = ok && !memo.Echec && !direct.Echec;
         std::printf("\n%s caractères%s\n", t.nom, memo.Echec ? " (TMEMO EN ÉCHEC)" : "");
         std::printf("  %-32s %12s %16s %10s\n", "", "TMemo", "QPlainTextEdit", "rapport");
         for (std::size_t e = 0; e < 4; ++e)
@@ -367,6 +377,9 @@ int main(int argc, char** argv)
                                                                                : "mémoire une fois affiché",
                         a, b);
         }
+        if (direct.Valeurs.count("ajout") && direct.Valeurs.count("pic"))
+            std::printf("  %-32s %12s  (pic %.2f o/car)\n", "ajout par AjouterTexte", Temps(direct, "ajout").c_str(),
+                        direct.Valeurs.at("pic"));
         if (t.n == 13'029'395) {
             auto v = [&](const char* c) { return memo.Valeurs.count(c) ? memo.Valeurs.at(c) : 1e9; };
             ajoutCible = v("ajout");

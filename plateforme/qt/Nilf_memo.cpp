@@ -79,6 +79,13 @@ Texte TMemo::Text() const { return Doc.VersExterne(); }
 
 void TMemo::SetText(const Texte& texte) { ApresProgramme(Doc.RemplacerExterne(texte)); }
 
+void TMemo::AjouterTexte(const Texte& texte)
+{
+    const std::size_t commun = Doc.Taille();
+    Doc.InsererExterne(commun, texte);
+    ApresProgramme(commun);
+}
+
 void TMemo::ApresProgramme(std::size_t commun)
 {
     Annulations.clear();

@@ -34,8 +34,10 @@ public:
     // Replaces the whole text; "\r\n", lone "\n" and lone "\r" are line breaks.
     // What it has in common with the previous text at its start costs a comparison only.
     void SetText(const Texte& texte);
-    // Both put the caret at the end of the text and show it, and forget what
-    // could be undone.
+    // Appends texte as it is: SetText(Text() + texte), costing texte alone.
+    void AjouterTexte(const Texte& texte);
+    // All three put the caret at the end of the text and show it, and forget
+    // what could be undone.
 
     std::size_t Taille() const { return Doc.Taille(); }
     std::size_t Curseur() const { return PosCurseur; }

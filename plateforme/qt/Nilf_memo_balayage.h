@@ -14,10 +14,19 @@ inline std::size_t LongueurChiffres(const char16_t* p, std::size_t n)
 #if defined(__SSE2__)
     const __m128i zero = _mm_set1_epi16('0');
     const __m128i neuf = _mm_set1_epi16(9);
+    // v - '0' <= 9 (unsigned) exactly when the saturated v - '0' - 9 is zero.
+    auto excedent = [&](std::size_t k) {
+        return _mm_subs_epu16(_mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k)), zero), neuf);
+    };
+    // Thirty-two at a time while all are digits.
+    for (; i + 32 <= n; i += 32) {
+        const __m128i e = _mm_or_si128(_mm_or_si128(excedent(i), excedent(i + 8)),
+                                       _mm_or_si128(excedent(i + 16), excedent(i + 24)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(e, _mm_setzero_si128())) != 0xFFFF)
+            break;
+    }
     for (; i + 8 <= n; i += 8) {
-        const __m128i v = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), zero);
-        // v - '0' <= 9 (unsigned) exactly when the saturated v - 9 is zero
-        const int chiffres = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(v, neuf), _mm_setzero_si128()));
+        const int chiffres = _mm_movemask_epi8(_mm_cmpeq_epi16(excedent(i), _mm_setzero_si128()));
         if (chiffres != 0xFFFF)
             return i + static_cast<std::size_t>(__builtin_ctz(~chiffres & 0xFFFF)) / 2;
     }

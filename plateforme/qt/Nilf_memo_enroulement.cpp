@@ -30,13 +30,25 @@ void Enrouler(const char16_t* p, std::size_t n, std::int64_t largeur, const TCha
 {
     coupures.clear();
     const std::int64_t a = arithmetique ? chasse.Chiffres() : 0;
-    // The run of digits last found: [chiffresDebut, chiffresFin).
-    std::size_t chiffresDebut = 0;
-    std::size_t chiffresFin = 0;
+    // The runs of digits last found, [debut, fin): the longest and the latest
+    // (a word that goes down to the next line is measured again from its start).
+    std::size_t chiffres[2][2] = {{0, 0}, {0, 0}};
     std::size_t debutLigne = 0;
     std::int64_t x = 0;
     std::size_t i = 0;
+    const std::size_t parLigne = a > 0 ? static_cast<std::size_t>(largeur / a) : 0;
     while (i < n) {
+        if (parLigne > 0 && i == debutLigne) {
+            // At the start of a line inside a known run of digits: its full
+            // lines are counted, without reading them.
+            for (const auto& c : chiffres)
+                if (i >= c[0] && i < c[1])
+                    while (c[1] - i > parLigne) {
+                        i += parLigne;
+                        coupures.push_back(static_cast<std::uint32_t>(i));
+                        debutLigne = i;
+                    }
+        }
         if (EstBlanc(p[i])) {
             // Blanks stay on their line, even past the edge.
             x += chasse.Avance(p[i]);
@@ -50,9 +62,16 @@ void Enrouler(const char16_t* p, std::size_t n, std::int64_t largeur, const TCha
         bool deborde = false;
         while (j < n && !EstBlanc(p[j])) {
             if (a > 0 && EstChiffre(p[j])) {
-                if (j < chiffresDebut || j >= chiffresFin) {
-                    chiffresDebut = j;
+                std::size_t chiffresFin;
+                if (j >= chiffres[0][0] && j < chiffres[0][1])
+                    chiffresFin = chiffres[0][1];
+                else if (j >= chiffres[1][0] && j < chiffres[1][1])
+                    chiffresFin = chiffres[1][1];
+                else {
                     chiffresFin = j + LongueurChiffres(p + j, n - j);
+                    const int k = chiffresFin - j > chiffres[0][1] - chiffres[0][0] ? 0 : 1;
+                    chiffres[k][0] = j;
+                    chiffres[k][1] = chiffresFin;
                 }
                 const std::size_t tiennent =
                     place - w < a ? 0 : static_cast<std::size_t>((place - w) / a);

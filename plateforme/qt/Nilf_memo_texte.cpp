@@ -38,7 +38,7 @@ void TTexteMemo::Reserver(std::size_t n)
     // A small margin: a few edits more without moving everything, while the
     // buffer stays near two bytes per character.
     const std::size_t capacite = besoin + std::max<std::size_t>(4096, besoin / 8);
-    std::unique_ptr<char16_t[]> nouveau(new char16_t[capacite]);
+    TTampon nouveau(capacite);
     const std::size_t queue = Capacite - Fin;
     if (Debut)
         std::memcpy(nouveau.get(), Tampon.get(), Debut * sizeof(char16_t));

@@ -6,10 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "Nilf_memo_tampon.h"
 
 class TTexteMemo {
 public:
@@ -22,7 +23,7 @@ public:
     TTexteMemo();
 
     std::size_t Taille() const { return Capacite - (Fin - Debut); }
-    char16_t operator[](std::size_t i) const { return i < Debut ? Tampon[i] : Tampon[i + (Fin - Debut)]; }
+    char16_t operator[](std::size_t i) const { return Tampon.get()[i < Debut ? i : i + (Fin - Debut)]; }
 
     std::size_t NbParagraphes() const { return Paragraphes.size(); }
     Paragraphe& Para(std::size_t k) { return Paragraphes[k]; }
@@ -65,7 +66,7 @@ private:
     // they begin (the positions after their line breaks).
     void IndexerInsertion(std::size_t k, std::size_t n, const std::vector<std::size_t>& debuts);
 
-    std::unique_ptr<char16_t[]> Tampon;
+    TTampon Tampon;
     std::size_t Capacite = 0;
     std::size_t Debut = 0; // gap [Debut, Fin) of the buffer
     std::size_t Fin = 0;

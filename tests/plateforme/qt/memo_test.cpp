@@ -80,6 +80,12 @@ TEST_F(Memo, SetTextKeepsLineBreaksAndCompletesTheLastLineOnAppend)
     // The window's way of adding a result: read all, append, set all.
     memo->SetText(memo->Text() + u"2/3 = 1/2+1/6\r\n");
     EXPECT_EQ(memo->Text(), u"a\r\nb\r\nc\r\nd\r\ne\r\n2/3 = 1/2+1/6\r\n");
+    // Appending pieces is setting the text read back with them.
+    memo->AjouterTexte(u"7/10 = ");
+    memo->AjouterTexte(u"1/2+1/5\r");
+    memo->AjouterTexte(u"\nx");
+    EXPECT_EQ(memo->Text(), u"a\r\nb\r\nc\r\nd\r\ne\r\n2/3 = 1/2+1/6\r\n7/10 = 1/2+1/5\r\n\r\nx");
+    EXPECT_EQ(memo->Curseur(), memo->Taille());
     memo->SetText(u"");
     EXPECT_EQ(memo->Text(), u"");
     EXPECT_EQ(memo->Taille(), 0u);

@@ -102,3 +102,25 @@ TEST(TexteMemo, ReplacingKeepsTheCommonBeginningAndItsWraps)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TexteMemo, ALongTextGrowsAndMovesItsGap)
+{
+    // Past a few megabytes the buffer is mapped rather than taken from the heap.
+    TTexteMemo t;
+    t.InsererExterne(0, std::u16string(5'000'000, u'7') + u"\r\n");
+    t.Inserer(0, u"a\nb");
+    t.Inserer(2'500'000, u"c");
+    t.Supprimer(1, 2);
+    t.InsererExterne(t.Taille(), std::u16string(4'000'000, u'8'));
+    ASSERT_EQ(t.Taille(), 9'000'004u);
+    EXPECT_EQ(t.Extraire(0, 4), u"ab77");
+    EXPECT_EQ(t.Extraire(2'499'998, 2'500'002), u"7c77");
+    EXPECT_EQ(t.Extraire(5'000'002, 5'000'006), u"7\n88");
+    EXPECT_EQ(t.NbParagraphes(), 2u);
+    EXPECT_EQ(t.DebutPara(1), 5'000'004u);
+    EXPECT_EQ(t.Contigu(0, t.Taille())[9'000'003], u'8');
+}
+
+} // namespace

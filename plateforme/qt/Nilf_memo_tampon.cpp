@@ -1,0 +1,59 @@
+#include "Nilf_memo_tampon.h"
+
+#include <cstdlib>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+constexpr std::size_t Seuil = std::size_t{8} << 20; // bytes
+
+} // namespace
+
+TTampon::TTampon(std::size_t n) : Octets(n * sizeof(char16_t))
+{
+#if defined(__linux__) && defined(MAP_POPULATE)
+    if (Octets >= Seuil) {
+        void* p = mmap(nullptr, Octets, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (p != MAP_FAILED) {
+            Donnees = static_cast<char16_t*>(p);
+            Projete = true;
+            return;
+        }
+    }
+#endif
+    Donnees = static_cast<char16_t*>(std::malloc(Octets ? Octets : 1));
+    if (!Donnees)
+        throw std::bad_alloc();
+}
+
+TTampon::~TTampon() { Liberer(); }
+
+TTampon& TTampon::operator=(TTampon&& autre) noexcept
+{
+    if (this != &autre) {
+        Liberer();
+        Donnees = std::exchange(autre.Donnees, nullptr);
+        Octets = std::exchange(autre.Octets, 0);
+        Projete = std::exchange(autre.Projete, false);
+    }
+    return *this;
+}
+
+void TTampon::Liberer()
+{
+    if (!Donnees)
+        return;
+#if defined(__linux__)
+    if (Projete) {
+        munmap(Donnees, Octets);
+        Donnees = nullptr;
+        return;
+    }
+#endif
+    std::free(Donnees);
+    Donnees = nullptr;
+}

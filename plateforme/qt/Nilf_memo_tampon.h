@@ -1,0 +1,28 @@
+// Storage of the memo's text: n UTF-16 code units, not initialised. A large
+// buffer is mapped with all its pages made at once, which costs far less than
+// taking one page fault after another while a long result is copied in.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+
+class TTampon {
+public:
+    TTampon() = default;
+    explicit TTampon(std::size_t n);
+    ~TTampon();
+    TTampon(TTampon&& autre) noexcept { *this = std::move(autre); }
+    TTampon& operator=(TTampon&& autre) noexcept;
+    TTampon(const TTampon&) = delete;
+    TTampon& operator=(const TTampon&) = delete;
+
+    char16_t* get() const { return Donnees; }
+    explicit operator bool() const { return Donnees != nullptr; }
+
+private:
+    void Liberer();
+
+    char16_t* Donnees = nullptr;
+    std::size_t Octets = 0;
+    bool Projete = false; // mapped rather than from the heap
+};
