@@ -1,5 +1,7 @@
 #include "Nilf_algo.h"
 
+#include <string>
+
 #include "Nilf_chaines.h"
 
 TFenetreCalcul* FenetreCalcul = nullptr;
@@ -59,8 +61,14 @@ void Nilfalgo::Execute()
         if (Terminated())
             return;
         fini = Etape();
-        // One append, whole or not at all when memory runs out.
-        Resultat += SeparateurSuivant() + Terme.EnTexte();
+        const char16_t* separateur = SeparateurSuivant();
+        const Texte terme = Terme.EnTexte();
+        // Room first: then neither append can fail, and a term that memory
+        // cannot hold is left out whole.
+        Resultat.reserve(Resultat.size() + std::char_traits<char16_t>::length(separateur)
+                         + terme.size());
+        Resultat += separateur;
+        Resultat += terme;
     }
 }
 
