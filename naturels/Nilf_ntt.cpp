@@ -10,17 +10,21 @@
 // serves every length, and W[x + y] = W[x] W[y] when x and y have no bit in
 // common, which builds the table and extends it past its stored part.
 //
-// Values stay in [0, 2p) between butterflies (4p < 2^32). The recursion
+// Values stay in [0, 4p) in the forward transform and in [0, 2p) in the
+// inverse (4p < 2^32). The recursion
 // takes two levels per pass over the data until a block fits in the cache,
 // then finishes the block there.
 #include "Nilf_ntt.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #if defined(__x86_64__) || defined(__i386__)
 #define NILF_AVX2 1
@@ -213,13 +217,15 @@ inline void Racine(const Racines& r, std::size_t i, u32& w, u32& wt)
 
 constexpr std::size_t BlocScalaire = 1 << 12;
 
+// Forward butterflies take and give values in [0, 4p) (Harvey): one
+// reduction each.
 inline void Papillon(u32& x, u32& y, u32 w, u32 wt, u32 p)
 {
-    const u32 v = Mont(y, w, wt, p);
     const u32 p2 = 2 * p;
-    const u32 s = Reduire(x + v, p2);
-    y = Reduire(x - v + p2, p2);
-    x = s;
+    const u32 x0 = Reduire(x, p2);
+    const u32 v = Mont(y, w, wt, p);
+    y = x0 - v + p2;
+    x = x0 + v;
 }
 
 inline void PapillonInverse(u32& x, u32& y, u32 w, u32 wt, u32 p)
@@ -287,15 +293,19 @@ void ChargerScalaire(u32* f, std::size_t T, const Limbe* x, std::size_t n, u32 c
 
 void ProduitPointScalaire(u32* f, const u32* g, std::size_t T, const Premier& pr)
 {
-    for (std::size_t i = 0; i < T; ++i)
-        f[i] = Mont(f[i], g[i], g[i] * pr.pinv, pr.p);
+    for (std::size_t i = 0; i < T; ++i) {
+        const u32 a = Reduire(f[i], 2 * pr.p), b = Reduire(g[i], 2 * pr.p);
+        f[i] = Mont(a, b, b * pr.pinv, pr.p);
+    }
 }
 
 void CarrePointScalaire(u32* f, std::size_t T, u32 k, const Premier& pr)
 {
     const u32 kt = k * pr.pinv;
-    for (std::size_t i = 0; i < T; ++i)
-        f[i] = Mont(Mont(f[i], f[i], f[i] * pr.pinv, pr.p), k, kt, pr.p);
+    for (std::size_t i = 0; i < T; ++i) {
+        const u32 a = Reduire(f[i], 2 * pr.p);
+        f[i] = Mont(Mont(a, a, a * pr.pinv, pr.p), k, kt, pr.p);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -334,10 +344,10 @@ struct Tw {
 
 CIBLE_AVX2 inline void PapillonV(__m256i& x, __m256i& y, const Tw& t, const Constantes& k)
 {
+    const __m256i x0 = ReduireV(x, k.p2);
     const __m256i v = MontV(y, t.w, t.wo, t.wt, k.p);
-    const __m256i s = ReduireV(_mm256_add_epi32(x, v), k.p2);
-    y = ReduireV(_mm256_sub_epi32(_mm256_add_epi32(x, k.p2), v), k.p2);
-    x = s;
+    y = _mm256_sub_epi32(_mm256_add_epi32(x0, k.p2), v);
+    x = _mm256_add_epi32(x0, v);
 }
 
 CIBLE_AVX2 inline void PapillonInverseV(__m256i& x, __m256i& y, const Tw& t, const Constantes& k)
@@ -589,8 +599,8 @@ CIBLE_AVX2 void ProduitPointAvx2(u32* f, const u32* g, std::size_t T, const Prem
 {
     const Constantes k = ConstantesDe(pr);
     for (std::size_t i = 0; i < T; i += 8) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f + i));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + i));
+        const __m256i a = ReduireV(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(f + i)), k.p2);
+        const __m256i b = ReduireV(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + i)), k.p2);
         const __m256i bt = _mm256_mullo_epi32(b, k.pinv);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(f + i),
                             MontV(a, b, _mm256_srli_epi64(b, 32), bt, k.p));
@@ -603,7 +613,7 @@ CIBLE_AVX2 void CarrePointAvx2(u32* f, std::size_t T, u32 c, const Premier& pr)
     const __m256i cv = _mm256_set1_epi32(static_cast<int>(c));
     const __m256i ct = _mm256_set1_epi32(static_cast<int>(c * pr.pinv));
     for (std::size_t i = 0; i < T; i += 8) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f + i));
+        const __m256i a = ReduireV(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(f + i)), k.p2);
         const __m256i at = _mm256_mullo_epi32(a, k.pinv);
         const __m256i c2 = MontV(a, a, _mm256_srli_epi64(a, 32), at, k.p);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(f + i), MontV(c2, cv, cv, ct, k.p));
@@ -612,6 +622,7 @@ CIBLE_AVX2 void CarrePointAvx2(u32* f, std::size_t T, u32 c, const Premier& pr)
 
 bool Avx2Disponible()
 {
+    __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 }
 #else
@@ -622,6 +633,11 @@ bool Avx2Disponible()
 #endif
 
 std::atomic<bool> GAvx2{Avx2Disponible()};
+std::atomic<bool> GParallele{true};
+
+// From this transform length on, the three primes run on threads of their
+// own (a thread costs some tens of microseconds to start).
+constexpr std::size_t SeuilParallele = std::size_t{1} << 18;
 
 // ---------------------------------------------------------------------------
 // Work space
@@ -685,27 +701,44 @@ void Convoluer(int indice, const Limbe* x, std::size_t nx, const Limbe* y, std::
     ArriereScalaire(f, T, 0, arriere);
 }
 
+// Montgomery form of x mod p, at compile time.
+constexpr u32 FormeMontgomery(u64 x, u32 p)
+{
+    return static_cast<u32>((x % p) * ((u64{1} << 32) % p) % p);
+}
+
 // Joins the residues of each coefficient (Garner) and carries the
 // coefficients into base 10^9: r[0..nc] from c1, c2, c3 [0..nc).
 void Recomposer(const u32* c1, const u32* c2, const u32* c3, std::size_t nc, Limbe* r)
 {
-    constexpr u64 Inv12 = 221064492;    // P1^-1 mod P2
-    constexpr u64 Inv123 = 58587104;    // (P1 P2)^-1 mod P3
-    constexpr u64 P12 = u64{P1} * P2;   // 354658471880163329
-    constexpr u64 P12Haut = P12 / Base; // P12 = P12Haut 10^9 + P12Bas
+    const Premier& q2 = Premiers[1];
+    const Premier& q3 = Premiers[2];
+    // Montgomery forms of P1^-1 mod P2, P1 mod P3, (P1 P2)^-1 mod P3 and 1.
+    constexpr u32 Inv12 = FormeMontgomery(221064492, P2);
+    constexpr u32 P1m3 = FormeMontgomery(P1, P3);
+    constexpr u32 Inv123 = FormeMontgomery(58587104, P3);
+    constexpr u32 Un3 = FormeMontgomery(1, P3);
+    const u32 inv12t = Inv12 * q2.pinv, p1m3t = P1m3 * q3.pinv, inv123t = Inv123 * q3.pinv,
+              un3t = Un3 * q3.pinv;
+    constexpr u64 P12 = u64{P1} * P2;    // 354658471880163329
+    constexpr u64 P12Haut = P12 / Base;  // P12 = P12Haut 10^9 + P12Bas
     constexpr u64 P12Bas = P12 % Base;
     u64 retenue = 0;
     for (std::size_t i = 0; i < nc; ++i) {
         const u32 x1 = Reduire(c1[i], P1);
         const u32 x2 = Reduire(c2[i], P2);
         const u32 x3 = Reduire(c3[i], P3);
-        const u64 t2 = (x2 + P2 - Reduire(x1, P2)) * Inv12 % P2;
+        // t2 = (x2 - x1) / P1 mod P2
+        const u32 t2 = Reduire(Mont(x2 + P2 - Reduire(x1, P2), Inv12, inv12t, P2), P2);
         const u64 y = x1 + u64{P1} * t2;  // the coefficient mod P1 P2
-        const u64 t3 = (x3 + P3 - y % P3) * Inv123 % P3;
+        // t3 = (x3 - y) / (P1 P2) mod P3, from y mod P3 = x1 + P1 t2 mod P3
+        const u32 y3 = Mont(x1, Un3, un3t, P3) + Mont(t2, P1m3, p1m3t, P3);  // (0, 4 P3)
+        const u32 t3 = Reduire(Mont(x3 + 4 * P3 - y3, Inv123, inv123t, P3), P3);
         // coefficient = y + t3 P12 < P1 P2 P3 < 2^86
         const u64 s = y + t3 * P12Bas + retenue;
-        r[i] = static_cast<Limbe>(s % Base);
-        retenue = s / Base + t3 * P12Haut;
+        const u64 q = s / Base;
+        r[i] = static_cast<Limbe>(s - q * Base);
+        retenue = q + t3 * P12Haut;
     }
     r[nc] = static_cast<Limbe>(retenue);
 }
@@ -728,13 +761,77 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
     std::size_t T = 16;
     while (T < nc)
         T *= 2;
+    // When the product just passes a power of two, a cyclic convolution of
+    // half the length folds its e top coefficients onto the bottom ones;
+    // those top coefficients depend only on the top e limbs of a and b, so
+    // a transform of about 2e gives them exactly, and unfolds the rest.
+    std::size_t Tc = T, e = 0, Ts = 0;
+    if (T >= 64) {
+        const std::size_t ep = nc - T / 2;
+        std::size_t ts = 16;
+        while (ts < 2 * ep - 1)
+            ts *= 2;
+        if (ts <= T / 4 && ep < std::min(na, nb)) {
+            Tc = T / 2;
+            e = ep;
+            Ts = ts;
+        }
+    }
     const bool carre = a == b && na == nb;
     const bool avx2 = Avx2();
-    Tampon residus(3 * T);
-    Tampon travail(carre ? 0 : T);
-    for (int i = 0; i < 3; ++i)
-        Convoluer(i, a, na, b, nb, T, residus.get() + i * T, travail.get(), carre, avx2);
-    Recomposer(residus.get(), residus.get() + T, residus.get() + 2 * T, nc, r);
+    // Long transforms: one prime per thread, as far as the cores go. All the
+    // memory and the twiddle tables are made ready first, so that nothing
+    // can fail inside a thread.
+    const unsigned coeurs = GParallele.load(std::memory_order_relaxed) ? std::thread::hardware_concurrency() : 1;
+    const int fils = Tc >= SeuilParallele ? std::min<int>(2, static_cast<int>(coeurs) - 1) : 0;
+    const std::size_t pas = (Tc + e + 15) / 16 * 16;  // one prime's residues
+    const std::size_t W = carre ? Ts : Tc;           // one prime's work space
+    Tampon residus(3 * pas);
+    Tampon travail((fils > 0 ? 3 : 1) * W);
+    for (int i = 0; i < 3; ++i) {
+        TableDe(i, false).Pour(Tc / 2);
+        TableDe(i, true).Pour(Tc / 2);
+    }
+    const auto premier = [&](int i) {
+        u32* f = residus.get() + i * pas;
+        u32* g = travail.get() + (fils > 0 ? i : 0) * W;
+        Convoluer(i, a, na, b, nb, Tc, f, g, carre, avx2);
+        if (e == 0)
+            return;
+        u32* haut = g;  // the top convolution, 2e - 1 coefficients
+        Convoluer(i, a + na - e, e, b + nb - e, e, Ts, haut, carre ? nullptr : g + Ts, carre, avx2);
+        const u32 p2 = 2 * Premiers[i].p;
+        for (std::size_t k = 0; k < e; ++k) {
+            const u32 h = haut[e - 1 + k];
+            f[k] = Reduire(f[k] + p2 - h, p2);
+            f[Tc + k] = h;
+        }
+    };
+    // With two threads, each takes one prime; with one, it takes the third
+    // prime while this thread does the first two.
+    std::thread autres[2];
+    int lances = 0;
+    try {
+        if (fils >= 1)
+            autres[lances++] = std::thread([&] { premier(2); });
+        if (fils >= 2)
+            autres[lances++] = std::thread([&] { premier(1); });
+    } catch (const std::system_error&) {
+        // No thread to be had: this thread does what is left.
+    }
+    premier(0);
+    if (lances < 2)
+        premier(1);
+    if (lances < 1)
+        premier(2);
+    for (int i = 0; i < lances; ++i)
+        autres[i].join();
+    Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r);
+}
+
+void UtiliserFils(bool oui)
+{
+    GParallele.store(oui, std::memory_order_relaxed);
 }
 
 }  // namespace ntt

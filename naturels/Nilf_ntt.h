@@ -23,5 +23,8 @@ void Multiplier(const limbes::Limbe* a, std::size_t na, const limbes::Limbe* b, 
 // benchmark can turn them off to check and time the portable ones.
 bool Avx2();
 void UtiliserAvx2(bool oui);
+// Whether long transforms run the three primes on threads of their own
+// (on by default, when the machine has more than one core).
+void UtiliserFils(bool oui);
 
 }  // namespace ntt

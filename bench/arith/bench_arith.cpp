@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Nilf_naturels.h"
+#include "Nilf_ntt.h"
 
 namespace {
 
@@ -258,16 +259,23 @@ int main(int argc, char** argv)
                 "l'opération.\n\n",
                 gmp_version);
 
-    std::printf("Produit a × b de deux nombres aléatoires de n chiffres\n");
-    std::printf("%6s %11s %11s %7s  %-28s %-12s %s\n", "n", "Nilfrac", "GMP", "rapport",
-                "mémoire Nilfrac (o/chiffre)", "mémoire GMP", "GMP vers texte");
+    std::printf("Produit a × b de deux nombres aléatoires de n chiffres ; Nilfrac fait ses longues\n"
+                "transformées sur trois fils (un par premier), « 1 fil » sur un seul comme GMP\n");
+    std::printf("%6s %11s %11s %11s %7s %7s  %-28s %-12s %s\n", "n", "Nilfrac", "1 fil", "GMP",
+                "rapport", "1 fil", "mémoire Nilfrac (o/chiffre)", "mémoire GMP", "GMP vers texte");
     for (std::size_t n : tailles) {
         const Mesure nous = DansUnFils([&] { return MesurerNilfrac(Operation::Produit, n, n); });
+        const Mesure seul = DansUnFils([&] {
+            ntt::UtiliserFils(false);
+            return MesurerNilfrac(Operation::Produit, n, n);
+        });
         const Mesure gmp = DansUnFils([&] { return MesurerGmp(Operation::Produit, n, n); });
         const Mesure texte = DansUnFils([&] { return MesurerGmpDecimal(n); });
-        std::printf("%6s %11s %11s %7s  %-28s %9.1f Mo %s\n", Nom(n), Temps(nous).c_str(),
-                    Temps(gmp).c_str(), Rapport(nous, gmp).c_str(), Memoire(nous, 2 * n).c_str(),
-                    static_cast<double>(gmp.picKo) / 1024, Temps(texte).c_str());
+        std::printf("%6s %11s %11s %11s %7s %7s  %-28s %9.1f Mo %s\n", Nom(n),
+                    Temps(nous).c_str(), Temps(seul).c_str(), Temps(gmp).c_str(),
+                    Rapport(nous, gmp).c_str(), Rapport(seul, gmp).c_str(),
+                    Memoire(nous, 2 * n).c_str(), static_cast<double>(gmp.picKo) / 1024,
+                    Temps(texte).c_str());
     }
 
     std::printf("\nDiviser(a, b), a aléatoire de n chiffres, b de m chiffres ; « passage » : un\n"

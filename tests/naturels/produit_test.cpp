@@ -183,6 +183,26 @@ TEST(ProduitLimbes, TransformsOfEveryLengthAndInstructionSet)
             EXPECT_EQ(r, attendu) << "T = " << T << (simd ? " AVX2" : " portable");
         }
     }
+    // Products just past a power of two: a cyclic convolution of half the
+    // length, unfolded with the top coefficients.
+    for (std::size_t T = 128; T <= (std::size_t{1} << 20); T *= 4) {
+        const std::size_t formes[][2] = {{T / 4 + 5, T / 4 + 7}, {3 * T / 8, T / 8 + 20},
+                                         {T / 4 + T / 16 - 1, T / 4 + T / 16 - 1}};
+        for (const auto& f : formes) {
+            const auto a = Limbes(gen, f[0]), b = Limbes(gen, f[1]);
+            std::vector<Limbe> attendu(f[0] + f[1]), r(f[0] + f[1]);
+            limbes::MultiplierKaratsuba(a.data(), f[0], b.data(), f[1], attendu.data());
+            for (bool simd : {true, false}) {
+                ntt::UtiliserAvx2(simd && avx2);
+                ntt::Multiplier(a.data(), f[0], b.data(), f[1], r.data());
+                EXPECT_EQ(r, attendu) << f[0] << " × " << f[1] << (simd ? " AVX2" : " portable");
+                std::vector<Limbe> carre(2 * f[0]), c(2 * f[0]);
+                limbes::MultiplierKaratsuba(a.data(), f[0], a.data(), f[0], carre.data());
+                ntt::Multiplier(a.data(), f[0], a.data(), f[0], c.data());
+                EXPECT_EQ(c, carre) << f[0] << "²" << (simd ? " AVX2" : " portable");
+            }
+        }
+    }
     for (std::size_t n : {std::size_t{8}, std::size_t{1000}, std::size_t{1} << 18}) {
         const auto a = Limbes(gen, n, true);  // (B^n - 1)^2 = B^2n - 2 B^n + 1
         std::vector<Limbe> attendu(2 * n, 0), r(2 * n);
