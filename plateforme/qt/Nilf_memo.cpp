@@ -110,8 +110,9 @@ void TMemo::Selectionner(std::size_t ancre, std::size_t curseur)
 
 QString TMemo::TexteSelectionne() const
 {
-    const std::u16string s = Doc.Extraire(SelDebut(), SelFin());
-    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
+    QString s(static_cast<qsizetype>(SelFin() - SelDebut()), Qt::Uninitialized);
+    Doc.Copier(SelDebut(), SelFin(), reinterpret_cast<char16_t*>(s.data()));
+    return s;
 }
 
 std::size_t TMemo::PremierVisible() const

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -381,6 +382,20 @@ TEST_F(Memo, ContextMenuEditsAndUndoes)
     // The program's own changes cannot be undone.
     memo->AjouterLigne(u"x");
     EXPECT_FALSE(memo->PeutAnnuler());
+
+    // A right click opens that menu where the mouse is.
+    QStringList vus;
+    QTimer::singleShot(0, [&vus] {
+        if (auto* ouvert = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : ouvert->actions())
+                vus << a->text().section(u'\t', 0, 0).remove(u'&');
+            ouvert->close();
+        }
+    });
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(10, 10), memo->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(memo, &clic);
+    EXPECT_EQ(vus.size(), 8); // with its two separators
+    EXPECT_TRUE(vus.contains(QStringLiteral("Coller")));
 }
 
 TEST_F(Memo, FollowsTheWindowFont)
