@@ -6,7 +6,8 @@
 // arguments --cas memo|direct|peer N), so that memory is measured alone; a child still
 // running after its time bound is stopped and the step in progress shown as
 // "> N s". Times are medians of NILFRAC_BENCH_FOIS runs (default 3) for the
-// memo, one run for the peer.
+// memo, one run for the peer. Last, nilfrac-fenetre (the whole window, F9 to
+// the result drawn) beside nilfrac-decompose-gmp on 22/26753.
 #include <fcntl.h>
 #include <malloc.h>
 #include <poll.h>
@@ -195,36 +196,44 @@ struct Mesure {
     bool Echec = false;
 };
 
-// Runs this program on one case with a time bound and reads what it printed.
-Mesure Lancer(const char* soi, const char* genre, std::size_t n, int delai)
+// Runs a program with a time bound: its output (unless jetee), whether it was
+// stopped, its exit status and its wall-clock seconds.
+struct Execution {
+    std::string Sortie;
+    bool Tue = false;
+    bool Reussie = false;
+    double Secondes = 0;
+};
+
+Execution Executer(const std::vector<std::string>& args, int delai, bool jetee = false)
 {
-    Mesure r;
+    Execution r;
     int tube[2];
-    if (pipe(tube) != 0) {
-        r.Echec = true;
+    if (pipe(tube) != 0)
         return r;
-    }
-    const std::string taille = std::to_string(n);
+    const auto depart = Horloge::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        dup2(tube[1], STDOUT_FILENO);
         const int nul = open("/dev/null", O_WRONLY);
+        dup2(jetee && nul >= 0 ? nul : tube[1], STDOUT_FILENO);
         if (nul >= 0)
             dup2(nul, STDERR_FILENO); // the toolkit's notes on its set-up
         close(tube[0]);
         close(tube[1]);
-        execl(soi, soi, "--cas", genre, taille.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> argv;
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
         _exit(127);
     }
     close(tube[1]);
-    const auto limite = Horloge::now() + std::chrono::seconds(delai);
-    std::string lu;
-    bool tue = false;
+    const auto limite = depart + std::chrono::seconds(delai);
     for (;;) {
         const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(limite - Horloge::now()).count();
         if (reste <= 0) {
             kill(pid, SIGKILL);
-            tue = true;
+            r.Tue = true;
             break;
         }
         pollfd p{tube[0], POLLIN, 0};
@@ -234,11 +243,22 @@ Mesure Lancer(const char* soi, const char* genre, std::size_t n, int delai)
         const ssize_t k = read(tube[0], tampon, sizeof tampon);
         if (k <= 0)
             break;
-        lu.append(tampon, static_cast<std::size_t>(k));
+        r.Sortie.append(tampon, static_cast<std::size_t>(k));
     }
     close(tube[0]);
     int statut = 0;
     waitpid(pid, &statut, 0);
+    r.Secondes = std::chrono::duration<double>(Horloge::now() - depart).count();
+    r.Reussie = !r.Tue && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+    return r;
+}
+
+// Runs this program on one case with a time bound and reads what it printed.
+Mesure Lancer(const char* soi, const char* genre, std::size_t n, int delai)
+{
+    Mesure r;
+    const Execution x = Executer({soi, "--cas", genre, std::to_string(n)}, delai);
+    const std::string& lu = x.Sortie;
     std::string encours;
     double debutEncours = 0;
     std::size_t a = 0;
@@ -260,10 +280,10 @@ Mesure Lancer(const char* soi, const char* genre, std::size_t n, int delai)
                 encours.clear();
         }
     }
-    if (tue) {
+    if (x.Tue) {
         r.Interrompue = encours;
         r.Reste = delai - debutEncours;
-    } else if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
+    } else if (!x.Reussie)
         r.Echec = true;
     return r;
 }
@@ -388,6 +408,41 @@ int main(int argc, char** argv)
             picCible = v("pic");
         }
     }
+    // The whole window on 22/26753, from F9 to the result drawn, beside the
+    // GMP peer writing the same decomposition (whole process, output discarded).
+    const std::string dossier = std::string(soi).substr(0, std::string(soi).rfind('/'));
+    const std::string fenetre = dossier + "/nilfrac-fenetre";
+    const std::string gmp = dossier + "/nilfrac-decompose-gmp";
+    double tFenetre = 0, tGmp = 0;
+    if (access(fenetre.c_str(), X_OK) == 0 && access(gmp.c_str(), X_OK) == 0) {
+        std::vector<double> tf, tg;
+        std::size_t caracteres = 0;
+        for (int i = 0; i < fois; ++i) {
+            const Execution f = Executer({fenetre, "22", "26753"}, 120);
+            double v;
+            if (f.Reussie && std::sscanf(f.Sortie.c_str(), "%lf %zu", &v, &caracteres) == 2)
+                tf.push_back(v);
+            const Execution g = Executer({gmp, "22", "26753"}, 120, true);
+            if (g.Reussie)
+                tg.push_back(g.Secondes);
+        }
+        std::sort(tf.begin(), tf.end());
+        std::sort(tg.begin(), tg.end());
+        if (!tf.empty() && !tg.empty()) {
+            tFenetre = tf[tf.size() / 2];
+            tGmp = tg[tg.size() / 2];
+            std::printf("\nDe F9 au résultat de 22/26753 à l'écran (%zu caractères dans le mémo), médiane de %d : "
+                        "fenêtre entière %.3f s, pair GMP (nilfrac-decompose-gmp, processus entier) %.3f s ; "
+                        "rapport fenêtre / GMP %.2f (objectif <= 1, but 0,5)\n",
+                        caracteres, fois, tFenetre, tGmp, tFenetre / tGmp);
+        } else {
+            std::printf("\nDe F9 au résultat de 22/26753 : MESURE IMPOSSIBLE\n");
+            ok = false;
+        }
+    } else
+        std::printf("\nDe F9 au résultat de 22/26753 : nilfrac-fenetre ou nilfrac-decompose-gmp manque, "
+                    "étape sautée\n");
+
     std::printf("\nObjectifs à 22/26753 : ajout et affichage %.3f s (<= 0,2 s) %s ; nouvelle largeur %.1f ms "
                 "(<= 50 ms) %s ;\n  mémoire %.2f o/car (<= 4) %s, au pic %.2f o/car (<= 10) %s\n",
                 ajoutCible, ajoutCible <= 0.2 ? "atteint" : "MANQUÉ", largeurCible * 1000,

@@ -1,0 +1,51 @@
+// nilfrac-fenetre NUM DEN: the whole program, from F9 to the decomposition of
+// NUM/DEN drawn in the output memo. Prints the seconds and the number of
+// characters of the memo, then closes the window.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+#include "Nilf_algo.h"
+#include "Nilf_memo.h"
+#include "Nilf_princeps.h"
+#include "Nilf_programme.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fputs("usage : nilfrac-fenetre NUMÉRATEUR DÉNOMINATEUR\n", stderr);
+        return 2;
+    }
+    const QString num = QString::fromLocal8Bit(argv[1]);
+    const QString den = QString::fromLocal8Bit(argv[2]);
+    int argcQt = 1;
+    QElapsedTimer chrono;
+    auto* attente = new QTimer;
+    attente->setInterval(0);
+    QObject::connect(attente, &QTimer::timeout, [&] {
+        if (AlgoEnCours != nullptr)
+            return;
+        attente->stop();
+        Princeps->Sortie->repaint();
+        std::printf("%.6f %zu\n", chrono.nsecsElapsed() / 1e9, Princeps->Sortie->Taille());
+        std::fflush(stdout);
+        Princeps->close();
+    });
+    const int r = ProgrammeNilfrac(argcQt, argv, [&] {
+        QTimer::singleShot(0, [&] {
+            Princeps->edNum->setText(num);
+            Princeps->edDen->setText(den);
+            Princeps->activateWindow();
+            QTest::qWaitForWindowActive(Princeps);
+            Princeps->edDen->setFocus();
+            chrono.start();
+            QTest::keyClick(Princeps->edDen, Qt::Key_F9);
+            attente->start();
+        });
+    });
+    delete attente;
+    return r;
+}
