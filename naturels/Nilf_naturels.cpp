@@ -50,6 +50,16 @@ Naturel::Naturel(std::int64_t v) : FVecteur(new TVecteur())
         Liberer();
         throw std::invalid_argument("Naturel: valeur négative");
     }
+    try {
+        std::size_t n = 0;
+        for (std::int64_t t = v; t != 0; t /= 10)
+            ++n;
+        VerifierTaille(n);
+        FVecteur->reserve(n);
+    } catch (...) {
+        Liberer();
+        throw;
+    }
     while (v != 0) {
         FVecteur->push_back(static_cast<signed char>(v % 10));
         v /= 10;

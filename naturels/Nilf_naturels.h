@@ -36,7 +36,8 @@ public:
     explicit Naturel(std::int64_t v);
     // Parses decimal text: surrounding code units <= U+0020 are trimmed and
     // leading zeros dropped; any other non-digit makes the whole number zero.
-    // The result is normalised. Never fails.
+    // The result is normalised. Fails only for want of memory (a run of
+    // digits longer than TailleMaximale()).
     explicit Naturel(const Texte& texte);
     // `n` cells all equal to `c` (with c = 0: an unnormalised zero area).
     Naturel(std::size_t n, signed char c);
@@ -66,8 +67,10 @@ public:
     // the units up, MultiplierChiffre(*this, b_i) shifted by i cells: with na
     // and nb cells, max(na + nb - 1, digits of the value) cells, so a zero a
     // times a b of nb cells gives nb - 1 zero cells, and an empty b none.
-    // Neither operand is normalised or changed. Number-theoretic transforms
-    // from about a thousand digits, so about n log n.
+    // Neither operand is normalised or changed. Schoolbook on limbs of nine
+    // digits, Karatsuba, then from about 3500 digits number-theoretic
+    // transforms (n log n), whose three primes run on threads of their own
+    // for long operands. Work space: about 5 bytes per digit of the result.
     Naturel operator*(Naturel b) const;
 
     // In place: multiplies by 10^k by inserting k zero cells at the units end;
@@ -79,14 +82,15 @@ public:
     // given, receives whether the number was odd.
     Naturel& Diviser2(bool* reste = nullptr);
 
-    // Largest number of cells of one digit vector. Every operation checks it
-    // before allocating and throws TailleExcessive (a std::bad_alloc) when
-    // its result would be longer; a failed allocation throws std::bad_alloc.
-    // Either way nothing leaks and the operands keep their values. The
-    // default, 1 000 000 000 cells (a billion digits, 1 GB per number), keeps
-    // the largest product (about 5 bytes of work space per digit of the
-    // result besides its operands) and the numbers of a decomposition step
-    // within a 24 GiB machine. Tests lower it to reach the limit cheaply.
+    // Largest number of cells of one digit vector. Every operation that
+    // makes or grows a vector (parsing included) checks it before allocating
+    // and throws TailleExcessive (a std::bad_alloc) when the result would be
+    // longer; a failed allocation throws std::bad_alloc. Either way nothing
+    // leaks and the operands keep their values. The default, 1 000 000 000
+    // cells (a billion digits, 1 GB per number), keeps a decomposition step
+    // at that size within a 24 GiB machine: a few numbers of that length and
+    // the product's work space, about 5 bytes per digit of its result. Tests
+    // lower it to reach the limit cheaply; it is one setting for all threads.
     static constexpr std::size_t TailleMaximaleParDefaut = 1'000'000'000;
     static void DefinirTailleMaximale(std::size_t n);
     static std::size_t TailleMaximale();

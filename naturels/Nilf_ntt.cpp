@@ -98,6 +98,14 @@ inline u32 Reduire(u32 x, u32 m)
     return x >= m ? x - m : x;
 }
 
+int Log2Entier(std::size_t n)
+{
+    int k = 0;
+    while ((std::size_t{1} << k) < n)
+        ++k;
+    return k;
+}
+
 // ---------------------------------------------------------------------------
 // Twiddle tables
 
@@ -138,7 +146,7 @@ public:
         FRempli.store(1, std::memory_order_release);
         FH[0] = pr.r1;
         for (std::size_t t = 1; t < TailleHaute; t *= 2) {
-            const u32 r = FRacine[BitsTable + Log2(t)];
+            const u32 r = FRacine[BitsTable + Log2Entier(t)];
             for (std::size_t j = 0; j < t; ++j)
                 FH[t + j] = Produit(FH[j], r);
         }
@@ -155,7 +163,7 @@ public:
             std::lock_guard<std::mutex> verrou(FVerrou);
             std::size_t t = FRempli.load(std::memory_order_relaxed);
             for (; t < n; t *= 2) {
-                const u32 r = FRacine[Log2(t)];
+                const u32 r = FRacine[Log2Entier(t)];
                 for (std::size_t j = 0; j < t; ++j) {
                     FW[t + j] = Produit(FW[j], r);
                     FWt[t + j] = FW[t + j] * FPremier.pinv;
@@ -167,13 +175,6 @@ public:
     }
 
 private:
-    static int Log2(std::size_t t)
-    {
-        int k = 0;
-        while ((std::size_t{1} << k) < t)
-            ++k;
-        return k;
-    }
     u32 VersMontgomery(u32 x) const
     {
         return Reduire(Mont(x, FPremier.r2, FPremier.r2 * FPremier.pinv, FPremier.p), FPremier.p);
@@ -503,14 +504,6 @@ CIBLE_AVX2 void Niveau8(u32* a, std::size_t nb, std::size_t J0, bool inverse, co
     }
 }
 
-int Log2Exact(std::size_t n)
-{
-    int k = 0;
-    while ((std::size_t{1} << k) < n)
-        ++k;
-    return k;
-}
-
 // Every level of a block of S >= 16 elements held in the cache.
 CIBLE_AVX2 void AvantBloc(u32* a, std::size_t S, std::size_t s, const Racines& r,
                           const Constantes& k)
@@ -535,7 +528,7 @@ CIBLE_AVX2 void ArriereBloc(u32* a, std::size_t S, std::size_t s, const Racines&
     for (std::size_t g = 0; g < groupes; g += 2)
         FinArriere(a + 8 * g, s * groupes + g, r, k);
     std::size_t h = 8;
-    if ((Log2Exact(S) - 3) % 2 == 1) {
+    if ((Log2Entier(S) - 3) % 2 == 1) {
         Niveau8(a, S / 16, s * (S / 16), true, r, k);
         h = 16;
     }
@@ -664,8 +657,8 @@ void Convoluer(int indice, const Limbe* x, std::size_t nx, const Limbe* y, std::
     const Premier& pr = Premiers[indice];
     // Scaled by R/T on loading, the result comes out of the inverse
     // transform free of the pointwise product's R^-1 and of the factor T.
-    const u32 echelle = static_cast<u32>(
-        static_cast<u64>(pr.r2) * PuissanceMod(T % pr.p, pr.p - 2, pr.p) % pr.p);
+    const u32 inverseT = PuissanceMod((pr.p + 1) / 2, static_cast<u64>(Log2Entier(T)), pr.p);
+    const u32 echelle = static_cast<u32>(static_cast<u64>(pr.r2) * inverseT % pr.p);
     const Racines avant = TableDe(indice, false).Pour(T / 2);
     const Racines arriere = TableDe(indice, true).Pour(T / 2);
 #ifdef NILF_AVX2
@@ -782,8 +775,11 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
     // Long transforms: one prime per thread, as far as the cores go. All the
     // memory and the twiddle tables are made ready first, so that nothing
     // can fail inside a thread.
-    const unsigned coeurs = GParallele.load(std::memory_order_relaxed) ? std::thread::hardware_concurrency() : 1;
-    const int fils = Tc >= SeuilParallele ? std::min<int>(2, static_cast<int>(coeurs) - 1) : 0;
+    int fils = 0;
+    if (Tc >= SeuilParallele && GParallele.load(std::memory_order_relaxed)) {
+        static const unsigned coeurs = std::thread::hardware_concurrency();  // a system call
+        fils = std::min<int>(2, static_cast<int>(coeurs) - 1);
+    }
     const std::size_t pas = (Tc + e + 15) / 16 * 16;  // one prime's residues
     const std::size_t W = carre ? Ts : Tc;           // one prime's work space
     Tampon residus(3 * pas);

@@ -39,6 +39,8 @@ TEST_F(TailleMaximale, ConstructionAndParsing)
 {
     EXPECT_EQ(Naturel(10, 0).NbChiffres(), 10u);
     AttendTropGrand([] { Naturel(11, 0); }, "Naturel(11, 0)");
+    AttendTropGrand([] { Naturel(std::int64_t{12345678901}); }, "Naturel(12345678901)");
+    EXPECT_EQ(Naturel(std::int64_t{1234567890}).NbChiffres(), 10u);
     EXPECT_EQ(Naturel(Texte(u"  00001234567890 ")).NbChiffres(), 10u);
     AttendTropGrand([] { Naturel(Texte(u"12345678901")); }, "11 chiffres");
     // Text that is not a number gives zero whatever its length.
