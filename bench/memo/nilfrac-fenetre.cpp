@@ -39,7 +39,8 @@ int main(int argc, char** argv)
             Princeps->edNum->setText(num);
             Princeps->edDen->setText(den);
             Princeps->activateWindow();
-            QTest::qWaitForWindowActive(Princeps);
+            if (!QTest::qWaitForWindowActive(Princeps))
+                std::fputs("fenêtre jamais active\n", stderr);
             Princeps->edDen->setFocus();
             chrono.start();
             QTest::keyClick(Princeps->edDen, Qt::Key_F9);
