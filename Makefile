@@ -1,5 +1,5 @@
 # The commands of README.md. Each first installs what is missing.
-BUILD ?= build
+BUILD ?= $(or $(NILFRAC_BUILD),build)
 export NILFRAC_BUILD := $(BUILD)
 
 .PHONY: all setup test run bench clean
