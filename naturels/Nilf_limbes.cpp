@@ -41,15 +41,20 @@ void LignesPortable(u64* acc, const Limbe* a, std::size_t na, const Limbe* b, st
     LignesCorps(acc, a, na, b, lignes);
 }
 
-using FonctionLignes = void (*)(u64*, const Limbe*, std::size_t, const Limbe*, std::size_t);
-FonctionLignes ChoisirLignes()
+void Lignes(u64* acc, const Limbe* a, std::size_t na, const Limbe* b, std::size_t lignes)
 {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") ? LignesAvx2 : LignesPortable;
+    using Fonction = void (*)(u64*, const Limbe*, std::size_t, const Limbe*, std::size_t);
+    static const Fonction choisie = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") ? LignesAvx2 : LignesPortable;
+    }();
+    choisie(acc, a, na, b, lignes);
 }
-const FonctionLignes Lignes = ChoisirLignes();
 #else
-constexpr auto Lignes = LignesPortable;
+void Lignes(u64* acc, const Limbe* a, std::size_t na, const Limbe* b, std::size_t lignes)
+{
+    LignesPortable(acc, a, na, b, lignes);
+}
 #endif
 
 void Zero(Limbe* r, std::size_t n)

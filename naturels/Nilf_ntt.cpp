@@ -625,7 +625,9 @@ bool Avx2Disponible()
 }
 #endif
 
-std::atomic<bool> GAvx2{Avx2Disponible()};
+// -1 until the first product looks at the processor (a constant, so that
+// it is set before any other unit's initialisation could multiply).
+std::atomic<int> GAvx2{-1};
 std::atomic<bool> GParallele{true};
 
 // From this transform length on, the three primes run on threads of their
@@ -740,12 +742,17 @@ void Recomposer(const u32* c1, const u32* c2, const u32* c3, std::size_t nc, Lim
 
 bool Avx2()
 {
-    return GAvx2.load(std::memory_order_relaxed);
+    int choix = GAvx2.load(std::memory_order_relaxed);
+    if (choix < 0) {
+        choix = Avx2Disponible() ? 1 : 0;
+        GAvx2.store(choix, std::memory_order_relaxed);
+    }
+    return choix == 1;
 }
 
 void UtiliserAvx2(bool oui)
 {
-    GAvx2.store(oui && Avx2Disponible(), std::memory_order_relaxed);
+    GAvx2.store(oui && Avx2Disponible() ? 1 : 0, std::memory_order_relaxed);
 }
 
 void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, Limbe* r)
