@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "Nilf_About.h"
@@ -24,6 +25,9 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
 {
     setupUi(this);
     PreparerForme(this);
+    // The menus are windows of their own: they take the form's font as the menu bar does.
+    for (QMenu* menu : {Menu1, N1})
+        menu->setFont(font());
 
     // The splitter moves the top panel's lower edge; the memo takes the rest.
     Splitter1->setStretchFactor(0, 0);

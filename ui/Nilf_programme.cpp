@@ -1,5 +1,7 @@
 #include "Nilf_programme.h"
 
+#include <QIcon>
+
 #include "Nilf_About.h"
 #include "Nilf_application.h"
 #include "Nilf_princeps.h"
@@ -9,6 +11,7 @@ int ProgrammeNilfrac(int& argc, char** argv, const std::function<void()>& apresC
     if (!TApplication::AffichageDisponible())
         return 1;
     TApplication application(argc, argv);
+    application.setWindowIcon(QIcon(QStringLiteral(":/nilfrac.xpm")));
     try {
         // The main window is the task bar's entry of its own: nothing to ask for on this
         // toolkit.

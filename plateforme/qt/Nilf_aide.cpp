@@ -189,7 +189,6 @@ TFenetreAide::TFenetreAide(QWidget* parent)
 
     auto* boutons = new QHBoxLayout;
     for (QPushButton* b : {Precedent, Suivant, Accueil}) {
-        b->setFlat(true);
         b->setFocusPolicy(Qt::NoFocus);
         boutons->addWidget(b);
     }

@@ -288,6 +288,7 @@ TEST_F(FenetrePrincipale, FormAsDescribed)
     EXPECT_EQ(Princeps->Label1->pos(), QPoint(24, 11));
     EXPECT_EQ(Princeps->edNum->font().pixelSize(), 11);
     EXPECT_EQ(Princeps->Sortie->font().pixelSize(), 11);
+    EXPECT_EQ(Princeps->Menu1->font().pixelSize(), 11);
     Princeps->edNum->setFocus();
     Touche(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Princeps->edDen);

@@ -70,6 +70,7 @@ TEST(Programme, StartsWithItsTitleAndWindowsAndEndsWithCodeZero)
         EXPECT_TRUE(Princeps->isVisible());
         EXPECT_EQ(Princeps->windowTitle(), QStringLiteral("Nilfrac"));
         EXPECT_EQ(Princeps->pos(), QPoint(0, 0));
+        EXPECT_FALSE(QApplication::windowIcon().isNull());
         EXPECT_FALSE(AboutBox->isVisible());
         EXPECT_EQ(AboutBox->windowTitle(), QStringLiteral("A propos de NILFRAC"));
         EXPECT_FALSE(ALaLigne);
