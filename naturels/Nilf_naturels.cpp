@@ -68,12 +68,9 @@ Naturel::Naturel(std::int64_t v) : FVecteur(new TVecteur())
 
 Naturel::Naturel(const Texte& texte) : FVecteur(new TVecteur())
 {
-    std::size_t debut = 0;
-    std::size_t fin = texte.size();
-    while (debut < fin && texte[debut] <= u' ')
-        ++debut;
-    while (fin > debut && texte[fin - 1] <= u' ')
-        --fin;
+    const std::u16string_view utile = TrimVue(texte);
+    std::size_t debut = static_cast<std::size_t>(utile.data() - texte.data());
+    const std::size_t fin = debut + utile.size();
     while (debut < fin && texte[debut] == u'0')
         ++debut;
     // Any character outside '0'..'9' makes the whole number zero, so the

@@ -1,6 +1,6 @@
 #include "Nilf_texte.h"
 
-Texte Trim(std::u16string_view texte)
+std::u16string_view TrimVue(std::u16string_view texte)
 {
     std::size_t debut = 0;
     std::size_t fin = texte.size();
@@ -8,7 +8,12 @@ Texte Trim(std::u16string_view texte)
         ++debut;
     while (fin > debut && texte[fin - 1] <= u' ')
         --fin;
-    return Texte(texte.substr(debut, fin - debut));
+    return texte.substr(debut, fin - debut);
+}
+
+Texte Trim(std::u16string_view texte)
+{
+    return Texte(TrimVue(texte));
 }
 
 std::string VersUtf8(std::u16string_view texte)

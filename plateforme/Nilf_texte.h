@@ -9,6 +9,8 @@ using Texte = std::u16string;
 // Removes every leading and trailing code unit at or below U+0020
 // (blanks and control characters).
 Texte Trim(std::u16string_view texte);
+// The same, as a view into `texte` (nothing copied).
+std::u16string_view TrimVue(std::u16string_view texte);
 
 // Conversions for the outside world (terminal, files). Invalid sequences
 // become U+FFFD.
