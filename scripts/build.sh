@@ -9,4 +9,4 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
 else
     cmake -S . -B "$dir" "$@" >/dev/null
 fi
-cmake --build "$dir" -j"$jobs"
+cmake --build "$dir" -j"$jobs" -- --no-print-directory
