@@ -25,6 +25,8 @@
 #include "Nilf_naturels.h"
 #include "Nilf_ntt.h"
 
+#include "memoire_processus.h"
+
 namespace {
 
 struct Mesure {
@@ -33,22 +35,6 @@ struct Mesure {
     long picKo = 0;       // peak while it runs
     bool ok = false;
 };
-
-long LireStatut(const char* champ)
-{
-    std::ifstream f("/proc/self/status");
-    std::string ligne;
-    const std::size_t n = std::strlen(champ);
-    while (std::getline(f, ligne))
-        if (ligne.compare(0, n, champ) == 0)
-            return std::atol(ligne.c_str() + n + 1);
-    return 0;
-}
-
-void RemettrePic()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 std::string Chiffres(std::uint64_t graine, std::size_t n)
 {
@@ -144,10 +130,10 @@ Mesure MesurerNilfrac(Operation op, std::size_t n, std::size_t m)
         }
     };
     Mesure r;
-    r.baseKo = LireStatut("VmRSS:");
-    RemettrePic();
+    r.baseKo = LireStatutKio("VmRSS:");
+    RemettrePicMemoire();
     f();
-    r.picKo = LireStatut("VmHWM:");
+    r.picKo = LireStatutKio("VmHWM:");
     r.secondes = Chronometrer(f);
     return r;
 }
@@ -166,10 +152,10 @@ Mesure MesurerGmp(Operation op, std::size_t n, std::size_t m)
             mpz_tdiv_qr(q.x, r.x, a.x, b.x);
     };
     Mesure res;
-    res.baseKo = LireStatut("VmRSS:");
-    RemettrePic();
+    res.baseKo = LireStatutKio("VmRSS:");
+    RemettrePicMemoire();
     f();
-    res.picKo = LireStatut("VmHWM:");
+    res.picKo = LireStatutKio("VmHWM:");
     res.secondes = Chronometrer(f);
     return res;
 }

@@ -32,6 +32,8 @@
 
 #include "Nilf_memo.h"
 
+#include "memoire_processus.h"
+
 namespace {
 
 using Horloge = std::chrono::steady_clock;
@@ -44,18 +46,6 @@ const char16_t Entete[] = u"22/26753 = ";
 const char* const Etapes[] = {"ajout", "largeur", "fin", "copie"};
 const char* const NomsEtapes[] = {"ajout et affichage", "nouvelle largeur", "aller à la fin (Ctrl+Fin)",
                                   "tout copier (Ctrl+A, Ctrl+C)"};
-
-// Kilobytes of the process: resident now, or its peak.
-long Kio(const char* champ)
-{
-    std::ifstream f("/proc/self/status");
-    std::string ligne;
-    const std::size_t n = std::strlen(champ);
-    while (std::getline(f, ligne))
-        if (ligne.compare(0, n, champ) == 0)
-            return std::atol(ligne.c_str() + n + 1);
-    return 0;
-}
 
 // The terms of a decomposition of n characters in all (header and final line
 // break included): each denominator has about twice the digits of the one
@@ -133,7 +123,7 @@ int Cas(int argc, char** argv, const char* genre, std::size_t n)
         app.processEvents();
     vue->setFocus();
 
-    const long base = Kio("VmRSS:");
+    const long base = LireStatutKio("VmRSS:");
     Texte r = Resultat(n);
     auto etape = [&](const char* nom, auto&& travail) {
         std::printf("debut %s %.6f\n", nom, depuis(depart));
@@ -170,8 +160,8 @@ int Cas(int argc, char** argv, const char* genre, std::size_t n)
     });
     Texte().swap(r); // the result is the worker's, freed once shown
     malloc_trim(0);
-    std::printf("memoire %.3f\npic %.3f\n", (Kio("VmRSS:") - base) * 1024.0 / static_cast<double>(n),
-                (Kio("VmHWM:") - base) * 1024.0 / static_cast<double>(n));
+    std::printf("memoire %.3f\npic %.3f\n", (LireStatutKio("VmRSS:") - base) * 1024.0 / static_cast<double>(n),
+                (LireStatutKio("VmHWM:") - base) * 1024.0 / static_cast<double>(n));
     std::fflush(stdout);
 
     etape("largeur", [&] { vue->resize(LargeurReduite, Hauteur); });
