@@ -17,16 +17,12 @@ sh scripts/build.sh "$p-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNILFRAC_SANITI
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 LSAN_OPTIONS=suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$p-asan" --output-on-failure -j"$jobs" -LE sans-asan
+    ctest --test-dir "$p-asan" --output-on-failure -j"$jobs"
 
-if grep -rqs "LABELS.*tsan" tests; then
-    echo "== Tests du calcul sous ThreadSanitizer"
-    sh scripts/build.sh "$p-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNILFRAC_SANITIZE=thread -DNILFRAC_AVEC_QT=OFF -DNILFRAC_BENCH=OFF
-    TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$p-tsan" --output-on-failure -j"$jobs" -L tsan
-fi
+echo "== Tests du calcul sous ThreadSanitizer"
+sh scripts/build.sh "$p-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNILFRAC_SANITIZE=thread -DNILFRAC_AVEC_QT=OFF -DNILFRAC_BENCH=OFF
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$p-tsan" --output-on-failure -j"$jobs" -L tsan
 
-if grep -rqs "NILFRAC_FUZZ" tests; then
-    echo "== Fuzz (durée bornée)"
-    sh scripts/build.sh "$p-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNILFRAC_FUZZ=ON -DNILFRAC_AVEC_QT=OFF -DNILFRAC_BENCH=OFF
-    ctest --test-dir "$p-fuzz" --output-on-failure -L fuzz
-fi
+echo "== Fuzz (durée bornée)"
+sh scripts/build.sh "$p-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNILFRAC_FUZZ=ON -DNILFRAC_AVEC_QT=OFF -DNILFRAC_BENCH=OFF
+ctest --test-dir "$p-fuzz" --output-on-failure -L fuzz
