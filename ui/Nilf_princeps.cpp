@@ -53,14 +53,14 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
 
     acALaLigne->setChecked(ALaLigne);
     FenetreCalcul = this;
-    // The window's shortcuts come before what the edit boxes and the memo would do with the
-    // same keys (undo, and so on).
-    qApp->installEventFilter(this);
+    // The window's shortcuts come before what the edit boxes would do with the same keys
+    // (undo, and so on); the memo leaves them to the window of its own accord.
+    for (QLineEdit* boite : {edNum, edDen})
+        boite->installEventFilter(this);
 }
 
 TPrinceps::~TPrinceps()
 {
-    qApp->removeEventFilter(this);
     ArreterEtAttendre();
     if (FenetreCalcul == this)
         FenetreCalcul = nullptr;
@@ -146,10 +146,9 @@ void TPrinceps::Lancer(const TDemande& demande)
 
 void TPrinceps::ArreterEtAttendre()
 {
-    FDemandeEnAttente.reset();
-    if (AlgoEnCours != nullptr)
-        AlgoEnCours->Terminate();
-    // The step in progress ends and its completion event runs here (line 301).
+    acStopExecute(nullptr);
+    // The step in progress ends, and its completion event, which adds the stopped run's line,
+    // runs here.
     AttendreTravailleurs();
 }
 
@@ -161,8 +160,7 @@ void TPrinceps::closeEvent(QCloseEvent* e)
 
 bool TPrinceps::eventFilter(QObject* objet, QEvent* e)
 {
-    if (e->type() == QEvent::ShortcutOverride && objet->isWidgetType()
-        && static_cast<QWidget*>(objet)->window() == this) {
+    if (e->type() == QEvent::ShortcutOverride) {
         auto* touche = static_cast<QKeyEvent*>(e);
         const QKeySequence sequence(
             QKeyCombination(touche->modifiers() & ~Qt::KeypadModifier, Qt::Key(touche->key())));

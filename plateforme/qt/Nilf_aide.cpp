@@ -215,10 +215,9 @@ TFenetreAide::TFenetreAide(QWidget* parent)
         if (item)
             AllerA(item->data(0, RoleLocal).toString());
     });
-    connect(Index, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { AllerA(item->data(RoleLocal).toString()); });
-    connect(Index, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { AllerA(item->data(RoleLocal).toString()); });
+    const auto allerAEntree = [this](QListWidgetItem* item) { AllerA(item->data(RoleLocal).toString()); };
+    connect(Index, &QListWidget::itemClicked, this, allerAEntree);
+    connect(Index, &QListWidget::itemActivated, this, allerAEntree);
     connect(Page, &QTextBrowser::sourceChanged, this, &TFenetreAide::MarquerPage);
 }
 

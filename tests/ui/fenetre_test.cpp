@@ -120,22 +120,25 @@ TEST_F(FenetrePrincipale, CtrlLTwiceRestoresTheSeparatorsAndTheCheckMark)
 {
     // From an edit box, then from the memo, where the widgets would take the key otherwise.
     Saisir(QStringLiteral("2"), QStringLiteral("3"));
-    Touche(Qt::Key_L, Qt::ControlModifier);
-    EXPECT_TRUE(ALaLigne);
-    EXPECT_TRUE(Princeps->acALaLigne->isChecked());
-    EXPECT_TRUE(Princeps->ALaLigne1->isChecked());
-    Touche(Qt::Key_F9);
-    ASSERT_TRUE(AttendreFin());
-    EXPECT_EQ(Sortie(), u"\r\n2/3 = \r\n1/2\r\n+1/6\r\n");
-
-    Princeps->Sortie->setFocus();
-    Touche(Qt::Key_L, Qt::ControlModifier);
-    EXPECT_FALSE(ALaLigne);
-    EXPECT_FALSE(Princeps->acALaLigne->isChecked());
-    EXPECT_FALSE(Princeps->ALaLigne1->isChecked());
-    Touche(Qt::Key_F9);
-    ASSERT_TRUE(AttendreFin());
-    EXPECT_EQ(Sortie(), u"\r\n2/3 = \r\n1/2\r\n+1/6\r\n2/3 = 1/2+1/6\r\n");
+    struct Pas {
+        QWidget* ou;
+        bool aLaLigne;
+        const char16_t* sortie;
+    };
+    const Pas pas[] = {
+        {Princeps->edDen, true, u"\r\n2/3 = \r\n1/2\r\n+1/6\r\n"},
+        {Princeps->Sortie, false, u"\r\n2/3 = \r\n1/2\r\n+1/6\r\n2/3 = 1/2+1/6\r\n"},
+    };
+    for (const Pas& p : pas) {
+        p.ou->setFocus();
+        Touche(Qt::Key_L, Qt::ControlModifier);
+        EXPECT_EQ(ALaLigne, p.aLaLigne);
+        EXPECT_EQ(Princeps->acALaLigne->isChecked(), p.aLaLigne);
+        EXPECT_EQ(Princeps->ALaLigne1->isChecked(), p.aLaLigne);
+        Touche(Qt::Key_F9);
+        ASSERT_TRUE(AttendreFin());
+        EXPECT_EQ(Sortie(), p.sortie);
+    }
 }
 
 TEST_F(FenetrePrincipale, CtrlZInTheNumeratorStopsALongRun)

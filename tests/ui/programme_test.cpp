@@ -13,6 +13,7 @@
 #include "Nilf_chaines.h"
 #include "Nilf_princeps.h"
 #include "Nilf_programme.h"
+#include "Nilf_texte_qt.h"
 #include "boites.h"
 
 namespace {
@@ -37,12 +38,6 @@ TDemarrage Demarrer(const std::function<void()>& pendant, const std::function<vo
         QTimer::singleShot(0, Application, pendant);
     });
     return d;
-}
-
-QString Chaine(int numero)
-{
-    const Texte t = LoadStr(numero);
-    return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size()));
 }
 
 // An object whose event handler lets an exception out.
@@ -133,10 +128,11 @@ TEST(Programme, AnExceptionThatEscapesIsShownAndTheProgramEndsWithCodeZero)
         };
     };
     const Cas cas[] = {
-        {"gestionnaire", [] { Proteger([] { throw Exception::CreateRes(202); }); }, {}, Chaine(202)},
+        {"gestionnaire", [] { Proteger([] { throw Exception::CreateRes(202); }); }, {},
+         VersQString(LoadStr(202))},
         {"gestionnaire, autre exception", [] { Proteger([] { throw 42; }); }, {}, QString()},
         {"événement", parEvenement([] { throw Exception::CreateRes(201); }), {},
-         Chaine(201)},
+         VersQString(LoadStr(201))},
         {"pendant une boîte modale",
          [] {
              QTimer::singleShot(0, [] { Proteger([] { throw Exception(u"Au milieu"); }); });
