@@ -53,20 +53,3 @@ inline const char16_t* ChercherSaut(const char16_t* p, const char16_t* e)
         ++p;
     return p;
 }
-
-// First '\n' of [p, e), or e.
-inline const char16_t* ChercherFinLigne(const char16_t* p, const char16_t* e)
-{
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi16('\n');
-    for (; e - p >= 8; p += 8) {
-        const int m = _mm_movemask_epi8(
-            _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), lf));
-        if (m)
-            return p + __builtin_ctz(m) / 2;
-    }
-#endif
-    while (p < e && *p != u'\n')
-        ++p;
-    return p;
-}

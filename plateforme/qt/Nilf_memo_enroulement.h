@@ -34,13 +34,15 @@ private:
 };
 
 inline bool EstBlanc(char16_t c) { return c == u' ' || c == u'\t'; }
+inline bool EstHaute(char16_t c) { return c >= 0xD800 && c < 0xDC00; } // first of a surrogate pair
+inline bool EstBasse(char16_t c) { return c >= 0xDC00 && c < 0xE000; } // second
 
 // The code point at p[i] and the number of code units it takes (a surrogate
 // pair is one character: never split).
 inline char32_t PointDeCode(const char16_t* p, std::size_t n, std::size_t i, std::size_t& longueur)
 {
     const char16_t c = p[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] < 0xE000) {
+    if (EstHaute(c) && i + 1 < n && EstBasse(p[i + 1])) {
         longueur = 2;
         return 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (p[i + 1] - 0xDC00);
     }

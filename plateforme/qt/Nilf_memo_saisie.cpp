@@ -11,6 +11,7 @@
 
 #include "Nilf_memo.h"
 #include "Nilf_memo_enroulement.h"
+#include "Nilf_texte_qt.h"
 
 enum class TMemo::TCommande {
     Aucune, Texte, Saut, Retour, Suppr, RetourMot, SupprMot, Couper, Copier, Coller, ToutSel, Annuler,
@@ -40,8 +41,19 @@ int Classe(char16_t c)
     return q.isLetterOrNumber() || q.isMark() || q.isSurrogate() ? 1 : 2;
 }
 
-bool EstBasse(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
-bool EstHaute(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
+// The character boundary before pos (> 0) and after pos (< the size): a
+// surrogate pair is one character.
+std::size_t CarAvant(const TTexteMemo& t, std::size_t pos)
+{
+    const std::size_t a = pos - 1;
+    return a > 0 && EstBasse(t[a]) && EstHaute(t[a - 1]) ? a - 1 : a;
+}
+
+std::size_t CarApres(const TTexteMemo& t, std::size_t pos)
+{
+    const std::size_t b = pos + 1;
+    return b < t.Taille() && EstHaute(t[b - 1]) && EstBasse(t[b]) ? b + 1 : b;
+}
 
 // Text from the outside (clipboard, input method): '\n' line breaks.
 std::u16string Interne(const QString& t)
@@ -153,22 +165,14 @@ void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
     case TCommande::Retour:
         if (selection)
             Supprimer();
-        else if (PosCurseur > 0) {
-            std::size_t a = PosCurseur - 1;
-            if (a > 0 && EstBasse(Doc[a]) && EstHaute(Doc[a - 1]))
-                --a;
-            Remplacer(a, PosCurseur, u"", TFusion::Retour);
-        }
+        else if (PosCurseur > 0)
+            Remplacer(CarAvant(Doc, PosCurseur), PosCurseur, u"", TFusion::Retour);
         break;
     case TCommande::Suppr:
         if (selection)
             Supprimer();
-        else if (PosCurseur < n) {
-            std::size_t b = PosCurseur + 1;
-            if (b < n && EstHaute(Doc[b - 1]) && EstBasse(Doc[b]))
-                ++b;
-            Remplacer(PosCurseur, b, u"", TFusion::Suppression);
-        }
+        else if (PosCurseur < n)
+            Remplacer(PosCurseur, CarApres(Doc, PosCurseur), u"", TFusion::Suppression);
         break;
     case TCommande::RetourMot:
         if (selection)
@@ -200,24 +204,14 @@ void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
     case TCommande::Gauche:
         if (selection && !etendre)
             Placer(SelDebut(), false);
-        else if (PosCurseur > 0) {
-            std::size_t a = PosCurseur - 1;
-            if (a > 0 && EstBasse(Doc[a]) && EstHaute(Doc[a - 1]))
-                --a;
-            Placer(a, etendre);
-        } else
-            Placer(0, etendre);
+        else
+            Placer(PosCurseur > 0 ? CarAvant(Doc, PosCurseur) : 0, etendre);
         break;
     case TCommande::Droite:
         if (selection && !etendre)
             Placer(SelFin(), false);
-        else if (PosCurseur < n) {
-            std::size_t b = PosCurseur + 1;
-            if (b < n && EstHaute(Doc[b - 1]) && EstBasse(Doc[b]))
-                ++b;
-            Placer(b, etendre);
-        } else
-            Placer(n, etendre);
+        else
+            Placer(PosCurseur < n ? CarApres(Doc, PosCurseur) : n, etendre);
         break;
     case TCommande::MotGauche:
         Placer(MotPrecedent(PosCurseur), etendre);
@@ -619,9 +613,6 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery requete) const
     const std::size_t k = Doc.ParaDe(PosCurseur);
     const std::size_t debut = std::max(Doc.DebutPara(k), PosCurseur > 256 ? PosCurseur - 256 : 0);
     const std::size_t fin = std::min(Doc.FinPara(k), PosCurseur + 256);
-    auto enQString = [](const std::u16string& s) {
-        return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
-    };
     switch (requete) {
     case Qt::ImEnabled:
         return true;
@@ -634,9 +625,9 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery requete) const
     case Qt::ImAnchorPosition:
         return static_cast<int>(std::clamp(PosAncre, debut, fin) - debut);
     case Qt::ImSurroundingText:
-        return enQString(Doc.Extraire(debut, fin));
+        return VersQString(Doc.Extraire(debut, fin));
     case Qt::ImCurrentSelection:
-        return enQString(Doc.Extraire(SelDebut(), std::min(SelFin(), SelDebut() + 4096)));
+        return VersQString(Doc.Extraire(SelDebut(), std::min(SelFin(), SelDebut() + 4096)));
     case Qt::ImAbsolutePosition:
         return static_cast<qlonglong>(PosCurseur);
     case Qt::ImHints:

@@ -63,16 +63,24 @@ const char16_t* TTexteMemo::Contigu(std::size_t debut, std::size_t fin)
                                                              : Tampon.get() + debut + (Fin - Debut);
 }
 
-void TTexteMemo::Copier(std::size_t debut, std::size_t fin, char16_t* dest) const
+template <class F>
+void TTexteMemo::Morceaux(std::size_t debut, std::size_t fin, F&& f) const
 {
     if (debut < Debut) {
-        const std::size_t n = std::min(fin, Debut) - debut;
-        std::memcpy(dest, Tampon.get() + debut, n * sizeof(char16_t));
-        dest += n;
-        debut += n;
+        const std::size_t m = std::min(fin, Debut);
+        f(Tampon.get() + debut, m - debut);
+        debut = m;
     }
     if (debut < fin)
-        std::memcpy(dest, Tampon.get() + debut + (Fin - Debut), (fin - debut) * sizeof(char16_t));
+        f(Tampon.get() + debut + (Fin - Debut), fin - debut);
+}
+
+void TTexteMemo::Copier(std::size_t debut, std::size_t fin, char16_t* dest) const
+{
+    Morceaux(debut, fin, [&](const char16_t* p, std::size_t n) {
+        std::memcpy(dest, p, n * sizeof(char16_t));
+        dest += n;
+    });
 }
 
 std::u16string TTexteMemo::Extraire(std::size_t debut, std::size_t fin) const
@@ -99,22 +107,6 @@ void TTexteMemo::IndexerInsertion(std::size_t k, std::size_t n, const std::vecto
         nouveaux[j].Debut = debuts[j];
     Paragraphes.insert(Paragraphes.begin() + static_cast<std::ptrdiff_t>(k + 1),
                        std::make_move_iterator(nouveaux.begin()), std::make_move_iterator(nouveaux.end()));
-}
-
-void TTexteMemo::Inserer(std::size_t i, std::u16string_view s)
-{
-    if (s.empty())
-        return;
-    const std::size_t k = ParaDe(i);
-    Reserver(s.size());
-    PlacerTrou(i);
-    std::memcpy(Tampon.get() + Debut, s.data(), s.size() * sizeof(char16_t));
-    Debut += s.size();
-    std::vector<std::size_t> debuts;
-    const char16_t* e = s.data() + s.size();
-    for (const char16_t* q = ChercherFinLigne(s.data(), e); q < e; q = ChercherFinLigne(q + 1, e))
-        debuts.push_back(i + static_cast<std::size_t>(q - s.data()) + 1);
-    IndexerInsertion(k, s.size(), debuts);
 }
 
 void TTexteMemo::InsererExterne(std::size_t i, std::u16string_view s)
@@ -169,17 +161,8 @@ std::u16string TTexteMemo::VersExterne() const
 {
     std::u16string r;
     r.reserve(Taille() + Paragraphes.size() - 1);
-    auto ajouter = [&](std::size_t a, std::size_t b) {
-        if (a < Debut) {
-            const std::size_t m = std::min(b, Debut);
-            r.append(Tampon.get() + a, m - a);
-            a = m;
-        }
-        if (a < b)
-            r.append(Tampon.get() + a + (Fin - Debut), b - a);
-    };
     for (std::size_t k = 0; k < Paragraphes.size(); ++k) {
-        ajouter(DebutPara(k), FinPara(k));
+        Morceaux(DebutPara(k), FinPara(k), [&](const char16_t* p, std::size_t n) { r.append(p, n); });
         if (k + 1 < Paragraphes.size())
             r.append(u"\r\n");
     }
@@ -215,12 +198,4 @@ std::size_t TTexteMemo::RemplacerExterne(std::u16string_view s)
     Supprimer(i, Taille());
     InsererExterne(i, s.substr(q));
     return i;
-}
-
-std::size_t TTexteMemo::Octets() const
-{
-    std::size_t n = Capacite * sizeof(char16_t) + Paragraphes.capacity() * sizeof(Paragraphe);
-    for (const auto& p : Paragraphes)
-        n += p.Coupures.capacity() * sizeof(std::uint32_t);
-    return n;
 }

@@ -43,22 +43,23 @@ public:
     void Copier(std::size_t debut, std::size_t fin, char16_t* dest) const;
     std::u16string Extraire(std::size_t debut, std::size_t fin) const;
 
-    // Edits with '\n' line breaks; the paragraphs they touch lose their wrap.
-    void Inserer(std::size_t i, std::u16string_view s);
-    void Supprimer(std::size_t debut, std::size_t fin);
-
     // Outside form: line breaks are "\r\n" (lone "\r" and "\n" are read as breaks too).
     std::u16string VersExterne() const;
     void InsererExterne(std::size_t i, std::u16string_view s);
+
+    // Edits with '\n' line breaks; the paragraphs they touch lose their wrap.
+    // The text never holds a '\r': inserting it is inserting outside text.
+    void Inserer(std::size_t i, std::u16string_view s) { InsererExterne(i, s); }
+    void Supprimer(std::size_t debut, std::size_t fin);
     // Replaces the whole text by s. The common beginning stays in place (with
     // its wraps): only what differs after it is rewritten. Returns the length
     // of that common beginning.
     std::size_t RemplacerExterne(std::u16string_view s);
 
-    // Memory held, in bytes (buffer and paragraph index).
-    std::size_t Octets() const;
-
 private:
+    // Calls f(start, length) for the pieces of [debut, fin) on each side of the gap.
+    template <class F>
+    void Morceaux(std::size_t debut, std::size_t fin, F&& f) const;
     void PlacerTrou(std::size_t i);
     void Reserver(std::size_t n); // room for n more code units in the gap
     void Decaler(std::size_t apres, std::ptrdiff_t delta);
