@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "Nilf_memo.h"
+#include "Nilf_texte_qt.h"
 
 #include "memoire_processus.h"
 
@@ -153,7 +154,7 @@ int Cas(int argc, char** argv, const char* genre, std::size_t n)
             Texte t = Entete + r + u"\n";
             QTextCursor c(q->document());
             c.movePosition(QTextCursor::End);
-            c.insertText(QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())));
+            c.insertText(VersQString(t));
             q->setTextCursor(c);
             q->ensureCursorVisible();
         }

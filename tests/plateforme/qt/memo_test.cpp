@@ -14,13 +14,20 @@
 
 #include "Nilf_memo.h"
 #include "Nilf_memo_enroulement.h"
+#include "Nilf_texte_qt.h"
 #include "appli.h"
 
 namespace {
 
-QString Q(std::u16string_view s)
+// A menu entry's title without its shortcut and its accelerator mark.
+QString Titre(const QAction* a) { return a->text().section(u'\t', 0, 0).remove(u'&'); }
+
+std::u16string Repete(std::u16string_view mot, int fois)
 {
-    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
+    std::u16string t;
+    for (int i = 0; i < fois; ++i)
+        t += mot;
+    return t;
 }
 
 // A shown memo of 300 x 120 pixels in a window with a known font.
@@ -150,9 +157,9 @@ TEST_F(Memo, TypingAndDeleting)
         memo->SetText(c.avant);
         memo->Selectionner(c.ancre, c.curseur);
         c.touches();
-        EXPECT_EQ(memo->Text(), c.apres) << Q(c.avant).toStdString();
-        EXPECT_EQ(memo->Curseur(), c.curseurApres) << Q(c.avant).toStdString();
-        EXPECT_EQ(memo->Ancre(), c.curseurApres) << Q(c.avant).toStdString();
+        EXPECT_EQ(memo->Text(), c.apres) << VersQString(c.avant).toStdString();
+        EXPECT_EQ(memo->Curseur(), c.curseurApres) << VersQString(c.avant).toStdString();
+        EXPECT_EQ(memo->Ancre(), c.curseurApres) << VersQString(c.avant).toStdString();
     }
 }
 
@@ -196,9 +203,7 @@ TEST_F(Memo, CaretMovesByCharacterWordAndEnds)
 TEST_F(Memo, WrappedLinesAreLinesForTheCaret)
 {
     // Words of four letters wrap into visual lines of the same length.
-    std::u16string t;
-    for (int i = 0; i < 60; ++i)
-        t += u"abcd ";
+    const std::u16string t = Repete(u"abcd ", 60);
     Ecrire(t, 0);
     const int hauteur = Curseur().height();
     const QRect debut = Curseur();
@@ -343,7 +348,7 @@ TEST_F(Memo, ContextMenuEditsAndUndoes)
     std::map<QString, QAction*> actions;
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) {
-            const QString titre = a->text().section(u'\t', 0, 0).remove(u'&');
+            const QString titre = Titre(a);
             titres << titre;
             actions[titre] = a;
         }
@@ -359,7 +364,7 @@ TEST_F(Memo, ContextMenuEditsAndUndoes)
     memo->Selectionner(0, 2);
     menu.reset(memo->CreerMenuContextuel(nullptr));
     for (QAction* a : menu->actions())
-        actions[a->text().section(u'\t', 0, 0).remove(u'&')] = a;
+        actions[Titre(a)] = a;
     ASSERT_TRUE(actions["Supprimer"]->isEnabled());
     actions["Supprimer"]->trigger();
     EXPECT_EQ(memo->Text(), u"c");
@@ -369,7 +374,7 @@ TEST_F(Memo, ContextMenuEditsAndUndoes)
     EXPECT_EQ(memo->Text(), u"");
     menu.reset(memo->CreerMenuContextuel(nullptr));
     for (QAction* a : menu->actions())
-        actions[a->text().section(u'\t', 0, 0).remove(u'&')] = a;
+        actions[Titre(a)] = a;
     ASSERT_TRUE(actions["Coller"]->isEnabled());
     actions["Coller"]->trigger();
     actions["Coller"]->trigger();
@@ -388,7 +393,7 @@ TEST_F(Memo, ContextMenuEditsAndUndoes)
     QTimer::singleShot(0, [&vus] {
         if (auto* ouvert = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             for (QAction* a : ouvert->actions())
-                vus << a->text().section(u'\t', 0, 0).remove(u'&');
+                vus << Titre(a);
             ouvert->close();
         }
     });
@@ -400,9 +405,7 @@ TEST_F(Memo, ContextMenuEditsAndUndoes)
 
 TEST_F(Memo, FollowsTheWindowFont)
 {
-    std::u16string t;
-    for (int i = 0; i < 20; ++i)
-        t += u"mot ";
+    const std::u16string t = Repete(u"mot ", 20);
     Ecrire(t, 0);
     const int petite = Curseur().height();
     Touche(Qt::Key_End);
@@ -479,7 +482,7 @@ TEST_F(Memo, AMillionCharacterLineWrapsExactlyEverywhere)
             }
             // The font agrees: the line fits and, cut inside a word, one more
             // character would not.
-            const QString l = Q(std::u16string_view(ligne).substr(a, b - a));
+            const QString l = VersQString(ligne.substr(a, b - a));
             EXPECT_LE(fm.horizontalAdvance(l), memo->LargeurDeLigne());
             if (b == ligne.size())
                 break;

@@ -101,10 +101,6 @@ TEST(TexteMemo, ReplacingKeepsTheCommonBeginningAndItsWraps)
     }
 }
 
-} // namespace
-
-namespace {
-
 TEST(TexteMemo, ALongTextGrowsAndMovesItsGap)
 {
     // Past a few megabytes the buffer is mapped rather than taken from the heap.
