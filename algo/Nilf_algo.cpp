@@ -13,13 +13,12 @@ namespace {
 constexpr int MessageInterruption = 301;
 constexpr int MessageMemoire = 302;
 
-const char16_t* SeparateurPremier()
+// What goes before a term: "1/", or "+1/" after the first; after a line
+// break when there is one term per line.
+const char16_t* Separateur(bool premier)
 {
-    return ALaLigne ? u"\r\n1/" : u"1/";
-}
-
-const char16_t* SeparateurSuivant()
-{
+    if (premier)
+        return ALaLigne ? u"\r\n1/" : u"1/";
     return ALaLigne ? u"\r\n+1/" : u"+1/";
 }
 
@@ -52,16 +51,11 @@ bool Nilfalgo::Etape()
 
 void Nilfalgo::Execute()
 {
-    Resultat = u"";
-    bool fini = Etape();
-    Resultat = SeparateurPremier() + Terme.EnTexte();
-    if (Terminated())
-        return;
-    while (!fini) {
-        if (Terminated())
-            return;
+    // The first step is always made; a stop is seen between two steps.
+    bool fini;
+    do {
         fini = Etape();
-        const char16_t* separateur = SeparateurSuivant();
+        const char16_t* separateur = Separateur(Resultat.empty());
         const Texte terme = Terme.EnTexte();
         // Room first: then neither append can fail, and a term that memory
         // cannot hold is left out whole.
@@ -69,7 +63,7 @@ void Nilfalgo::Execute()
                          + terme.size());
         Resultat += separateur;
         Resultat += terme;
-    }
+    } while (!fini && !Terminated());
 }
 
 void Nilfalgo::FinCalcul(TThread*)

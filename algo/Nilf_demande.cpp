@@ -15,21 +15,15 @@ TDemande VerifierDemande(const Texte& texteNum, const Texte& texteDen)
     Naturel num(texteNum);
     Naturel den(texteDen);
     num.Normaliser();
-    if (num.NbChiffres() == 0) {
-        demande.Message = MessageEntree;
-        return demande;
-    }
     den.Normaliser();
-    if (den.NbChiffres() == 0) {
+    if (num.NbChiffres() == 0 || den.NbChiffres() == 0) {
         demande.Message = MessageEntree;
-        return demande;
-    }
-    if (!(num < den)) {
+    } else if (!(num < den)) {
         demande.Message = MessageValeur;
-        return demande;
+    } else {
+        demande.Fraction = TFraction{num, den};
+        demande.Entete = num.EnTexte() + u"/" + den.EnTexte() + u" = ";
     }
-    demande.Fraction = TFraction{num, den};
-    demande.Entete = num.EnTexte() + u"/" + den.EnTexte() + u" = ";
     return demande;
 }
 

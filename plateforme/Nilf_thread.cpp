@@ -136,9 +136,8 @@ struct RegistreTravailleurs {
     void Attendre()
     {
         for (;;) {
-            TraiterEvenements();
+            TraiterEvenements();  // also joins the threads that are done
             std::unique_lock<std::mutex> verrou(M);
-            Recolter(verrou);
             if (Travailleurs.empty())
                 return;
             CV.wait(verrou, [this] {

@@ -8,7 +8,6 @@
 
 #include "Nilf_algo.h"
 #include "Nilf_boucle.h"
-#include "Nilf_chaines.h"
 #include "Nilf_demande.h"
 
 class TFenetreEssai : public TFenetreCalcul {
@@ -106,8 +105,6 @@ protected:
         copie.Normaliser();
         return copie.EnTexte();
     }
-
-    static Texte Ligne(int numero) { return LoadStr(numero) + u"\r\n"; }
 
     TBoucle Boucle;
     TFenetreEssai Fenetre;
