@@ -36,20 +36,25 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
     resize(ZoneClient.width(), ZoneClient.height() + MainMenu1->sizeHint().height());
     move(0, 0);
 
-    const std::pair<QAction*, QAction*> items[] = {
-        {Calcul1, acCalcul}, {Stop1, acStop}, {ALaLigne1, acALaLigne},
-        {Quitter1, acQuitter}, {Aide1, acHelp}, {proposde1, acAbout}};
-    for (auto [item, action] : items)
+    // Each menu item, its action and the action's handler.
+    struct Commande {
+        QAction* item;
+        QAction* action;
+        void (TPrinceps::*gestionnaire)(QObject*);
+    };
+    const Commande commandes[] = {
+        {Calcul1, acCalcul, &TPrinceps::acCalculExecute},
+        {Stop1, acStop, &TPrinceps::acStopExecute},
+        {ALaLigne1, acALaLigne, &TPrinceps::acALaLigneExecute},
+        {Quitter1, acQuitter, &TPrinceps::acQuitterExecute},
+        {Aide1, acHelp, &TPrinceps::acHelpExecute},
+        {proposde1, acAbout, &TPrinceps::acAboutExecute}};
+    for (const auto [item, action, gestionnaire] : commandes) {
         LierAction(item, action);
-    addActions(ActionList1->actions());
-
-    const std::pair<QAction*, void (TPrinceps::*)(QObject*)> gestionnaires[] = {
-        {acCalcul, &TPrinceps::acCalculExecute}, {acStop, &TPrinceps::acStopExecute},
-        {acALaLigne, &TPrinceps::acALaLigneExecute}, {acQuitter, &TPrinceps::acQuitterExecute},
-        {acHelp, &TPrinceps::acHelpExecute}, {acAbout, &TPrinceps::acAboutExecute}};
-    for (auto [action, gestionnaire] : gestionnaires)
         connect(action, &QAction::triggered, this,
                 [this, action, gestionnaire] { Proteger([&] { (this->*gestionnaire)(action); }); });
+    }
+    addActions(ActionList1->actions());
 
     acALaLigne->setChecked(ALaLigne);
     FenetreCalcul = this;
