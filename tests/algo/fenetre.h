@@ -17,6 +17,13 @@ public:
     int Fins = 0;
     bool AlgoEnCoursNulALaFin = true;
 
+    // Back to a new memo, before another run.
+    void Vider()
+    {
+        Memo = u"\r\n";
+        Fins = 0;
+    }
+
     void AjouterLigne(const Texte& ligne) override
     {
         Memo += ligne;
@@ -80,8 +87,7 @@ protected:
                 break;
             i = j + 3;
         }
-        Fenetre.Memo = u"\r\n";
-        Fenetre.Fins = 0;
+        Fenetre.Vider();
         return termes;
     }
 

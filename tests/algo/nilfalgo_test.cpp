@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "allocations.h"
 #include "fenetre.h"
 
@@ -30,8 +32,7 @@ TEST_F(CalculTest, ARunShowsEveryTermAndLeavesTheLastRemainder)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(VersUtf8(c.ligne));
-        Fenetre.Memo = u"\r\n";
-        Fenetre.Fins = 0;
+        Fenetre.Vider();
         Lancer(c.num, c.den);
         Finir();
         EXPECT_EQ(Fenetre.Memo, u"\r\n" + c.ligne + u"\r\n");
@@ -130,9 +131,9 @@ TEST_F(CalculTest, TogglingALaLigneBetweenTwoTermsChangesTheSeparatorsThatFollow
     const Texte debut = u"\r\n36/457 = ";
     ASSERT_EQ(Fenetre.Memo.compare(0, debut.size(), debut), 0);
     const std::size_t coupure = Fenetre.Memo.find(u"\r\n", debut.size());
-    std::size_t avant = 0;  // terms written before the switch
-    for (std::size_t i = debut.size(); i < coupure; ++i)
-        avant += Fenetre.Memo[i] == u'/';
+    // Terms written before the switch.
+    const std::size_t avant = static_cast<std::size_t>(
+        std::count(Fenetre.Memo.begin() + debut.size(), Fenetre.Memo.begin() + coupure, u'/'));
     ASSERT_GE(avant, 1u);
     ASSERT_LT(avant, termes.size());
     EXPECT_EQ(Fenetre.Memo, debut + Joindre(termes, 0, avant, false)
@@ -156,8 +157,7 @@ TEST_F(CalculTest, ExhaustedMemoryShowsTheTermsFoundThenSaysSo)
     const Texte fin = u"\r\nCalculs interrompus : mémoire insuffisante.\r\n";
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        Fenetre.Memo = u"\r\n";
-        Fenetre.Fins = 0;
+        Fenetre.Vider();
         c.armer();
         Lancer(u"36", u"457");
         Finir();
@@ -168,9 +168,8 @@ TEST_F(CalculTest, ExhaustedMemoryShowsTheTermsFoundThenSaysSo)
         ASSERT_EQ(Fenetre.Memo.substr(Fenetre.Memo.size() - fin.size()), fin);
         const Texte trouves =
             Fenetre.Memo.substr(debut.size(), Fenetre.Memo.size() - debut.size() - fin.size());
-        std::size_t n = 0;
-        for (char16_t x : trouves)
-            n += x == u'/';
+        const std::size_t n =
+            static_cast<std::size_t>(std::count(trouves.begin(), trouves.end(), u'/'));
         ASSERT_GE(n, 1u);
         ASSERT_LT(n, termes.size());
         EXPECT_EQ(trouves, Joindre(termes, 0, n, false));
