@@ -232,36 +232,42 @@ void DiviserNewtonNormalise(const Limbe* u, std::size_t n, const Limbe* v, std::
     std::copy(w.begin(), w.end(), r);
 }
 
+// u and v times f = Base / (v[m-1] + 1), which brings v's top limb to at
+// least Base / 2 without changing the quotient; un gets one more limb.
+struct Normalises {
+    Normalises(const Limbe* u, std::size_t n, const Limbe* v, std::size_t m)
+        : f(Base / (v[m - 1] + 1)), un(u, u + n), vn(v, v + m)
+    {
+        un.push_back(MultiplierPetit(un.data(), n, f));
+        MultiplierPetit(vn.data(), m, f);
+    }
+
+    const Limbe f;
+    Nombre un, vn;
+};
+
 }  // namespace
 
 void DiviserLongue(const Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Limbe* q,
                    Limbe* r)
 {
-    const Limbe f = Base / (v[m - 1] + 1);
-    std::vector<Limbe> un(u, u + n);
-    un.push_back(MultiplierPetit(un.data(), n, f));
-    std::vector<Limbe> vn(v, v + m);
-    MultiplierPetit(vn.data(), m, f);
-    DiviserNormalise(un.data(), n, vn.data(), m, q);
-    DiviserPetit(un.data(), m, f);
-    std::copy(un.begin(), un.begin() + static_cast<std::ptrdiff_t>(m), r);
+    Normalises x(u, n, v, m);
+    DiviserNormalise(x.un.data(), n, x.vn.data(), m, q);
+    DiviserPetit(x.un.data(), m, x.f);
+    std::copy(x.un.begin(), x.un.begin() + static_cast<std::ptrdiff_t>(m), r);
 }
 
 void DiviserNewton(const Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Limbe* q,
                    Limbe* r)
 {
     const std::size_t k = n - m + 1;
-    const Limbe f = Base / (v[m - 1] + 1);
-    std::vector<Limbe> un(u, u + n);
-    un.push_back(MultiplierPetit(un.data(), n, f));
-    std::vector<Limbe> vn(v, v + m);
-    MultiplierPetit(vn.data(), m, f);
-    const std::size_t nn = un.back() == 0 ? n : n + 1;
+    const Normalises x(u, n, v, m);
+    const std::size_t nn = x.un.back() == 0 ? n : n + 1;
     std::vector<Limbe> qq(nn - m + 1);
-    DiviserNewtonNormalise(un.data(), nn, vn.data(), m, qq.data(), r);
+    DiviserNewtonNormalise(x.un.data(), nn, x.vn.data(), m, qq.data(), r);
     std::fill(q, q + k, 0);
     std::copy(qq.begin(), qq.begin() + static_cast<std::ptrdiff_t>(std::min(k, qq.size())), q);
-    DiviserPetit(r, m, f);
+    DiviserPetit(r, m, x.f);
 }
 
 void Diviser(const Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Limbe* q, Limbe* r)

@@ -441,9 +441,9 @@ CIBLE_AVX2 void FinArriere(u32* a, std::size_t G, const Racines& r, const Consta
 }
 
 // Two levels of block J (4q elements): halves 2q (twiddle W[J]) then q
-// (W[2J], W[2J + 1]).
-CIBLE_AVX2 void Radix4Avant(u32* a, std::size_t q, std::size_t J, const Racines& r,
-                            const Constantes& k)
+// (W[2J], W[2J + 1]); the inverse undoes them in the other order.
+template <bool Inverse>
+CIBLE_AVX2 void Radix4(u32* a, std::size_t q, std::size_t J, const Racines& r, const Constantes& k)
 {
     const Tw t1 = Diffuser(r, J), t2 = Diffuser(r, 2 * J), t3 = Diffuser(r, 2 * J + 1);
     for (std::size_t i = 0; i < q; i += 8) {
@@ -453,32 +453,17 @@ CIBLE_AVX2 void Radix4Avant(u32* a, std::size_t q, std::size_t J, const Racines&
         __m256i* p3 = reinterpret_cast<__m256i*>(a + i + 3 * q);
         __m256i x0 = _mm256_loadu_si256(p0), x1 = _mm256_loadu_si256(p1);
         __m256i x2 = _mm256_loadu_si256(p2), x3 = _mm256_loadu_si256(p3);
-        PapillonV(x0, x2, t1, k);
-        PapillonV(x1, x3, t1, k);
-        PapillonV(x0, x1, t2, k);
-        PapillonV(x2, x3, t3, k);
-        _mm256_storeu_si256(p0, x0);
-        _mm256_storeu_si256(p1, x1);
-        _mm256_storeu_si256(p2, x2);
-        _mm256_storeu_si256(p3, x3);
-    }
-}
-
-CIBLE_AVX2 void Radix4Arriere(u32* a, std::size_t q, std::size_t J, const Racines& r,
-                              const Constantes& k)
-{
-    const Tw t1 = Diffuser(r, J), t2 = Diffuser(r, 2 * J), t3 = Diffuser(r, 2 * J + 1);
-    for (std::size_t i = 0; i < q; i += 8) {
-        __m256i* p0 = reinterpret_cast<__m256i*>(a + i);
-        __m256i* p1 = reinterpret_cast<__m256i*>(a + i + q);
-        __m256i* p2 = reinterpret_cast<__m256i*>(a + i + 2 * q);
-        __m256i* p3 = reinterpret_cast<__m256i*>(a + i + 3 * q);
-        __m256i x0 = _mm256_loadu_si256(p0), x1 = _mm256_loadu_si256(p1);
-        __m256i x2 = _mm256_loadu_si256(p2), x3 = _mm256_loadu_si256(p3);
-        PapillonInverseV(x0, x1, t2, k);
-        PapillonInverseV(x2, x3, t3, k);
-        PapillonInverseV(x0, x2, t1, k);
-        PapillonInverseV(x1, x3, t1, k);
+        if constexpr (Inverse) {
+            PapillonInverseV(x0, x1, t2, k);
+            PapillonInverseV(x2, x3, t3, k);
+            PapillonInverseV(x0, x2, t1, k);
+            PapillonInverseV(x1, x3, t1, k);
+        } else {
+            PapillonV(x0, x2, t1, k);
+            PapillonV(x1, x3, t1, k);
+            PapillonV(x0, x1, t2, k);
+            PapillonV(x2, x3, t3, k);
+        }
         _mm256_storeu_si256(p0, x0);
         _mm256_storeu_si256(p1, x1);
         _mm256_storeu_si256(p2, x2);
@@ -511,7 +496,7 @@ CIBLE_AVX2 void AvantBloc(u32* a, std::size_t S, std::size_t s, const Racines& r
     std::size_t h = S / 2, base = s, nb = 1;
     for (; h >= 16; h /= 4, base *= 4, nb *= 4)
         for (std::size_t j = 0; j < nb; ++j)
-            Radix4Avant(a + 2 * h * j, h / 2, base + j, r, k);
+            Radix4<false>(a + 2 * h * j, h / 2, base + j, r, k);
     if (h == 8) {
         Niveau8(a, nb, base, false, r, k);
         base *= 2;
@@ -535,7 +520,7 @@ CIBLE_AVX2 void ArriereBloc(u32* a, std::size_t S, std::size_t s, const Racines&
     for (; h < S; h *= 4) {
         const std::size_t nb = S / (4 * h);
         for (std::size_t j = 0; j < nb; ++j)
-            Radix4Arriere(a + 4 * h * j, h, s * nb + j, r, k);
+            Radix4<true>(a + 4 * h * j, h, s * nb + j, r, k);
     }
 }
 
@@ -547,7 +532,7 @@ CIBLE_AVX2 void AvantAvx2(u32* a, std::size_t S, std::size_t s, const Racines& r
         return;
     }
     const std::size_t q = S / 4;
-    Radix4Avant(a, q, s, r, k);
+    Radix4<false>(a, q, s, r, k);
     for (std::size_t i = 0; i < 4; ++i)
         AvantAvx2(a + i * q, q, 4 * s + i, r, k);
 }
@@ -562,7 +547,7 @@ CIBLE_AVX2 void ArriereAvx2(u32* a, std::size_t S, std::size_t s, const Racines&
     const std::size_t q = S / 4;
     for (std::size_t i = 0; i < 4; ++i)
         ArriereAvx2(a + i * q, q, 4 * s + i, r, k);
-    Radix4Arriere(a, q, s, r, k);
+    Radix4<true>(a, q, s, r, k);
 }
 
 CIBLE_AVX2 Constantes ConstantesDe(const Premier& pr)
