@@ -88,14 +88,6 @@ bool ValeurMot(const TVecteur& b, u64& valeur)
     return true;
 }
 
-Naturel DepuisLimbes(const std::vector<limbes::Limbe>& l)
-{
-    const std::size_t n = limbes::NbChiffres(l.data(), l.size());
-    Naturel r(n, 0);
-    limbes::VersCellules(l.data(), l.size(), NaturelInterne::Cellules(r).data(), n);
-    return r;
-}
-
 _div_t<Naturel, Naturel> DiviserParMot(const TVecteur& a, std::size_t n, u64 d)
 {
     Naturel quot(n, 0);
@@ -157,6 +149,6 @@ _div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b)
     limbes::DepuisCellules(vb.data(), m, v.data());
     limbes::Diviser(u.data(), nl, v.data(), ml, q.data(), r.data());
     std::vector<Limbe>().swap(u);
-    Naturel quot = DepuisLimbes(q);
-    return _div_t<Naturel, Naturel>{quot, DepuisLimbes(r)};
+    Naturel quot = DepuisLimbes(q.data(), q.size());
+    return _div_t<Naturel, Naturel>{quot, DepuisLimbes(r.data(), r.size())};
 }

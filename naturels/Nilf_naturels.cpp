@@ -133,11 +133,7 @@ void Naturel::Liberer()
 
 void Naturel::Normaliser()
 {
-    TVecteur& v = *FVecteur;
-    std::size_t n = v.size();
-    while (n > 0 && v[n - 1] == 0)
-        --n;
-    v.resize(n);
+    FVecteur->resize(ChiffresSignificatifs(*FVecteur));
 }
 
 Texte Naturel::EnTexte() const

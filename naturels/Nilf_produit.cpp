@@ -36,8 +36,5 @@ Naturel Naturel::operator*(Naturel b) const
     std::vector<Limbe>().swap(ea);
     std::vector<Limbe>().swap(eb);
 
-    const std::size_t chiffres = limbes::NbChiffres(produit.data(), produit.size());
-    Naturel resultat(chiffres > base ? chiffres : base, 0);
-    limbes::VersCellules(produit.data(), produit.size(), resultat.FVecteur->data(), chiffres);
-    return resultat;
+    return DepuisLimbes(produit.data(), produit.size(), base);
 }
