@@ -7,7 +7,7 @@
 
 #include "Nilf_chaines.h"
 #include "Nilf_exception.h"
-#include "acces.h"
+#include "aleatoire.h"
 
 namespace {
 
@@ -16,15 +16,6 @@ using A = AccesNaturel;
 Naturel C(const std::vector<int>& cellulesUnitesDAbord)
 {
     return A::DepuisCellules(cellulesUnitesDAbord);
-}
-
-std::string Chiffres(std::mt19937_64& gen, std::size_t n)
-{
-    std::string s(n, '0');
-    for (auto& c : s)
-        c = static_cast<char>('0' + gen() % 10);
-    s[0] = static_cast<char>('1' + gen() % 9);
-    return s;
 }
 
 Texte U(const std::string& s)
@@ -81,12 +72,12 @@ TEST(Analyse, FollowsTrimZerosAndDigitsRules)
 TEST(Analyse, LongTextsRoundTrip)
 {
     std::mt19937_64 gen(2012);
-    const std::string deuxCents = Chiffres(gen, 200);
+    const std::string deuxCents = Aleatoire(gen, 200);
     EXPECT_EQ(Naturel(U("  000" + deuxCents + "\n")).EnTexte(), U(deuxCents));
 
     // Ten million digits: linear parsing and printing, and a bad last
     // character still gives zero.
-    const std::string grand = Chiffres(gen, 10'000'000);
+    const std::string grand = Aleatoire(gen, 10'000'000);
     const Naturel n(U(grand));
     EXPECT_EQ(n.NbChiffres(), grand.size());
     EXPECT_TRUE(n.EnTexte() == U(grand));
@@ -384,8 +375,8 @@ TEST(Division, LargeRandomOperandsSatisfyTheDivisionIdentity)
     } tailles[] = {{100, 50}, {100, 1}, {60, 18}, {61, 19}, {250, 120}, {40, 40}, {30, 45}};
     for (const auto& t : tailles) {
         for (int essai = 0; essai < 3; ++essai) {
-            const Naturel a(U(Chiffres(gen, t.a)));
-            Naturel b(U(Chiffres(gen, t.b)));
+            const Naturel a(U(Aleatoire(gen, t.a)));
+            Naturel b(U(Aleatoire(gen, t.b)));
             const auto r = Diviser(a, b);
             Naturel reste = r.rem;
             EXPECT_TRUE(reste < b) << t.a << "/" << t.b;
