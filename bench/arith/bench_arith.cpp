@@ -15,8 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -64,6 +62,18 @@ double Chronometrer(const std::function<void()>& f)
     }
     std::sort(t.begin(), t.end());
     return t[t.size() / 2];
+}
+
+// One run of f between the resident size and the peak, then the timed runs.
+Mesure Mesurer(const std::function<void()>& f)
+{
+    Mesure r;
+    r.baseKo = LireStatutKio("VmRSS:");
+    RemettrePicMemoire();
+    f();
+    r.picKo = LireStatutKio("VmHWM:");
+    r.secondes = Chronometrer(f);
+    return r;
 }
 
 // Runs `mesurer` in a child process and reads its Mesure back.
@@ -129,13 +139,7 @@ Mesure MesurerNilfrac(Operation op, std::size_t n, std::size_t m)
         }
         }
     };
-    Mesure r;
-    r.baseKo = LireStatutKio("VmRSS:");
-    RemettrePicMemoire();
-    f();
-    r.picKo = LireStatutKio("VmHWM:");
-    r.secondes = Chronometrer(f);
-    return r;
+    return Mesurer(f);
 }
 
 Mesure MesurerGmp(Operation op, std::size_t n, std::size_t m)
@@ -151,13 +155,7 @@ Mesure MesurerGmp(Operation op, std::size_t n, std::size_t m)
         else
             mpz_tdiv_qr(q.x, r.x, a.x, b.x);
     };
-    Mesure res;
-    res.baseKo = LireStatutKio("VmRSS:");
-    RemettrePicMemoire();
-    f();
-    res.picKo = LireStatutKio("VmHWM:");
-    res.secondes = Chronometrer(f);
-    return res;
+    return Mesurer(f);
 }
 
 // GMP's conversion of the product to decimal text, for comparison.
