@@ -30,6 +30,6 @@ inline Naturel DepuisLimbes(const limbes::Limbe* l, std::size_t nl, std::size_t 
 {
     const std::size_t chiffres = limbes::NbChiffres(l, nl);
     Naturel r(chiffres > auMoins ? chiffres : auMoins, 0);
-    limbes::VersCellules(l, nl, NaturelInterne::Cellules(r).data(), chiffres);
+    limbes::VersCellules(l, NaturelInterne::Cellules(r).data(), chiffres);
     return r;
 }

@@ -93,9 +93,8 @@ void DepuisCellules(const signed char* c, std::size_t n, Limbe* l)
     }
 }
 
-void VersCellules(const Limbe* l, std::size_t nl, signed char* c, std::size_t n)
+void VersCellules(const Limbe* l, signed char* c, std::size_t n)
 {
-    (void)nl;
     std::size_t k = 0;
     for (; 9 * k + 9 <= n; ++k) {
         const Limbe v = l[k];

@@ -20,8 +20,8 @@ constexpr std::size_t NbLimbes(std::size_t chiffres)
 
 // Reads `n` cells (units first, each 0..9) into NbLimbes(n) limbs.
 void DepuisCellules(const signed char* cellules, std::size_t n, Limbe* l);
-// Writes the low `n` cells of the limbs l[0..nl) (n <= 9 nl).
-void VersCellules(const Limbe* l, std::size_t nl, signed char* cellules, std::size_t n);
+// Writes `n` cells from the limbs l[0..NbLimbes(n)).
+void VersCellules(const Limbe* l, signed char* cellules, std::size_t n);
 // Number of decimal digits of the value of l[0..nl) (0 for zero).
 std::size_t NbChiffres(const Limbe* l, std::size_t nl);
 

@@ -23,7 +23,7 @@ TEST(Limbes, CellsRoundTripAtEveryLength)
         if (n > 0) {
             EXPECT_EQ(l[0], attendu) << n;
         }
-        limbes::VersCellules(l.data(), l.size(), retour.data(), n);
+        limbes::VersCellules(l.data(), retour.data(), n);
         EXPECT_EQ(retour, c) << n;
         std::size_t chiffres = n;
         while (chiffres > 0 && c[chiffres - 1] == 0)

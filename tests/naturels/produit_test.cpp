@@ -115,7 +115,7 @@ TEST(ProduitRapide, MatchesTheSchoolbookAroundTheTransformThreshold)
         const auto p = Ecole(la, lb);
         std::string attendu(ta.size() + tb.size() - 1, '0');
         std::vector<signed char> c(9 * p.size());
-        limbes::VersCellules(p.data(), p.size(), c.data(), c.size());
+        limbes::VersCellules(p.data(), c.data(), c.size());
         for (std::size_t i = 0; i < c.size() && i < attendu.size(); ++i)
             attendu[attendu.size() - 1 - i] = static_cast<char>('0' + c[i]);
         const Naturel produit = a * b;
