@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Nilf_aide.h"
 #include "Nilf_dispatcheur_qt.h"
 #include "Nilf_texte_qt.h"
 
@@ -99,21 +98,19 @@ QString TApplication::HelpFile() const
     return QDir(applicationDirPath()).filePath(FFichierAide);
 }
 
+void TApplication::SetHelpViewer(std::function<std::unique_ptr<TAfficheurAide>()> fabrique)
+{
+    FFabriqueAide = std::move(fabrique);
+}
+
 bool TApplication::HelpShowTableOfContents()
 {
     const QString chemin = HelpFile();
     if (chemin.isEmpty())
         return false;
-    if (!FAide) {
-        FAide = std::make_unique<TFenetreAide>();
-        FAide->setAttribute(Qt::WA_QuitOnClose, false);
-    }
-    if (!FAide->Ouvrir(chemin))
-        return false;
-    FAide->show();
-    FAide->raise();
-    FAide->activateWindow();
-    return true;
+    if (!FAide && FFabriqueAide)
+        FAide = FFabriqueAide();
+    return FAide && FAide->AfficherSommaire(chemin);
 }
 
 void TApplication::Adopter(std::unique_ptr<QWidget> fenetre)

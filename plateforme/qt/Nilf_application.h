@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,16 @@
 #include "Nilf_texte.h"
 
 class TDispatcheurQt;
-class TFenetreAide;
+
+// What shows a help file. The help viewer is a component of its own: the program gives the
+// application the means to build one, which it does on the first request.
+class TAfficheurAide {
+public:
+    virtual ~TAfficheurAide() = default;
+    // Shows the file's table of contents in front; false when the file is missing or
+    // unreadable, and what the viewer showed stays.
+    virtual bool AfficherSommaire(const QString& chemin) = 0;
+};
 
 class TApplication : public QApplication {
 public:
@@ -29,11 +39,13 @@ public:
     // A relative name is looked up in the program's own folder.
     void SetHelpFile(const QString& nom);
     QString HelpFile() const;
-    // Shows the help window at the help file's table of contents; false when the file is
-    // missing or unreadable.
+    // How to build the help viewer; without one, no help can be shown.
+    void SetHelpViewer(std::function<std::unique_ptr<TAfficheurAide>()> fabrique);
+    // Shows the help viewer at the help file's table of contents; false when there is no
+    // viewer, or the file is missing or unreadable.
     bool HelpShowTableOfContents();
-    // The help window, once F1 has built it (null before).
-    TFenetreAide* FenetreAide() const { return FAide.get(); }
+    // The help viewer, once the first request has built it (null before).
+    TAfficheurAide* HelpViewer() const { return FAide.get(); }
 
     // Creates a window the application owns; the first one created is the main form: the
     // event loop ends when it is closed, whatever other window is still open.
@@ -69,7 +81,8 @@ private:
 
     std::unique_ptr<TDispatcheurQt> FDispatcheur;
     std::vector<std::unique_ptr<QWidget>> FFenetres;
-    std::unique_ptr<TFenetreAide> FAide;
+    std::function<std::unique_ptr<TAfficheurAide>()> FFabriqueAide;
+    std::unique_ptr<TAfficheurAide> FAide;
     QString FFichierAide;
     std::exception_ptr FException;
 };

@@ -32,7 +32,7 @@ protected:
     void TearDown() override
     {
         delete Princeps;
-        if (TFenetreAide* aide = Application->FenetreAide())
+        if (TFenetreAide* aide = TFenetreAide::DeLApplication())
             aide->close();
         Application->SetHelpFile(QString());
     }
@@ -42,7 +42,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(Princeps));
         Princeps->edNum->setFocus();
         QTest::keyClick(Princeps->edNum, Qt::Key_F1);
-        return Application->FenetreAide();
+        return TFenetreAide::DeLApplication();
     }
     // Clicks on the link whose text is `texte` in the page shown.
     static void CliquerLien(QTextBrowser* page, const QString& texte)

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "Nilf_aide.h"
 #include "Nilf_application.h"
 
 class EnvironnementUi : public ::testing::Environment {
@@ -14,6 +15,7 @@ public:
     {
         appli = std::make_unique<TApplication>(argc, argv);
         appli->SetTitle(u"Programme Nilfrac");
+        appli->SetHelpViewer([] { return std::make_unique<TFenetreAide>(); });
     }
     void TearDown() override { appli.reset(); }
 

@@ -87,8 +87,8 @@ TEST(Programme, FindsItsHelpFileInItsOwnFolder)
     const TDemarrage d = Demarrer([] {
         EXPECT_EQ(Application->HelpFile(), QDir(QCoreApplication::applicationDirPath()).filePath("Nilfrac.chm"));
         Princeps->acHelp->trigger();
-        ASSERT_NE(Application->FenetreAide(), nullptr);
-        EXPECT_TRUE(Application->FenetreAide()->isVisible());
+        ASSERT_NE(TFenetreAide::DeLApplication(), nullptr);
+        EXPECT_TRUE(TFenetreAide::DeLApplication()->isVisible());
         // Closing the main window ends the program, the help window open or not.
         Princeps->close();
     });

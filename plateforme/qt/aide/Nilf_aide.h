@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "Nilf_application.h"
+
 class QListWidget;
 class QPushButton;
 class QTabWidget;
@@ -25,10 +27,16 @@ private:
     const TFichierChm* FFichier = nullptr;
 };
 
-class TFenetreAide : public QWidget {
+// A window of its own, which never keeps the program running once the main form is closed.
+class TFenetreAide : public QWidget, public TAfficheurAide {
 public:
     explicit TFenetreAide(QWidget* parent = nullptr);
     ~TFenetreAide() override;
+
+    // Ouvrir, then the window shown and raised in front.
+    bool AfficherSommaire(const QString& chemin) override;
+    // The help window of the application, once F1 has built it (null before or without one).
+    static TFenetreAide* DeLApplication();
 
     // Reads the file's table of contents and index and shows its default page, the table of
     // contents in front. False when the file is missing or unreadable; the window then keeps

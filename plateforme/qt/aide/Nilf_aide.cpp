@@ -180,6 +180,7 @@ TFenetreAide::TFenetreAide(QWidget* parent)
       Accueil(new QPushButton(QStringLiteral("Accueil")))
 {
     setObjectName(QStringLiteral("FenetreAide"));
+    setAttribute(Qt::WA_QuitOnClose, false);
     Sommaire->setHeaderHidden(true);
     Sommaire->setObjectName(QStringLiteral("Sommaire"));
     Index->setObjectName(QStringLiteral("Index"));
@@ -222,6 +223,21 @@ TFenetreAide::TFenetreAide(QWidget* parent)
 }
 
 TFenetreAide::~TFenetreAide() = default;
+
+bool TFenetreAide::AfficherSommaire(const QString& chemin)
+{
+    if (!Ouvrir(chemin))
+        return false;
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+TFenetreAide* TFenetreAide::DeLApplication()
+{
+    return Application ? dynamic_cast<TFenetreAide*>(Application->HelpViewer()) : nullptr;
+}
 
 QUrl TFenetreAide::Adresse(const QString& chemin)
 {
