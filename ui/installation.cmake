@@ -15,27 +15,26 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE RENAME copyright
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/nilfrac)
 
-# The manual pages, English and French, compressed as Debian has them.
+# The manual pages, English and French, and the package's history, compressed as Debian
+# has them.
 find_program(GZIP gzip REQUIRED)
-set(pages_man)
-foreach(langue IN ITEMS "" fr)
-    if(langue)
-        set(source ${ressources}/man/nilfrac.${langue}.1)
-        set(dossier ${CMAKE_CURRENT_BINARY_DIR}/man/${langue})
-        set(destination ${CMAKE_INSTALL_MANDIR}/${langue}/man1)
-    else()
-        set(source ${ressources}/man/nilfrac.1)
-        set(dossier ${CMAKE_CURRENT_BINARY_DIR}/man)
-        set(destination ${CMAKE_INSTALL_MANDIR}/man1)
-    endif()
+set(compresses)
+function(installer_compresse source sortie destination)
+    get_filename_component(dossier ${sortie} DIRECTORY)
     file(MAKE_DIRECTORY ${dossier})
-    add_custom_command(OUTPUT ${dossier}/nilfrac.1.gz
-        COMMAND ${GZIP} -9nc ${source} > ${dossier}/nilfrac.1.gz
+    add_custom_command(OUTPUT ${sortie}
+        COMMAND ${GZIP} -9nc ${source} > ${sortie}
         DEPENDS ${source})
-    list(APPEND pages_man ${dossier}/nilfrac.1.gz)
-    install(FILES ${dossier}/nilfrac.1.gz DESTINATION ${destination})
-endforeach()
-add_custom_target(manuel ALL DEPENDS ${pages_man})
+    set(compresses ${compresses} ${sortie} PARENT_SCOPE)
+    install(FILES ${sortie} DESTINATION ${destination})
+endfunction()
+installer_compresse(${ressources}/man/nilfrac.1 ${CMAKE_CURRENT_BINARY_DIR}/man/nilfrac.1.gz
+    ${CMAKE_INSTALL_MANDIR}/man1)
+installer_compresse(${ressources}/man/nilfrac.fr.1 ${CMAKE_CURRENT_BINARY_DIR}/man/fr/nilfrac.1.gz
+    ${CMAKE_INSTALL_MANDIR}/fr/man1)
+installer_compresse(${ressources}/changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+    ${CMAKE_INSTALL_DATAROOTDIR}/doc/nilfrac)
+add_custom_target(compresses ALL DEPENDS ${compresses})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME nilfrac)
