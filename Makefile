@@ -2,7 +2,7 @@
 BUILD ?= $(or $(NILFRAC_BUILD),build)
 export NILFRAC_BUILD := $(BUILD)
 
-.PHONY: all setup test run bench clean
+.PHONY: all setup test run bench deb clean
 
 all: setup
 	@sh scripts/build.sh $(BUILD)
@@ -18,6 +18,9 @@ run: all
 
 bench: all
 	@sh scripts/bench.sh
+
+deb: all
+	@sh scripts/deb.sh
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(BUILD)-fuzz

@@ -1,5 +1,6 @@
 #include "Nilf_programme.h"
 
+#include <QDir>
 #include <QIcon>
 
 #include "Nilf_About.h"
@@ -7,12 +8,29 @@
 #include "Nilf_application.h"
 #include "Nilf_princeps.h"
 
+namespace {
+
+// The windows' icon: the desktop's icon theme's, found by the launcher's name, else the
+// program's own renderings of the same drawing at every size of the theme.
+QIcon IconeFenetres()
+{
+    QIcon propre;
+    for (const QFileInfo& image : QDir(QStringLiteral(":/icones")).entryInfoList(QDir::Files))
+        propre.addFile(image.filePath());
+    return QIcon::fromTheme(QStringLiteral(NILFRAC_ID), propre);
+}
+
+}  // namespace
+
 int ProgrammeNilfrac(int& argc, char** argv, const std::function<void()>& apresCreation)
 {
     if (!TApplication::AffichageDisponible())
         return 1;
     TApplication application(argc, argv);
-    application.setWindowIcon(QIcon(QStringLiteral(":/nilfrac.xpm")));
+    // The launcher's name: on Wayland the windows' application id, which groups them with it.
+    // On X11 the window class is the application's name, set below.
+    QGuiApplication::setDesktopFileName(QStringLiteral(NILFRAC_ID));
+    application.setWindowIcon(IconeFenetres());
     try {
         // The main window is the task bar's entry of its own: nothing to ask for on this
         // toolkit.

@@ -1,7 +1,10 @@
 #include "Nilf_application.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QThread>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +53,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(SurveillerDema
 {
     qInstallMessageHandler(GestionnairePrecedent);
     Application = this;
+    if (FTraductionQt.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&FTraductionQt);
     FDispatcheur = std::make_unique<TDispatcheurQt>();
 }
 
@@ -95,7 +100,20 @@ QString TApplication::HelpFile() const
 {
     if (FFichierAide.isEmpty() || QDir::isAbsolutePath(FFichierAide))
         return FFichierAide;
-    return QDir(applicationDirPath()).filePath(FFichierAide);
+    return ChercherFichierAide(FFichierAide, applicationDirPath());
+}
+
+QString ChercherFichierAide(const QString& nom, const QString& dossierProgramme)
+{
+    const QDir programme(dossierProgramme);
+    for (const QString& chemin : {programme.filePath(nom),
+                                  QDir::cleanPath(programme.filePath(QStringLiteral("../share/nilfrac/") + nom))}) {
+        if (QFileInfo::exists(chemin))
+            return chemin;
+    }
+    const QString standard =
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("nilfrac/") + nom);
+    return standard.isEmpty() ? programme.filePath(nom) : standard;
 }
 
 void TApplication::SetHelpViewer(std::function<std::unique_ptr<TAfficheurAide>()> fabrique)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -26,7 +27,9 @@ public:
 
 class TApplication : public QApplication {
 public:
-    // Also becomes the dispatcher of the worker threads' completion events.
+    // Also becomes the dispatcher of the worker threads' completion events, and has the
+    // toolkit's own texts (standard buttons, dialogs) in French when the toolkit's French
+    // catalogue is installed; without it they stay in English.
     TApplication(int& argc, char** argv);
     // Destroys the windows it created, last created first, then stops being the dispatcher.
     ~TApplication() override;
@@ -36,7 +39,7 @@ public:
     void SetTitle(const Texte& titre);
     Texte Title() const;
 
-    // A relative name is looked up in the program's own folder.
+    // A relative name is looked up as ChercherFichierAide says, from the program's folder.
     void SetHelpFile(const QString& nom);
     QString HelpFile() const;
     // How to build the help viewer; without one, no help can be shown.
@@ -79,6 +82,7 @@ public:
 private:
     void Adopter(std::unique_ptr<QWidget> fenetre);
 
+    QTranslator FTraductionQt;
     std::unique_ptr<TDispatcheurQt> FDispatcheur;
     std::vector<std::unique_ptr<QWidget>> FFenetres;
     std::function<std::unique_ptr<TAfficheurAide>()> FFabriqueAide;
@@ -86,6 +90,12 @@ private:
     QString FFichierAide;
     std::exception_ptr FException;
 };
+
+// Where the help file `nom` is, for a program in `dossierProgramme`: the first of that folder,
+// ../share/nilfrac relative to it (an installed tree, wherever it was moved), and the nilfrac
+// folder of the standard data folders ($XDG_DATA_HOME, then $XDG_DATA_DIRS) that holds it;
+// the name in the program's folder when none does.
+QString ChercherFichierAide(const QString& nom, const QString& dossierProgramme);
 
 // The application object, while it exists.
 extern TApplication* Application;

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "Nilf_About.h"
@@ -12,33 +11,10 @@
 #include "Nilf_application.h"
 #include "Nilf_chaines.h"
 #include "Nilf_princeps.h"
-#include "Nilf_programme.h"
 #include "Nilf_texte_qt.h"
-#include "boites.h"
+#include "demarrage.h"
 
 namespace {
-
-struct TDemarrage {
-    int Code = -1;
-    std::vector<TBoiteVue> Boites;
-};
-
-// Starts the program; `pendant` runs from its event loop once the main window is shown.
-// The message boxes that come up meanwhile are noted and closed.
-TDemarrage Demarrer(const std::function<void()>& pendant, const std::function<void()>& avant = {})
-{
-    int argc = 1;
-    char nom[] = "nilfrac";
-    char* argv[] = {nom, nullptr};
-    TDemarrage d;
-    d.Code = ProgrammeNilfrac(argc, argv, [&] {
-        new TGuetteurBoites(d.Boites, Application);
-        if (avant)
-            avant();
-        QTimer::singleShot(0, Application, pendant);
-    });
-    return d;
-}
 
 // An object whose event handler lets an exception out.
 class TLanceur : public QObject {
@@ -65,7 +41,9 @@ TEST(Programme, StartsWithItsTitleAndWindowsAndEndsWithCodeZero)
         EXPECT_TRUE(Princeps->isVisible());
         EXPECT_EQ(Princeps->windowTitle(), QStringLiteral("Nilfrac"));
         EXPECT_EQ(Princeps->pos(), QPoint(0, 0));
-        EXPECT_FALSE(QApplication::windowIcon().isNull());
+        // Crisp at any scale: the windows' icon has its large renderings too.
+        EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(256, 256)));
+        EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("fr.nilfrac.Nilfrac"));
         EXPECT_FALSE(AboutBox->isVisible());
         EXPECT_EQ(AboutBox->windowTitle(), QStringLiteral("A propos de NILFRAC"));
         EXPECT_FALSE(ALaLigne);
