@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <algorithm>
 
+#include "Nilf_memo_balayage.h"
 #include "Nilf_memo_enroulement.h"
 #include "Nilf_texte_qt.h"
 
@@ -32,6 +33,58 @@ int Classe(char16_t c)
     if (q.isSpace())
         return 0;
     return q.isLetterOrNumber() || q.isMark() || q.isSurrogate() ? 1 : 2;
+}
+
+bool EstChiffre(char16_t c) { return static_cast<char16_t>(c - u'0') <= 9; }
+
+// A number of millions of digits is one word: its digits are read by blocks.
+constexpr std::size_t Bloc = 4096;
+
+// The end of the run of ASCII digits that starts at pos.
+std::size_t FinChiffres(const TTexteMemo& t, std::size_t pos)
+{
+    char16_t bloc[Bloc];
+    while (pos < t.Taille()) {
+        const std::size_t m = std::min(Bloc, t.Taille() - pos);
+        t.Copier(pos, pos + m, bloc);
+        const std::size_t k = LongueurChiffres(bloc, m);
+        pos += k;
+        if (k < m)
+            break;
+    }
+    return pos;
+}
+
+// The start of the run of ASCII digits that ends at pos.
+std::size_t DebutChiffres(const TTexteMemo& t, std::size_t pos)
+{
+    char16_t bloc[Bloc];
+    while (pos > 0) {
+        const std::size_t m = std::min(Bloc, pos);
+        t.Copier(pos - m, pos, bloc);
+        std::size_t k = m;
+        while (k > 0 && EstChiffre(bloc[k - 1]))
+            --k;
+        pos -= m - k;
+        if (k > 0)
+            break;
+    }
+    return pos;
+}
+
+// The end of the run of characters of class c from pos, and its start before pos.
+std::size_t FinClasse(const TTexteMemo& t, std::size_t pos, int c)
+{
+    while (pos < t.Taille() && Classe(t[pos]) == c)
+        pos = c == 1 && EstChiffre(t[pos]) ? FinChiffres(t, pos) : pos + 1;
+    return pos;
+}
+
+std::size_t DebutClasse(const TTexteMemo& t, std::size_t pos, int c)
+{
+    while (pos > 0 && Classe(t[pos - 1]) == c)
+        pos = c == 1 && EstChiffre(t[pos - 1]) ? DebutChiffres(t, pos) : pos - 1;
+    return pos;
 }
 
 } // namespace
@@ -104,33 +157,22 @@ std::size_t MotSuivant(const TTexteMemo& t, std::size_t pos)
     if (c == 3)
         ++pos;
     else if (c != 0)
-        while (pos < n && Classe(t[pos]) == c)
-            ++pos;
-    while (pos < n && Classe(t[pos]) == 0)
-        ++pos;
-    return pos;
+        pos = FinClasse(t, pos, c);
+    return FinClasse(t, pos, 0);
 }
 
 std::size_t MotPrecedent(const TTexteMemo& t, std::size_t pos)
 {
     const std::size_t depart = pos;
-    while (pos > 0 && Classe(t[pos - 1]) == 0)
-        --pos;
+    pos = DebutClasse(t, pos, 0);
     if (pos > 0 && t[pos - 1] == u'\n') {
         if (pos != depart)
             return pos;
-        --pos;
-        while (pos > 0 && Classe(t[pos - 1]) == 0)
-            --pos;
+        pos = DebutClasse(t, pos - 1, 0);
         if (pos == 0 || t[pos - 1] == u'\n')
             return pos;
     }
-    if (pos == 0)
-        return 0;
-    const int c = Classe(t[pos - 1]);
-    while (pos > 0 && Classe(t[pos - 1]) == c)
-        --pos;
-    return pos;
+    return pos == 0 ? 0 : DebutClasse(t, pos, Classe(t[pos - 1]));
 }
 
 void MotAutour(const TTexteMemo& t, std::size_t pos, std::size_t& debut, std::size_t& fin)
@@ -144,12 +186,8 @@ void MotAutour(const TTexteMemo& t, std::size_t pos, std::size_t& debut, std::si
         --pos;
     }
     const int c = Classe(t[pos]);
-    debut = pos;
-    while (debut > 0 && Classe(t[debut - 1]) == c)
-        --debut;
-    fin = pos + 1;
-    while (fin < n && Classe(t[fin]) == c)
-        ++fin;
+    debut = DebutClasse(t, pos, c);
+    fin = FinClasse(t, pos, c);
 }
 
 std::u16string Interne(const QString& t)
