@@ -182,3 +182,12 @@ inline std::string CheminDeSoi()
     chemin[l] = 0;
     return chemin;
 }
+
+// s (UTF-8) followed by blanks up to largeur characters, for the columns of a table.
+inline std::string Colonne(const std::string& s, std::size_t largeur)
+{
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        n += (c & 0xC0) != 0x80;
+    return s + std::string(n < largeur ? largeur - n : 0, ' ');
+}

@@ -154,16 +154,18 @@ int main(int argc, char** argv)
         std::printf("\n%s chiffres%s\n", t.nom, nous.Echec ? " (TEDIT EN ÉCHEC)" : "");
         std::printf("  %-32s %12s %12s %10s\n", "", "TEdit", "QLineEdit", "rapport");
         for (const TEtape& e : Etapes)
-            std::printf("  %-32s %12s %12s %10s\n", e.Nom, Temps(nous, e.Cle).c_str(), Temps(pair, e.Cle).c_str(),
-                        Rapport(nous, pair, e.Cle).c_str());
+            std::printf("  %s %12s %12s %10s\n", Colonne(e.Nom, 32).c_str(), Temps(nous, e.Cle).c_str(),
+                        Temps(pair, e.Cle).c_str(), Rapport(nous, pair, e.Cle).c_str());
         for (const char* cle : {"memoire", "pic"}) {
             char a[32] = "-", b[32] = "-";
             if (nous.Valeurs.count(cle))
                 std::snprintf(a, sizeof a, "%.2f o/car", nous.Valeurs.at(cle));
             if (pair.Valeurs.count(cle))
                 std::snprintf(b, sizeof b, "%.2f o/car", pair.Valeurs.at(cle));
-            std::printf("  %-32s %12s %12s\n",
-                        std::strcmp(cle, "pic") == 0 ? "mémoire au pic du collage" : "mémoire une fois collé", a, b);
+            std::printf("  %s %12s %12s\n",
+                        Colonne(std::strcmp(cle, "pic") == 0 ? "mémoire au pic du collage" : "mémoire une fois collé", 32)
+                            .c_str(),
+                        a, b);
         }
         cible = nous;
     }

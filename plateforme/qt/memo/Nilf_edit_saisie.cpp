@@ -6,11 +6,36 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <new>
+#include <stdexcept>
 
 #include "Nilf_edit.h"
 #include "Nilf_edit_selection.h"
+
+namespace {
+
+// A change the memory cannot take leaves the text as it was, and the user is told.
+template <class F>
+void SansPerte(QWidget* boite, F&& changement)
+{
+    bool refus = false;
+    try {
+        changement();
+    } catch (const std::bad_alloc&) {
+        refus = true;
+    } catch (const std::length_error&) {
+        refus = true;
+    }
+    if (refus)
+        QMessageBox::warning(boite->window(), QCoreApplication::applicationName(),
+                             QString::fromUtf8("Ce texte est trop long pour la mémoire disponible : la zone de "
+                                               "saisie n'a pas été modifiée."));
+}
+
+} // namespace
 
 // ---- Keys ----
 
@@ -54,7 +79,7 @@ void TEdit::keyPressEvent(QKeyEvent* e)
         e->ignore();
         return;
     }
-    Executer(c, etendre, e->text());
+    SansPerte(this, [&] { Executer(c, etendre, e->text()); });
     e->accept();
 }
 
@@ -168,7 +193,13 @@ std::u16string TEdit::Appliquer(std::size_t debut, std::size_t fin, std::u16stri
 {
     std::u16string retire = Doc.Extraire(debut, fin);
     Doc.Supprimer(debut, fin);
-    Doc.Inserer(debut, s);
+    try {
+        Doc.Inserer(debut, s);
+    } catch (...) {
+        // What was taken out goes back into the room it left: nothing to allocate.
+        Doc.Inserer(debut, retire);
+        throw;
+    }
     if (DebutVue > debut)
         DebutVue = DebutVue >= fin ? DebutVue - (fin - debut) + s.size() : debut;
     return retire;
@@ -178,10 +209,12 @@ void TEdit::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s,
 {
     if (debut == fin && s.empty())
         return;
-    Historique.Noter(debut, Appliquer(debut, fin, s), s.size(), PosCurseur, PosAncre, fusion);
+    const std::size_t curseur = PosCurseur, ancre = PosAncre;
+    std::u16string retire = Appliquer(debut, fin, s);
     Preedition.clear();
     PosCurseur = PosAncre = debut + s.size();
     Changement();
+    Historique.Noter(debut, std::move(retire), s.size(), curseur, ancre, fusion);
 }
 
 void TEdit::Annuler()
@@ -242,12 +275,12 @@ void TEdit::ToutSelectionner()
 QMenu* TEdit::CreerMenuContextuel(QWidget* parent)
 {
     TMenuEdition m;
-    m.Annuler = [this] { Annuler(); };
-    m.Retablir = [this] { Retablir(); };
-    m.Couper = [this] { Couper(); };
+    m.Annuler = [this] { SansPerte(this, [this] { Annuler(); }); };
+    m.Retablir = [this] { SansPerte(this, [this] { Retablir(); }); };
+    m.Couper = [this] { SansPerte(this, [this] { Couper(); }); };
     m.Copier = [this] { Copier(); };
-    m.Coller = [this] { Coller(); };
-    m.Supprimer = [this] { Supprimer(); };
+    m.Coller = [this] { SansPerte(this, [this] { Coller(); }); };
+    m.Supprimer = [this] { SansPerte(this, [this] { Supprimer(); }); };
     m.ToutSelectionner = [this] {
         ToutSelectionner();
         PublierSelection();
@@ -373,9 +406,11 @@ void TEdit::mouseReleaseEvent(QMouseEvent* e)
         Glisse = false;
         Defilement.stop();
     } else if (e->button() == Qt::MiddleButton) {
-        const std::u16string s = Interne(TSelectionPrimaire::Courante().Lire());
-        if (!s.empty())
-            Remplacer(PosCurseur, PosCurseur, s, TFusion::Aucune);
+        SansPerte(this, [this] {
+            const std::u16string s = Interne(TSelectionPrimaire::Courante().Lire());
+            if (!s.empty())
+                Remplacer(PosCurseur, PosCurseur, s, TFusion::Aucune);
+        });
     }
     e->accept();
 }
@@ -429,7 +464,7 @@ void TEdit::inputMethodEvent(QInputMethodEvent* e)
     std::size_t fin = SelFin();
     PlageDeSaisie(e, Doc, PosCurseur, debut, fin);
     if (!e->commitString().isEmpty() || e->replacementLength() > 0)
-        Remplacer(debut, fin, Interne(e->commitString()), TFusion::Frappe);
+        SansPerte(this, [&] { Remplacer(debut, fin, Interne(e->commitString()), TFusion::Frappe); });
     Preedition = e->preeditString();
     Changement();
     e->accept();
