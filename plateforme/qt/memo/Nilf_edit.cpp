@@ -39,6 +39,7 @@ TEdit::TEdit(QWidget* parent) : QWidget(parent)
     setBackgroundRole(QPalette::Base);
     setCursor(Qt::IBeamCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAcceptDrops(true);
     AppliquerPolice();
 }
 
@@ -262,7 +263,7 @@ void TEdit::paintEvent(QPaintEvent*)
     if (!Preedition.isEmpty())
         x += DessinerPreedition(p, Preedition, z.left() + static_cast<qreal>(x) / 64, y, HauteurLigne, Ascendante,
                                 *Chasse, palette().color(groupe, QPalette::Base), couleurs.Encre);
-    if (hasFocus() && CurseurAllume) {
+    if ((hasFocus() && CurseurAllume) || Depot) {
         const int cx = z.left() + static_cast<int>(std::min<std::int64_t>(x / 64, z.width() - 1));
         p.fillRect(QRect(cx, y, 1, HauteurLigne), couleurs.Encre);
     }

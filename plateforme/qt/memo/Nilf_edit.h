@@ -3,8 +3,9 @@
 // scrolled through in milliseconds: it only ever measures the characters it
 // shows and those between the caret and the view, and it holds a little more
 // than two bytes per character.
-// Keys, mouse, clipboard, primary selection, undo and redo (from its context
-// menu or Alt+Backspace and Ctrl+Maj+Z), input method: as a line edit does.
+// Keys, mouse, clipboard, primary selection, text dropped on it, undo and redo
+// (from its context menu, or Alt+Backspace and the platform's redo key,
+// Ctrl+Maj+Z), input method: as a line edit does.
 // Keys it does not use (Ctrl+Z, Ctrl+L, F9, F1...) go to the window's shortcuts.
 // Line breaks pasted stay in the text, shown as the replacement character; on
 // its interface they are "\r\n", and positions count a line break as one
@@ -92,6 +93,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dragLeaveEvent(QDragLeaveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void timerEvent(QTimerEvent* e) override;
@@ -142,5 +147,6 @@ private:
     QBasicTimer Defilement;
     QBasicTimer Clignotement;
     bool CurseurAllume = true;
+    bool Depot = false; // text dragged over the box: the caret shows where it would go
     QString Preedition;
 };

@@ -2,11 +2,13 @@
 // undo and input method.
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <new>
@@ -297,6 +299,46 @@ void TEdit::contextMenuEvent(QContextMenuEvent* e)
     std::unique_ptr<QMenu> menu(CreerMenuContextuel(this));
     menu->exec(e->globalPos());
     e->accept();
+}
+
+// ---- Text dropped on the box ----
+
+void TEdit::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void TEdit::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (!e->mimeData()->hasText()) {
+        e->ignore();
+        return;
+    }
+    // The caret follows the mouse: the text goes where it is.
+    Depot = true;
+    Placer(PositionEn(e->position().toPoint()), false);
+    e->acceptProposedAction();
+}
+
+void TEdit::dragLeaveEvent(QDragLeaveEvent*)
+{
+    Depot = false;
+    update();
+}
+
+void TEdit::dropEvent(QDropEvent* e)
+{
+    Depot = false;
+    if (!e->mimeData()->hasText()) {
+        e->ignore();
+        return;
+    }
+    const std::size_t pos = PositionEn(e->position().toPoint());
+    SansPerte(this, [&] { Remplacer(pos, pos, Interne(e->mimeData()->text()), TFusion::Aucune); });
+    e->acceptProposedAction();
 }
 
 // ---- Mouse ----

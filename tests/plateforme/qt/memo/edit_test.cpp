@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -336,6 +337,44 @@ TEST_F(Edit, MouseClickDragDoubleAndTripleClick)
     QTest::mousePress(edit, Qt::LeftButton, {}, dans);
     QTest::mouseRelease(edit, Qt::LeftButton, {}, dans);
     EXPECT_EQ(edit->TexteSelectionne(), QStringLiteral("12 345+67"));
+
+    // Held past the right edge of a long number, the selection goes on and the view follows.
+    Ecrire(Texte(300, u'5'), 0, 0);
+    QTest::mousePress(edit, Qt::LeftButton, {}, Point(2));
+    const QPoint dehors(edit->width() + 20, Point(2).y());
+    QMouseEvent glisse(QEvent::MouseMove, dehors, edit->mapToGlobal(dehors), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(edit, &glisse);
+    const std::size_t apres = edit->Curseur();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->Curseur() > apres + 2; }, 5000));
+    QTest::mouseRelease(edit, Qt::LeftButton, {}, dehors);
+    EXPECT_EQ(edit->Ancre(), 2u);
+    EXPECT_GT(edit->PremierVisible(), 0u);
+    EXPECT_TRUE(edit->contentsRect().contains(Curseur()));
+}
+
+TEST_F(Edit, TextDroppedGoesWhereTheMouseIs)
+{
+    Ecrire(u"123456", 0, 0);
+    QMimeData donnees;
+    donnees.setText(QStringLiteral("9\n9"));
+    QDragEnterEvent entree(Point(1), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &entree);
+    EXPECT_TRUE(entree.isAccepted());
+    QDragMoveEvent passage(Point(2), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &passage);
+    EXPECT_TRUE(passage.isAccepted());
+    EXPECT_EQ(edit->Curseur(), 2u); // the caret shows where it would go
+    QDropEvent depot(Point(4), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &depot);
+    EXPECT_EQ(edit->Text(), u"12349\r\n956");
+    EXPECT_EQ(edit->Curseur(), 7u);
+    // What is not text is refused.
+    QMimeData image;
+    image.setData(QStringLiteral("image/png"), QByteArray("x"));
+    QDragEnterEvent refus(Point(1), Qt::CopyAction, &image, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &refus);
+    EXPECT_FALSE(refus.isAccepted());
 }
 
 TEST_F(Edit, TheViewFollowsTheCaretAcrossALongNumber)
