@@ -127,8 +127,9 @@ TEST_F(FenetrePrincipale, RejectedInputsAddTheirMessageAndChangeNothingElse)
 
 TEST_F(FenetrePrincipale, NumbersOfAHundredThousandDigitsTypedAndPastedReachTheHeaderWhole)
 {
-    const Texte num = u"1" + Texte(99'999, u'0');
-    const Texte den = u"2" + Texte(99'999, u'0');
+    Texte num(100'000, u'0'), den(100'000, u'0');
+    num[0] = u'1';
+    den[0] = u'2';
     // The numerator pasted, then its last zeros typed; the denominator's first digit typed, then
     // its zeros pasted.
     Coller(Princeps->edNum, num.substr(0, 99'991));
@@ -141,10 +142,11 @@ TEST_F(FenetrePrincipale, NumbersOfAHundredThousandDigitsTypedAndPastedReachTheH
     ASSERT_EQ(Princeps->edDen->Taille(), den.size());
     Touche(Qt::Key_F9);
     ASSERT_TRUE(AttendreFin());
-    const Texte attendu = u"\r\n" + num + u"/" + den + u" = 1/2\r\n";
+    const Texte entete = num + u'/' + den + u" = ";
+    EXPECT_TRUE(Princeps->Entete == entete);
+    const Texte attendu = Texte(u"\r\n").append(entete).append(u"1/2\r\n");
     EXPECT_EQ(Sortie().size(), attendu.size());
     EXPECT_TRUE(Sortie() == attendu);
-    EXPECT_TRUE(Princeps->Entete == num + u"/" + den + u" = ");
 }
 
 TEST_F(FenetrePrincipale, PastedTextsThatAreNotNumbersGiveMessage101)
