@@ -97,9 +97,11 @@ void TEdit::Executer(TCommande c, bool etendre, const QString& texte)
     case TCommande::PageHaut:
     case TCommande::PageBas:
         break;
-    case TCommande::Texte:
-        Remplacer(SelDebut(), SelFin(), Interne(texte), TFusion::Frappe);
+    case TCommande::Texte: {
+        std::u16string copie;
+        Remplacer(SelDebut(), SelFin(), Interne(texte, copie), TFusion::Frappe);
         break;
+    }
     case TCommande::Retour:
         if (selection)
             Supprimer();
@@ -256,7 +258,9 @@ void TEdit::Couper()
 
 void TEdit::Coller()
 {
-    const std::u16string s = Interne(QGuiApplication::clipboard()->text());
+    const QString presse = QGuiApplication::clipboard()->text();
+    std::u16string copie;
+    const std::u16string_view s = Interne(presse, copie);
     if (!s.empty() || PosAncre != PosCurseur)
         Remplacer(SelDebut(), SelFin(), s, TFusion::Aucune);
 }
@@ -337,7 +341,11 @@ void TEdit::dropEvent(QDropEvent* e)
         return;
     }
     const std::size_t pos = PositionEn(e->position().toPoint());
-    SansPerte(this, [&] { Remplacer(pos, pos, Interne(e->mimeData()->text()), TFusion::Aucune); });
+    SansPerte(this, [&] {
+        const QString texte = e->mimeData()->text();
+        std::u16string copie;
+        Remplacer(pos, pos, Interne(texte, copie), TFusion::Aucune);
+    });
     e->acceptProposedAction();
 }
 
@@ -449,7 +457,9 @@ void TEdit::mouseReleaseEvent(QMouseEvent* e)
         Defilement.stop();
     } else if (e->button() == Qt::MiddleButton) {
         SansPerte(this, [this] {
-            const std::u16string s = Interne(TSelectionPrimaire::Courante().Lire());
+            const QString texte = TSelectionPrimaire::Courante().Lire();
+            std::u16string copie;
+            const std::u16string_view s = Interne(texte, copie);
             if (!s.empty())
                 Remplacer(PosCurseur, PosCurseur, s, TFusion::Aucune);
         });
@@ -505,8 +515,12 @@ void TEdit::inputMethodEvent(QInputMethodEvent* e)
     std::size_t debut = SelDebut();
     std::size_t fin = SelFin();
     PlageDeSaisie(e, Doc, PosCurseur, debut, fin);
-    if (!e->commitString().isEmpty() || e->replacementLength() > 0)
-        SansPerte(this, [&] { Remplacer(debut, fin, Interne(e->commitString()), TFusion::Frappe); });
+    const QString validee = e->commitString();
+    if (!validee.isEmpty() || e->replacementLength() > 0)
+        SansPerte(this, [&] {
+            std::u16string copie;
+            Remplacer(debut, fin, Interne(validee, copie), TFusion::Frappe);
+        });
     Preedition = e->preeditString();
     Changement();
     e->accept();

@@ -190,15 +190,19 @@ void MotAutour(const TTexteMemo& t, std::size_t pos, std::size_t& debut, std::si
     fin = FinClasse(t, pos, c);
 }
 
-std::u16string Interne(const QString& t)
+std::u16string_view Interne(const QString& t, std::u16string& copie)
 {
-    std::u16string r;
-    r.reserve(static_cast<std::size_t>(t.size()));
     const char16_t* p = reinterpret_cast<const char16_t*>(t.utf16());
     const char16_t* const e = p + t.size();
+    auto special = [](char16_t c) { return c == u'\r' || c == 0; };
+    if (std::find_if(p, e, special) == e)
+        return {p, static_cast<std::size_t>(t.size())};
+    std::u16string& r = copie;
+    r.clear();
+    r.reserve(static_cast<std::size_t>(t.size()));
     while (p < e) {
         // Runs without CR or NUL go in one piece.
-        const char16_t* q = std::find_if(p, e, [](char16_t c) { return c == u'\r' || c == 0; });
+        const char16_t* q = std::find_if(p, e, special);
         r.append(p, static_cast<std::size_t>(q - p));
         if (q == e)
             break;

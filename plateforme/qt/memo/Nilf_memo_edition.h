@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "Nilf_memo_texte.h"
 
@@ -38,8 +39,11 @@ std::size_t MotSuivant(const TTexteMemo& t, std::size_t pos);
 std::size_t MotPrecedent(const TTexteMemo& t, std::size_t pos);
 void MotAutour(const TTexteMemo& t, std::size_t pos, std::size_t& debut, std::size_t& fin);
 
-// Text from the outside (clipboard, input method): '\n' line breaks, no NUL.
-std::u16string Interne(const QString& t);
+// Text from the outside (clipboard, input method) as the text holds it: '\n'
+// line breaks, no NUL. A view on t itself when it has neither CR nor NUL (a
+// long paste is not copied once more), else on copie, which receives it.
+std::u16string_view Interne(const QString& t, std::u16string& copie);
+std::u16string_view Interne(QString&& t, std::u16string& copie) = delete; // the view would outlive t
 
 // The edit menu: Annuler, Rétablir, Couper, Copier, Coller, Supprimer, Tout
 // sélectionner. An entry whose function is empty is left out; Coller is

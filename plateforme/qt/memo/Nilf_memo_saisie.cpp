@@ -47,9 +47,11 @@ void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
     switch (c) {
     case TCommande::Aucune:
         break;
-    case TCommande::Texte:
-        Remplacer(SelDebut(), SelFin(), Interne(texte), TFusion::Frappe);
+    case TCommande::Texte: {
+        std::u16string copie;
+        Remplacer(SelDebut(), SelFin(), Interne(texte, copie), TFusion::Frappe);
         break;
+    }
     case TCommande::Saut:
         Remplacer(SelDebut(), SelFin(), u"\n", TFusion::Frappe);
         break;
@@ -240,7 +242,9 @@ void TMemo::Couper()
 
 void TMemo::Coller()
 {
-    const std::u16string s = Interne(QGuiApplication::clipboard()->text());
+    const QString presse = QGuiApplication::clipboard()->text();
+    std::u16string copie;
+    const std::u16string_view s = Interne(presse, copie);
     if (!s.empty())
         Remplacer(SelDebut(), SelFin(), s, TFusion::Aucune);
 }
@@ -420,8 +424,11 @@ void TMemo::inputMethodEvent(QInputMethodEvent* e)
     std::size_t debut = SelDebut();
     std::size_t fin = SelFin();
     PlageDeSaisie(e, Doc, PosCurseur, debut, fin);
-    if (!e->commitString().isEmpty() || e->replacementLength() > 0)
-        Remplacer(debut, fin, Interne(e->commitString()), TFusion::Frappe);
+    const QString validee = e->commitString();
+    if (!validee.isEmpty() || e->replacementLength() > 0) {
+        std::u16string copie;
+        Remplacer(debut, fin, Interne(validee, copie), TFusion::Frappe);
+    }
     Preedition = e->preeditString();
     Changement(true);
     e->accept();
