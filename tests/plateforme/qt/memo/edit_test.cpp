@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 
 #include "Nilf_edit.h"
 #include "Nilf_edit_selection.h"
@@ -449,6 +451,28 @@ TEST_F(Edit, InputMethodCommitsAndShowsPreedit)
     EXPECT_EQ(edit->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("1\u4f602"));
     EXPECT_EQ(edit->inputMethodQuery(Qt::ImCursorPosition).toInt(), 2);
     EXPECT_TRUE(edit->rect().contains(Curseur()));
+}
+
+TEST_F(Edit, AChangeTheMemoryCannotTakeLeavesTheTextAndSaysSo)
+{
+    class TSelectionDemesuree : public TSelectionPrimaire {
+    public:
+        QString Lire() const override { throw std::bad_alloc(); }
+        void Ecrire(const QString&) override {}
+    } demesuree;
+    TSelectionPrimaire::Remplacer(&demesuree);
+    Ecrire(u"123", 1, 1);
+    QString vu;
+    QTimer::singleShot(0, [&vu] {
+        if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            vu = boite->text();
+            boite->done(QMessageBox::Ok);
+        }
+    });
+    QTest::mouseClick(edit, Qt::MiddleButton, {}, Point(2));
+    EXPECT_EQ(edit->Text(), u"123");
+    EXPECT_TRUE(vu.contains(QString::fromUtf8("mémoire"))) << vu.toStdString();
+    EXPECT_FALSE(edit->PeutAnnuler());
 }
 
 // Ten million characters pasted are all kept, and the box goes on working at both ends.
