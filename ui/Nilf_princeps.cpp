@@ -1,7 +1,6 @@
 #include "Nilf_princeps.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -10,7 +9,6 @@
 #include "Nilf_chaines.h"
 #include "Nilf_forme.h"
 #include "Nilf_lien_action.h"
-#include "Nilf_texte_qt.h"
 
 TPrinceps* Princeps = nullptr;
 
@@ -58,10 +56,8 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
 
     acALaLigne->setChecked(ALaLigne);
     FenetreCalcul = this;
-    // The window's shortcuts come before what the edit boxes would do with the same keys
-    // (undo, and so on); the memo leaves them to the window of its own accord.
-    for (QLineEdit* boite : {edNum, edDen})
-        boite->installEventFilter(this);
+    // The edit boxes and the memo leave the window's shortcuts (Ctrl+Z, Ctrl+L, F9, F1) to it
+    // of their own accord.
 }
 
 TPrinceps::~TPrinceps()
@@ -75,7 +71,7 @@ TPrinceps::~TPrinceps()
 
 void TPrinceps::acCalculExecute(QObject*)
 {
-    TDemande demande = VerifierDemande(VersTexte(edNum->text()), VersTexte(edDen->text()));
+    TDemande demande = VerifierDemande(edNum->Text(), edDen->Text());
     if (demande.Message != 0) {
         Sortie->AjouterLigne(LoadStr(demande.Message));
         return;
@@ -161,21 +157,4 @@ void TPrinceps::closeEvent(QCloseEvent* e)
 {
     ArreterEtAttendre();
     e->accept();
-}
-
-bool TPrinceps::eventFilter(QObject* objet, QEvent* e)
-{
-    if (e->type() == QEvent::ShortcutOverride) {
-        auto* touche = static_cast<QKeyEvent*>(e);
-        const QKeySequence sequence(
-            QKeyCombination(touche->modifiers() & ~Qt::KeypadModifier, Qt::Key(touche->key())));
-        for (const QAction* action : ActionList1->actions()) {
-            if (!action->shortcut().isEmpty()
-                && action->shortcut().matches(sequence) == QKeySequence::ExactMatch) {
-                e->ignore();
-                return true;
-            }
-        }
-    }
-    return QMainWindow::eventFilter(objet, e);
 }

@@ -7,6 +7,7 @@
 
 #include "Nilf_algo.h"
 #include "Nilf_demande.h"
+#include "Nilf_edit.h"
 #include "Nilf_memo.h"
 #include "ui_Nilf_princeps.h"
 
@@ -33,7 +34,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void Lancer(const TDemande& demande);

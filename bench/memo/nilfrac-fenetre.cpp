@@ -3,7 +3,6 @@
 // characters of the memo, then closes the window.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "Nilf_memo.h"
 #include "Nilf_princeps.h"
 #include "Nilf_programme.h"
+#include "Nilf_texte_qt.h"
 
 int main(int argc, char** argv)
 {
@@ -36,8 +36,8 @@ int main(int argc, char** argv)
     });
     const int r = ProgrammeNilfrac(argcQt, argv, [&] {
         QTimer::singleShot(0, [&] {
-            Princeps->edNum->setText(num);
-            Princeps->edDen->setText(den);
+            Princeps->edNum->SetText(VersTexte(num));
+            Princeps->edDen->SetText(VersTexte(den));
             Princeps->activateWindow();
             if (!QTest::qWaitForWindowActive(Princeps))
                 std::fputs("fenêtre jamais active\n", stderr);

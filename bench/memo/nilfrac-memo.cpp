@@ -8,11 +8,7 @@
 // "> N s". Times are medians of NILFRAC_BENCH_FOIS runs (default 3) for the
 // memo, one run for the peer. Last, nilfrac-fenetre (the whole window, F9 to
 // the result drawn) beside nilfrac-decompose-gmp on 22/26753.
-#include <fcntl.h>
 #include <malloc.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -33,6 +29,7 @@
 #include "Nilf_memo.h"
 #include "Nilf_texte_qt.h"
 
+#include "cas_enfants.h"
 #include "memoire_processus.h"
 
 namespace {
@@ -180,173 +177,14 @@ int Cas(int argc, char** argv, const char* genre, std::size_t n)
     return copie == n ? 0 : 3;
 }
 
-struct Mesure {
-    std::map<std::string, double> Valeurs;
-    std::string Interrompue; // the step stopped by the time bound
-    double Reste = 0;        // how long it had run when stopped
-    bool Echec = false;
-};
-
-// Runs a program with a time bound: its output (unless jetee), whether it was
-// stopped, its exit status and its wall-clock seconds.
-struct Execution {
-    std::string Sortie;
-    bool Tue = false;
-    bool Reussie = false;
-    double Secondes = 0;
-};
-
-Execution Executer(const std::vector<std::string>& args, int delai, bool jetee = false)
-{
-    Execution r;
-    int tube[2];
-    if (pipe(tube) != 0)
-        return r;
-    const auto depart = Horloge::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int nul = open("/dev/null", O_WRONLY);
-        dup2(jetee && nul >= 0 ? nul : tube[1], STDOUT_FILENO);
-        if (nul >= 0)
-            dup2(nul, STDERR_FILENO); // the toolkit's notes on its set-up
-        close(tube[0]);
-        close(tube[1]);
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(tube[1]);
-    const auto limite = depart + std::chrono::seconds(delai);
-    for (;;) {
-        const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(limite - Horloge::now()).count();
-        if (reste <= 0) {
-            kill(pid, SIGKILL);
-            r.Tue = true;
-            break;
-        }
-        pollfd p{tube[0], POLLIN, 0};
-        if (poll(&p, 1, static_cast<int>(reste)) <= 0)
-            continue;
-        char tampon[4096];
-        const ssize_t k = read(tube[0], tampon, sizeof tampon);
-        if (k <= 0)
-            break;
-        r.Sortie.append(tampon, static_cast<std::size_t>(k));
-    }
-    close(tube[0]);
-    int statut = 0;
-    waitpid(pid, &statut, 0);
-    r.Secondes = std::chrono::duration<double>(Horloge::now() - depart).count();
-    r.Reussie = !r.Tue && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
-    return r;
-}
-
-// Runs this program on one case with a time bound and reads what it printed.
-Mesure Lancer(const char* soi, const char* genre, std::size_t n, int delai)
-{
-    Mesure r;
-    const Execution x = Executer({soi, "--cas", genre, std::to_string(n)}, delai);
-    const std::string& lu = x.Sortie;
-    std::string encours;
-    double debutEncours = 0;
-    std::size_t a = 0;
-    while (a < lu.size()) {
-        std::size_t b = lu.find('\n', a);
-        if (b == std::string::npos)
-            b = lu.size();
-        const std::string ligne = lu.substr(a, b - a);
-        a = b + 1;
-        char nom[32];
-        char etape[32];
-        double v;
-        if (std::sscanf(ligne.c_str(), "debut %31s %lf", etape, &v) == 2) {
-            encours = etape;
-            debutEncours = v;
-        } else if (std::sscanf(ligne.c_str(), "%31s %lf", nom, &v) == 2) {
-            r.Valeurs[nom] = v;
-            if (encours == nom)
-                encours.clear();
-        }
-    }
-    if (x.Tue) {
-        r.Interrompue = encours;
-        r.Reste = delai - debutEncours;
-    } else if (!x.Reussie)
-        r.Echec = true;
-    return r;
-}
-
-std::string Temps(const Mesure& m, const std::string& etape)
-{
-    char t[64];
-    auto v = m.Valeurs.find(etape);
-    if (v != m.Valeurs.end()) {
-        if (v->second < 1)
-            std::snprintf(t, sizeof t, "%.2f ms", v->second * 1000);
-        else
-            std::snprintf(t, sizeof t, "%.2f s", v->second);
-        return t;
-    }
-    if (m.Interrompue == etape) {
-        std::snprintf(t, sizeof t, "> %.0f s", m.Reste);
-        return t;
-    }
-    return "-";
-}
-
-std::string Nombre(double v)
-{
-    char t[32];
-    std::snprintf(t, sizeof t, v >= 100 ? "%.0f" : "%.3g", v);
-    return t;
-}
-
-std::string Rapport(const Mesure& memo, const Mesure& pair, const std::string& etape)
-{
-    auto a = memo.Valeurs.find(etape);
-    if (a == memo.Valeurs.end() || a->second <= 0)
-        return "-";
-    auto b = pair.Valeurs.find(etape);
-    if (b != pair.Valeurs.end())
-        return Nombre(b->second / a->second);
-    if (pair.Interrompue == etape)
-        return "> " + Nombre(pair.Reste / a->second);
-    return "-";
-}
-
-// Median of several runs of the memo, step by step.
-Mesure Mediane(const std::vector<Mesure>& m)
-{
-    Mesure r = m.front();
-    for (auto& [cle, v] : r.Valeurs) {
-        std::vector<double> vs;
-        for (const Mesure& x : m)
-            if (x.Valeurs.count(cle))
-                vs.push_back(x.Valeurs.at(cle));
-        std::sort(vs.begin(), vs.end());
-        v = vs[vs.size() / 2];
-    }
-    for (const Mesure& x : m)
-        r.Echec = r.Echec || x.Echec || !x.Interrompue.empty();
-    return r;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--cas") == 0)
         return Cas(argc, argv, argv[2], std::strtoull(argv[3], nullptr, 10));
-    const char* soi = "/proc/self/exe";
-    char chemin[4096];
-    const ssize_t l = readlink(soi, chemin, sizeof chemin - 1);
-    if (l > 0) {
-        chemin[l] = 0;
-        soi = chemin;
-    }
+    const std::string chemin = CheminDeSoi();
+    const char* soi = chemin.c_str();
     const int fois = std::max(1, std::atoi(std::getenv("NILFRAC_BENCH_FOIS") ? std::getenv("NILFRAC_BENCH_FOIS") : "3"));
     const int delaiPair = std::atoi(std::getenv("NILFRAC_BENCH_DELAI_PAIR") ? std::getenv("NILFRAC_BENCH_DELAI_PAIR") : "15");
     struct Taille {

@@ -2,6 +2,7 @@
 // the menu, runs and their ends.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QMenuBar>
 #include <QTest>
@@ -46,10 +47,18 @@ protected:
     {
         for (auto [boite, texte] : {std::pair{Princeps->edNum, num}, std::pair{Princeps->edDen, den}}) {
             boite->setFocus();
-            boite->selectAll();
+            boite->ToutSelectionner();
             QTest::keyClick(boite, Qt::Key_Delete);
             QTest::keyClicks(boite, texte);
         }
+    }
+    // Pastes texte over the whole text of a box, through the clipboard.
+    static void Coller(TEdit* boite, const Texte& texte)
+    {
+        QGuiApplication::clipboard()->setText(VersQString(texte));
+        boite->setFocus();
+        boite->ToutSelectionner();
+        QTest::keyClick(boite, Qt::Key_V, Qt::ControlModifier);
     }
     // A key pressed wherever the caret is.
     static void Touche(Qt::Key touche, Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -87,7 +96,7 @@ TEST_F(FenetrePrincipale, F9AppendsTheDecompositionWithTheNormalisedHeader)
         EXPECT_EQ(Sortie(), attendu) << c.num << "/" << c.den;
     }
     // The texts typed stay as they were.
-    EXPECT_EQ(Princeps->edNum->text(), QStringLiteral("3"));
+    EXPECT_EQ(Princeps->edNum->Text(), u"3");
 }
 
 TEST_F(FenetrePrincipale, RejectedInputsAddTheirMessageAndChangeNothingElse)
@@ -114,6 +123,54 @@ TEST_F(FenetrePrincipale, RejectedInputsAddTheirMessageAndChangeNothingElse)
         EXPECT_EQ(Sortie(), avant + LoadStr(c.message) + u"\r\n") << c.num << "/" << c.den;
         EXPECT_EQ(Princeps->Entete, entete);
     }
+}
+
+TEST_F(FenetrePrincipale, NumbersOfAHundredThousandDigitsTypedAndPastedReachTheHeaderWhole)
+{
+    Texte num(100'000, u'0'), den(100'000, u'0');
+    num[0] = u'1';
+    den[0] = u'2';
+    // The numerator pasted, then its last zeros typed; the denominator's first digit typed, then
+    // its zeros pasted.
+    Coller(Princeps->edNum, num.substr(0, 99'991));
+    QTest::keyClicks(Princeps->edNum, QString(9, u'0'));
+    Princeps->edDen->setFocus();
+    QTest::keyClicks(Princeps->edDen, QStringLiteral("2"));
+    QGuiApplication::clipboard()->setText(VersQString(den.substr(1)));
+    Touche(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Princeps->edNum->Taille(), num.size());
+    ASSERT_EQ(Princeps->edDen->Taille(), den.size());
+    Touche(Qt::Key_F9);
+    ASSERT_TRUE(AttendreFin());
+    const Texte entete = num + u'/' + den + u" = ";
+    EXPECT_TRUE(Princeps->Entete == entete);
+    const Texte attendu = Texte(u"\r\n").append(entete).append(u"1/2\r\n");
+    EXPECT_EQ(Sortie().size(), attendu.size());
+    EXPECT_TRUE(Sortie() == attendu);
+}
+
+TEST_F(FenetrePrincipale, PastedTextsThatAreNotNumbersGiveMessage101)
+{
+    struct Cas {
+        Texte num;
+        Texte den;
+    };
+    const Cas cas[] = {
+        {Texte(99'999, u'3') + u"a", u"4" + Texte(99'999, u'0')}, // a letter at the end of 100,000 characters
+        {u"5", Texte(99'999, u'3') + u"a"},
+        {u"12\r\n34", u"99"},                                     // a line break inside the number
+        {u"12", u"3\n4"},
+    };
+    for (const Cas& c : cas) {
+        Coller(Princeps->edNum, c.num);
+        Coller(Princeps->edDen, c.den);
+        const Texte avant = Sortie();
+        Touche(Qt::Key_F9);
+        EXPECT_EQ(AlgoEnCours, nullptr);
+        EXPECT_TRUE(Sortie() == avant + LoadStr(101) + u"\r\n") << c.num.size() << " " << c.den.size();
+    }
+    // What was pasted is kept as it was, line break included.
+    EXPECT_EQ(Princeps->edDen->Text(), u"3\r\n4");
 }
 
 TEST_F(FenetrePrincipale, CtrlLTwiceRestoresTheSeparatorsAndTheCheckMark)
@@ -150,7 +207,7 @@ TEST_F(FenetrePrincipale, CtrlZInTheNumeratorStopsALongRun)
     ASSERT_TRUE(AttendreFin());
     EXPECT_EQ(Sortie(), u"\r\n" + Ligne301);
     // The key stopped the run; it did not undo the typing.
-    EXPECT_EQ(Princeps->edNum->text(), LongNum);
+    EXPECT_EQ(Princeps->edNum->Text(), VersTexte(LongNum));
 }
 
 TEST_F(FenetrePrincipale, CtrlZWithoutARunDoesNothing)
@@ -164,8 +221,8 @@ TEST_F(FenetrePrincipale, CtrlZWithoutARunDoesNothing)
     QTest::qWait(50);
     EXPECT_EQ(AlgoEnCours, nullptr);
     EXPECT_EQ(Sortie(), u"\r\n");
-    EXPECT_EQ(Princeps->edNum->text(), QStringLiteral("12"));
-    EXPECT_EQ(Princeps->edDen->text(), QStringLiteral("345"));
+    EXPECT_EQ(Princeps->edNum->Text(), u"12");
+    EXPECT_EQ(Princeps->edDen->Text(), u"345");
 }
 
 TEST_F(FenetrePrincipale, F9DuringARunStopsItAndStartsTheLatestRequest)

@@ -78,8 +78,8 @@ TEST(Programme, ClosingTheWindowDuringARunEndsWithCodeZero)
 {
     Texte sortie;
     const TDemarrage d = Demarrer([&] {
-        Princeps->edNum->setText(QStringLiteral("22"));
-        Princeps->edDen->setText(QStringLiteral("26753"));
+        Princeps->edNum->SetText(u"22");
+        Princeps->edDen->SetText(u"26753");
         Princeps->acCalcul->trigger();
         ASSERT_NE(AlgoEnCours, nullptr);
         Princeps->close();

@@ -2,50 +2,19 @@
 // Nilf_memo_saisie.cpp.
 #include "Nilf_memo.h"
 
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QStyleHints>
-#include <cmath>
 
-#include "Nilf_memo_enroulement.h"
+#include "Nilf_memo_dessin.h"
 
 namespace {
 
 constexpr int MargeX = 2;
 constexpr int MargeY = 1;
-
-std::int32_t EnSoixanteQuatriemes(qreal v) { return static_cast<std::int32_t>(std::lround(v * 64)); }
-
-// Control characters are drawn as the replacement character; a tab is four blanks.
-std::int32_t MesurerPoint(const QFontMetricsF& fm, char32_t c)
-{
-    if (c == u'\t')
-        return 4 * EnSoixanteQuatriemes(fm.horizontalAdvance(QChar(u' ')));
-    if (c < 0x20 || c == 0x7F)
-        c = 0xFFFD;
-    if (c >= 0xD800 && c < 0xE000)
-        c = 0xFFFD;
-    return EnSoixanteQuatriemes(fm.horizontalAdvance(QString::fromUcs4(&c, 1)));
-}
-
-// The advance of a digit when all ten share it and strings of them measure
-// exactly the sum of their characters (no kerning between them); else 0.
-std::int32_t AvanceDesChiffres(const QFontMetricsF& fm)
-{
-    const std::int32_t a = MesurerPoint(fm, u'0');
-    for (char32_t c = u'1'; c <= u'9'; ++c)
-        if (MesurerPoint(fm, c) != a)
-            return 0;
-    const QString dix = QStringLiteral("0123456789");
-    for (const QString& s : {dix.repeated(10), QStringLiteral("9876543210").repeated(10),
-                             QStringLiteral("1100229384756").repeated(7)})
-        if (EnSoixanteQuatriemes(fm.horizontalAdvance(s)) != a * s.size())
-            return 0;
-    return a;
-}
 
 } // namespace
 
@@ -88,7 +57,7 @@ void TMemo::AjouterTexte(const Texte& texte)
 
 void TMemo::ApresProgramme(std::size_t commun)
 {
-    Annulations.clear();
+    Historique.Oublier();
     Preedition.clear();
     HautPos = std::min(HautPos, commun);
     Glisse = false;
@@ -128,15 +97,11 @@ int TMemo::LargeurDeLigne() const { return std::max(1, Zone().width() - 1); }
 
 void TMemo::AppliquerPolice()
 {
-    Police = font();
-    // Without kerning a line is as wide as the sum of its characters.
-    Police.setKerning(false);
-    const QFontMetricsF fm(Police);
+    Police = PoliceDessinee(font());
     const QFontMetrics fmi(Police);
     HauteurLigne = std::max(1, fmi.lineSpacing());
     Ascendante = fmi.ascent();
-    Chasse = std::make_unique<TChasse>([fm](char32_t c) { return MesurerPoint(fm, c); },
-                                       AvanceDesChiffres(fm));
+    Chasse = ChasseDe(Police);
     ++Generation;
 }
 
@@ -356,13 +321,11 @@ void TMemo::paintEvent(QPaintEvent* e)
     p.setClipRect(z.intersected(e->rect()));
     p.setFont(Police);
     const QPalette::ColorGroup groupe = hasFocus() ? QPalette::Active : QPalette::Inactive;
-    const QColor encre = palette().color(groupe, QPalette::Text);
-    const QColor fondSel = palette().color(groupe, QPalette::Highlight);
-    const QColor encreSel = palette().color(groupe, QPalette::HighlightedText);
+    const TCouleurs couleurs{palette().color(groupe, QPalette::Text), palette().color(groupe, QPalette::Highlight),
+                             palette().color(groupe, QPalette::HighlightedText)};
     const std::size_t s = SelDebut();
     const std::size_t f = SelFin();
     const TLigne curseur = LigneDe(PosCurseur, FinDeLigne);
-    const std::int64_t espace = Chasse->Avance(u' ');
     CurseurAffiche = false;
 
     TLigne l = Haut();
@@ -370,53 +333,22 @@ void TMemo::paintEvent(QPaintEvent* e)
         const std::size_t debut = DebutLigne(l);
         const std::u16string t = TexteLigne(l);
         const std::size_t fin = debut + t.size();
-        auto xDe = [&](std::size_t pos) { return Largeur(t.data(), 0, pos - debut, *Chasse); };
-        auto px = [&](std::int64_t x) { return z.left() + static_cast<qreal>(x) / 64; };
         // Selected part of the line, with a blank's width for a selected line break.
         const std::size_t a = std::clamp(s, debut, fin);
         const std::size_t b = std::clamp(f, debut, fin);
         const bool sautChoisi = f > fin && s <= fin && fin == Doc.FinPara(l.Para) && fin < Doc.Taille();
-        if (a < b || sautChoisi) {
-            const std::int64_t xa = xDe(a);
-            const std::int64_t xb = xDe(b) + (sautChoisi ? espace : 0);
-            p.fillRect(QRectF(px(xa), y, static_cast<qreal>(xb - xa) / 64, HauteurLigne), fondSel);
-        }
-        // The text, in pieces cut at the selection's ends and at tabs.
-        std::size_t u = 0;
-        while (u < t.size()) {
-            if (t[u] == u'\t') {
-                ++u;
-                continue;
-            }
-            std::size_t v = u + 1;
-            const bool choisi = debut + u >= a && debut + u < b;
-            while (v < t.size() && t[v] != u'\t' && (debut + v >= a && debut + v < b) == choisi)
-                ++v;
-            QString morceau(reinterpret_cast<const QChar*>(t.data() + u), static_cast<qsizetype>(v - u));
-            for (QChar& c : morceau)
-                if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-                    c = QChar(0xFFFD);
-            p.setPen(choisi ? encreSel : encre);
-            p.drawText(QPointF(px(Largeur(t.data(), 0, u, *Chasse)), y + Ascendante), morceau);
-            u = v;
-        }
+        DessinerLigne(p, t, a - debut, b - debut, sautChoisi ? Chasse->Avance(u' ') : 0, z.left(), y, HauteurLigne,
+                      Ascendante, *Chasse, couleurs);
         if (l == curseur) {
             CurseurAffiche = true;
-            std::int64_t x = xDe(PosCurseur);
-            if (!Preedition.isEmpty()) {
-                const std::int64_t w =
-                    Largeur(reinterpret_cast<const char16_t*>(Preedition.utf16()), 0,
-                            static_cast<std::size_t>(Preedition.size()), *Chasse);
-                const QRectF r(px(x), y, static_cast<qreal>(w) / 64, HauteurLigne);
-                p.fillRect(r, palette().color(groupe, QPalette::Base));
-                p.setPen(encre);
-                p.drawText(QPointF(px(x), y + Ascendante), Preedition);
-                p.drawLine(QPointF(r.left(), y + Ascendante + 1.5), QPointF(r.right(), y + Ascendante + 1.5));
-                x += w;
-            }
+            std::int64_t x = Largeur(t.data(), 0, PosCurseur - debut, *Chasse);
+            if (!Preedition.isEmpty())
+                x += DessinerPreedition(p, Preedition, z.left() + static_cast<qreal>(x) / 64, y, HauteurLigne,
+                                        Ascendante, *Chasse, palette().color(groupe, QPalette::Base),
+                                        couleurs.Encre);
             if (hasFocus() && CurseurAllume) {
                 const int cx = z.left() + static_cast<int>(std::min<std::int64_t>(x / 64, z.width() - 1));
-                p.fillRect(QRect(cx, y, 1, HauteurLigne), encre);
+                p.fillRect(QRect(cx, y, 1, HauteurLigne), couleurs.Encre);
             }
         }
         if (!Suivante(l))

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include "Nilf_memo_edition.h"
+#include "Nilf_memo_historique.h"
 #include "Nilf_memo_texte.h"
 #include "Nilf_texte.h"
 
@@ -47,8 +49,10 @@ public:
     std::size_t PremierVisible() const; // position of the first character shown
     int LargeurDeLigne() const;         // the width lines wrap at, in pixels
 
-    bool PeutAnnuler() const { return !Annulations.empty(); }
+    bool PeutAnnuler() const { return Historique.PeutAnnuler(); }
+    bool PeutRetablir() const { return Historique.PeutRetablir(); }
     void Annuler();
+    void Retablir(); // Ctrl+Maj+Z
     void Couper();
     void Copier();
     void Coller();
@@ -86,16 +90,6 @@ private:
         friend bool operator==(const TLigne&, const TLigne&) = default;
         friend auto operator<=>(const TLigne&, const TLigne&) = default;
     };
-    enum class TFusion { Aucune, Frappe, Retour, Suppression };
-    struct TModification {
-        std::size_t Position;
-        std::u16string Retire;
-        std::u16string Insere;
-        std::size_t CurseurAvant;
-        std::size_t AncreAvant;
-        TFusion Fusion;
-    };
-    enum class TCommande;
 
     // Font and wrap.
     void AppliquerPolice();
@@ -128,13 +122,9 @@ private:
     std::size_t SelFin() const { return std::max(PosAncre, PosCurseur); }
     void Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion);
     void ApresProgramme(std::size_t commun);
-    std::size_t MotSuivant(std::size_t pos) const;
-    std::size_t MotPrecedent(std::size_t pos) const;
-    void MotAutour(std::size_t pos, std::size_t& debut, std::size_t& fin) const;
     void DeplacerLignes(long n, bool etendre);
-    TCommande Commande(const QKeyEvent* e, bool& etendre) const;
     void Executer(TCommande c, bool etendre, const QString& texte);
-    void Appliquer(std::size_t debut, std::size_t fin, std::u16string_view s);
+    std::u16string Appliquer(std::size_t debut, std::size_t fin, std::u16string_view s);
     std::size_t CarSous(QPoint point);
     void RelancerClignotement();
     void EtendreGlisse(QPoint point);
@@ -155,7 +145,7 @@ private:
     bool Suivre = false;         // bring the caret into view before the next drawing
     bool CurseurAffiche = false; // the caret was in view at the last drawing
 
-    std::vector<TModification> Annulations;
+    THistorique Historique;
 
     bool Glisse = false;
     bool ParMots = false;

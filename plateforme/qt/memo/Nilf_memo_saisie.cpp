@@ -11,117 +11,8 @@
 
 #include "Nilf_memo.h"
 #include "Nilf_memo_enroulement.h"
-#include "Nilf_texte_qt.h"
-
-enum class TMemo::TCommande {
-    Aucune, Texte, Saut, Retour, Suppr, RetourMot, SupprMot, Couper, Copier, Coller, ToutSel, Annuler,
-    Gauche, Droite, MotGauche, MotDroite, LigneHaut, LigneBas, DebutLigne, FinLigne, DebutTexte, FinTexte,
-    PageHaut, PageBas
-};
-
-namespace {
-
-using C = QKeySequence;
-
-// Class of a character for moving by words and double-clicks:
-// 0 blank, 1 letter or digit, 2 other sign, 3 line break.
-int Classe(char16_t c)
-{
-    if (c == u'\n')
-        return 3;
-    if (c == u' ' || c == u'\t')
-        return 0;
-    if (c < 128)
-        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'
-                   ? 1
-                   : 2;
-    const QChar q(c);
-    if (q.isSpace())
-        return 0;
-    return q.isLetterOrNumber() || q.isMark() || q.isSurrogate() ? 1 : 2;
-}
-
-// The character boundary before pos (> 0) and after pos (< the size): a
-// surrogate pair is one character.
-std::size_t CarAvant(const TTexteMemo& t, std::size_t pos)
-{
-    const std::size_t a = pos - 1;
-    return a > 0 && EstBasse(t[a]) && EstHaute(t[a - 1]) ? a - 1 : a;
-}
-
-std::size_t CarApres(const TTexteMemo& t, std::size_t pos)
-{
-    const std::size_t b = pos + 1;
-    return b < t.Taille() && EstHaute(t[b - 1]) && EstBasse(t[b]) ? b + 1 : b;
-}
-
-// Text from the outside (clipboard, input method): '\n' line breaks.
-std::u16string Interne(const QString& t)
-{
-    std::u16string r;
-    r.reserve(static_cast<std::size_t>(t.size()));
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        char16_t c = t[i].unicode();
-        if (c == u'\r') {
-            if (i + 1 < t.size() && t[i + 1] == u'\n')
-                ++i;
-            c = u'\n';
-        }
-        if (c != 0)
-            r += c;
-    }
-    return r;
-}
-
-} // namespace
 
 // ---- Keys ----
-
-TMemo::TCommande TMemo::Commande(const QKeyEvent* e, bool& etendre) const
-{
-    struct Touche {
-        C::StandardKey Cle;
-        TCommande Commande;
-        bool Etendre;
-    };
-    static const Touche touches[] = {
-        {C::MoveToNextChar, TCommande::Droite, false}, {C::SelectNextChar, TCommande::Droite, true},
-        {C::MoveToPreviousChar, TCommande::Gauche, false}, {C::SelectPreviousChar, TCommande::Gauche, true},
-        {C::MoveToNextWord, TCommande::MotDroite, false}, {C::SelectNextWord, TCommande::MotDroite, true},
-        {C::MoveToPreviousWord, TCommande::MotGauche, false}, {C::SelectPreviousWord, TCommande::MotGauche, true},
-        {C::MoveToNextLine, TCommande::LigneBas, false}, {C::SelectNextLine, TCommande::LigneBas, true},
-        {C::MoveToPreviousLine, TCommande::LigneHaut, false}, {C::SelectPreviousLine, TCommande::LigneHaut, true},
-        {C::MoveToStartOfLine, TCommande::DebutLigne, false}, {C::SelectStartOfLine, TCommande::DebutLigne, true},
-        {C::MoveToEndOfLine, TCommande::FinLigne, false}, {C::SelectEndOfLine, TCommande::FinLigne, true},
-        {C::MoveToStartOfDocument, TCommande::DebutTexte, false},
-        {C::SelectStartOfDocument, TCommande::DebutTexte, true},
-        {C::MoveToEndOfDocument, TCommande::FinTexte, false}, {C::SelectEndOfDocument, TCommande::FinTexte, true},
-        {C::MoveToNextPage, TCommande::PageBas, false}, {C::SelectNextPage, TCommande::PageBas, true},
-        {C::MoveToPreviousPage, TCommande::PageHaut, false}, {C::SelectPreviousPage, TCommande::PageHaut, true},
-        {C::SelectAll, TCommande::ToutSel, false}, {C::Copy, TCommande::Copier, false},
-        {C::Cut, TCommande::Couper, false}, {C::Paste, TCommande::Coller, false},
-        {C::Delete, TCommande::Suppr, false}, {C::Backspace, TCommande::Retour, false},
-        {C::DeleteEndOfWord, TCommande::SupprMot, false}, {C::DeleteStartOfWord, TCommande::RetourMot, false},
-        {C::InsertParagraphSeparator, TCommande::Saut, false}, {C::InsertLineSeparator, TCommande::Saut, false},
-    };
-    etendre = false;
-    for (const Touche& t : touches)
-        if (e->matches(t.Cle)) {
-            etendre = t.Etendre;
-            return t.Commande;
-        }
-    const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (e->key() == Qt::Key_Backspace && (mods & ~Qt::ShiftModifier) == Qt::NoModifier)
-        return TCommande::Retour;
-    // Undo stays reachable from the keyboard without Ctrl+Z, which is the window's.
-    if (e->key() == Qt::Key_Backspace && mods == Qt::AltModifier)
-        return TCommande::Annuler;
-    const QString t = e->text();
-    const bool commande = (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier);
-    if (!t.isEmpty() && !commande && !(mods & Qt::MetaModifier) && t[0].unicode() >= 0x20 && t[0].unicode() != 0x7F)
-        return TCommande::Texte;
-    return TCommande::Aucune;
-}
 
 bool TMemo::event(QEvent* e)
 {
@@ -129,7 +20,7 @@ bool TMemo::event(QEvent* e)
     // (Ctrl+Z, Ctrl+L, F9, F1...) go to the window.
     if (e->type() == QEvent::ShortcutOverride) {
         bool etendre;
-        if (Commande(static_cast<QKeyEvent*>(e), etendre) != TCommande::Aucune) {
+        if (CommandeDe(static_cast<QKeyEvent*>(e), etendre) != TCommande::Aucune) {
             e->accept();
             return true;
         }
@@ -140,7 +31,7 @@ bool TMemo::event(QEvent* e)
 void TMemo::keyPressEvent(QKeyEvent* e)
 {
     bool etendre;
-    const TCommande c = Commande(e, etendre);
+    const TCommande c = CommandeDe(e, etendre);
     if (c == TCommande::Aucune) {
         e->ignore();
         return;
@@ -156,9 +47,11 @@ void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
     switch (c) {
     case TCommande::Aucune:
         break;
-    case TCommande::Texte:
-        Remplacer(SelDebut(), SelFin(), Interne(texte), TFusion::Frappe);
+    case TCommande::Texte: {
+        std::u16string copie;
+        Remplacer(SelDebut(), SelFin(), Interne(texte, copie), TFusion::Frappe);
         break;
+    }
     case TCommande::Saut:
         Remplacer(SelDebut(), SelFin(), u"\n", TFusion::Frappe);
         break;
@@ -178,13 +71,13 @@ void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
         if (selection)
             Supprimer();
         else
-            Remplacer(MotPrecedent(PosCurseur), PosCurseur, u"", TFusion::Aucune);
+            Remplacer(MotPrecedent(Doc, PosCurseur), PosCurseur, u"", TFusion::Aucune);
         break;
     case TCommande::SupprMot:
         if (selection)
             Supprimer();
         else
-            Remplacer(PosCurseur, MotSuivant(PosCurseur), u"", TFusion::Aucune);
+            Remplacer(PosCurseur, MotSuivant(Doc, PosCurseur), u"", TFusion::Aucune);
         break;
     case TCommande::Couper:
         Couper();
@@ -201,6 +94,9 @@ void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
     case TCommande::Annuler:
         Annuler();
         break;
+    case TCommande::Retablir:
+        Retablir();
+        break;
     case TCommande::Gauche:
         if (selection && !etendre)
             Placer(SelDebut(), false);
@@ -214,10 +110,10 @@ void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
             Placer(PosCurseur < n ? CarApres(Doc, PosCurseur) : n, etendre);
         break;
     case TCommande::MotGauche:
-        Placer(MotPrecedent(PosCurseur), etendre);
+        Placer(MotPrecedent(Doc, PosCurseur), etendre);
         break;
     case TCommande::MotDroite:
-        Placer(MotSuivant(PosCurseur), etendre);
+        Placer(MotSuivant(Doc, PosCurseur), etendre);
         break;
     case TCommande::LigneHaut:
         DeplacerLignes(-1, etendre);
@@ -257,8 +153,7 @@ void TMemo::Placer(std::size_t pos, bool etendre, bool finDeLigne)
         PosAncre = PosCurseur;
     FinDeLigne = finDeLigne;
     XVoulu = -1;
-    if (!Annulations.empty())
-        Annulations.back().Fusion = TFusion::Aucune;
+    Historique.Rompre();
     Changement(true);
 }
 
@@ -282,96 +177,23 @@ void TMemo::DeplacerLignes(long n, bool etendre)
     XVoulu = x;
 }
 
-std::size_t TMemo::MotSuivant(std::size_t pos) const
-{
-    const std::size_t n = Doc.Taille();
-    if (pos >= n)
-        return n;
-    const int c = Classe(Doc[pos]);
-    if (c == 3)
-        ++pos;
-    else if (c != 0)
-        while (pos < n && Classe(Doc[pos]) == c)
-            ++pos;
-    while (pos < n && Classe(Doc[pos]) == 0)
-        ++pos;
-    return pos;
-}
-
-std::size_t TMemo::MotPrecedent(std::size_t pos) const
-{
-    const std::size_t depart = pos;
-    while (pos > 0 && Classe(Doc[pos - 1]) == 0)
-        --pos;
-    if (pos > 0 && Doc[pos - 1] == u'\n') {
-        if (pos != depart)
-            return pos;
-        --pos;
-        while (pos > 0 && Classe(Doc[pos - 1]) == 0)
-            --pos;
-        if (pos == 0 || Doc[pos - 1] == u'\n')
-            return pos;
-    }
-    if (pos == 0)
-        return 0;
-    const int c = Classe(Doc[pos - 1]);
-    while (pos > 0 && Classe(Doc[pos - 1]) == c)
-        --pos;
-    return pos;
-}
-
-void TMemo::MotAutour(std::size_t pos, std::size_t& debut, std::size_t& fin) const
-{
-    const std::size_t n = Doc.Taille();
-    if (pos >= n || Doc[pos] == u'\n') {
-        if (pos == 0 || Doc[pos - 1] == u'\n') {
-            debut = fin = pos;
-            return;
-        }
-        --pos;
-    }
-    const int c = Classe(Doc[pos]);
-    debut = pos;
-    while (debut > 0 && Classe(Doc[debut - 1]) == c)
-        --debut;
-    fin = pos + 1;
-    while (fin < n && Classe(Doc[fin]) == c)
-        ++fin;
-}
-
 // ---- Editing, clipboard and undo ----
 
-void TMemo::Appliquer(std::size_t debut, std::size_t fin, std::u16string_view s)
+std::u16string TMemo::Appliquer(std::size_t debut, std::size_t fin, std::u16string_view s)
 {
+    std::u16string retire = Doc.Extraire(debut, fin);
     Doc.Supprimer(debut, fin);
     Doc.Inserer(debut, s);
     if (HautPos > debut)
         HautPos = HautPos >= fin ? HautPos - (fin - debut) + s.size() : debut;
+    return retire;
 }
 
 void TMemo::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion)
 {
     if (debut == fin && s.empty())
         return;
-    std::u16string retire = Doc.Extraire(debut, fin);
-    bool fusionne = false;
-    if (fusion != TFusion::Aucune && !Annulations.empty() && Annulations.back().Fusion == fusion) {
-        TModification& m = Annulations.back();
-        if (fusion == TFusion::Frappe && debut == fin && m.Position + m.Insere.size() == debut) {
-            m.Insere += s;
-            fusionne = true;
-        } else if (fusion == TFusion::Retour && s.empty() && m.Insere.empty() && fin == m.Position) {
-            m.Retire.insert(0, retire);
-            m.Position = debut;
-            fusionne = true;
-        } else if (fusion == TFusion::Suppression && s.empty() && m.Insere.empty() && debut == m.Position) {
-            m.Retire += retire;
-            fusionne = true;
-        }
-    }
-    if (!fusionne)
-        Annulations.push_back({debut, std::move(retire), std::u16string(s), PosCurseur, PosAncre, fusion});
-    Appliquer(debut, fin, s);
+    Historique.Noter(debut, Appliquer(debut, fin, s), s.size(), PosCurseur, PosAncre, fusion);
     Preedition.clear();
     PosCurseur = PosAncre = debut + s.size();
     FinDeLigne = false;
@@ -381,13 +203,24 @@ void TMemo::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s,
 
 void TMemo::Annuler()
 {
-    if (Annulations.empty())
+    std::size_t curseur, ancre;
+    if (!Historique.Annuler([this](std::size_t d, std::size_t f, std::u16string_view s) { return Appliquer(d, f, s); },
+                            curseur, ancre))
         return;
-    const TModification m = std::move(Annulations.back());
-    Annulations.pop_back();
-    Appliquer(m.Position, m.Position + m.Insere.size(), m.Retire);
-    PosCurseur = std::min(m.CurseurAvant, Doc.Taille());
-    PosAncre = std::min(m.AncreAvant, Doc.Taille());
+    PosCurseur = std::min(curseur, Doc.Taille());
+    PosAncre = std::min(ancre, Doc.Taille());
+    FinDeLigne = false;
+    XVoulu = -1;
+    Changement(true);
+}
+
+void TMemo::Retablir()
+{
+    std::size_t curseur;
+    if (!Historique.Retablir(
+            [this](std::size_t d, std::size_t f, std::u16string_view s) { return Appliquer(d, f, s); }, curseur))
+        return;
+    PosCurseur = PosAncre = std::min(curseur, Doc.Taille());
     FinDeLigne = false;
     XVoulu = -1;
     Changement(true);
@@ -409,7 +242,9 @@ void TMemo::Couper()
 
 void TMemo::Coller()
 {
-    const std::u16string s = Interne(QGuiApplication::clipboard()->text());
+    const QString presse = QGuiApplication::clipboard()->text();
+    std::u16string copie;
+    const std::u16string_view s = Interne(presse, copie);
     if (!s.empty())
         Remplacer(SelDebut(), SelFin(), s, TFusion::Aucune);
 }
@@ -431,23 +266,17 @@ void TMemo::ToutSelectionner()
 
 QMenu* TMemo::CreerMenuContextuel(QWidget* parent)
 {
-    auto* menu = new QMenu(parent);
-    const bool selection = PosAncre != PosCurseur;
-    auto ajouter = [&](const QString& texte, void (TMemo::*action)(), bool actif) {
-        QAction* a = menu->addAction(texte);
-        a->setEnabled(actif);
-        connect(a, &QAction::triggered, this, action);
-    };
-    ajouter(QStringLiteral("&Annuler"), &TMemo::Annuler, PeutAnnuler());
-    menu->addSeparator();
-    ajouter(QStringLiteral("Co&uper\tCtrl+X"), &TMemo::Couper, selection);
-    ajouter(QStringLiteral("&Copier\tCtrl+C"), &TMemo::Copier, selection);
-    ajouter(QStringLiteral("C&oller\tCtrl+V"), &TMemo::Coller, !QGuiApplication::clipboard()->text().isEmpty());
-    ajouter(QStringLiteral("&Supprimer\tSuppr"), &TMemo::Supprimer, selection);
-    menu->addSeparator();
-    ajouter(QString::fromUtf8("&Tout sélectionner\tCtrl+A"), &TMemo::ToutSelectionner,
-            SelFin() - SelDebut() < Doc.Taille());
-    return menu;
+    TMenuEdition m;
+    m.Annuler = [this] { Annuler(); };
+    m.Couper = [this] { Couper(); };
+    m.Copier = [this] { Copier(); };
+    m.Coller = [this] { Coller(); };
+    m.Supprimer = [this] { Supprimer(); };
+    m.ToutSelectionner = [this] { ToutSelectionner(); };
+    m.PeutAnnuler = PeutAnnuler();
+    m.Selection = PosAncre != PosCurseur;
+    m.ToutChoisi = SelFin() - SelDebut() == Doc.Taille();
+    return CreerMenuEdition(parent, this, m);
 }
 
 void TMemo::contextMenuEvent(QContextMenuEvent* e)
@@ -489,7 +318,7 @@ void TMemo::mouseDoubleClickEvent(QMouseEvent* e)
         e->ignore();
         return;
     }
-    MotAutour(CarSous(e->position().toPoint()), MotDebut, MotFin);
+    MotAutour(Doc, CarSous(e->position().toPoint()), MotDebut, MotFin);
     PosAncre = MotDebut;
     PosCurseur = MotFin;
     FinDeLigne = false;
@@ -506,7 +335,7 @@ void TMemo::EtendreGlisse(QPoint point)
     const std::size_t pos = PositionDe(point, fin);
     if (ParMots) {
         std::size_t debut, finMot;
-        MotAutour(CarSous(point), debut, finMot);
+        MotAutour(Doc, CarSous(point), debut, finMot);
         if (pos < MotDebut) {
             PosAncre = MotFin;
             PosCurseur = std::min(debut, pos);
@@ -594,13 +423,12 @@ void TMemo::inputMethodEvent(QInputMethodEvent* e)
 {
     std::size_t debut = SelDebut();
     std::size_t fin = SelFin();
-    if (e->replacementLength() > 0 && debut == fin) {
-        const long long a = static_cast<long long>(PosCurseur) + e->replacementStart();
-        debut = static_cast<std::size_t>(std::clamp<long long>(a, 0, static_cast<long long>(Doc.Taille())));
-        fin = std::min(debut + static_cast<std::size_t>(e->replacementLength()), Doc.Taille());
+    PlageDeSaisie(e, Doc, PosCurseur, debut, fin);
+    const QString validee = e->commitString();
+    if (!validee.isEmpty() || e->replacementLength() > 0) {
+        std::u16string copie;
+        Remplacer(debut, fin, Interne(validee, copie), TFusion::Frappe);
     }
-    if (!e->commitString().isEmpty() || e->replacementLength() > 0)
-        Remplacer(debut, fin, Interne(e->commitString()), TFusion::Frappe);
     Preedition = e->preeditString();
     Changement(true);
     e->accept();
@@ -614,25 +442,15 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery requete) const
     const std::size_t debut = std::max(Doc.DebutPara(k), PosCurseur > 256 ? PosCurseur - 256 : 0);
     const std::size_t fin = std::min(Doc.FinPara(k), PosCurseur + 256);
     switch (requete) {
-    case Qt::ImEnabled:
-        return true;
     case Qt::ImCursorRectangle:
         return moi->RectCurseur();
     case Qt::ImFont:
         return Police;
-    case Qt::ImCursorPosition:
-        return static_cast<int>(PosCurseur - debut);
-    case Qt::ImAnchorPosition:
-        return static_cast<int>(std::clamp(PosAncre, debut, fin) - debut);
-    case Qt::ImSurroundingText:
-        return VersQString(Doc.Extraire(debut, fin));
-    case Qt::ImCurrentSelection:
-        return VersQString(Doc.Extraire(SelDebut(), std::min(SelFin(), SelDebut() + 4096)));
-    case Qt::ImAbsolutePosition:
-        return static_cast<qlonglong>(PosCurseur);
     case Qt::ImHints:
         return static_cast<int>(Qt::ImhMultiLine);
-    default:
-        return QFrame::inputMethodQuery(requete);
+    default: {
+        const QVariant v = EtatDeSaisie(requete, Doc, debut, fin, PosCurseur, PosAncre);
+        return v.isValid() ? v : QFrame::inputMethodQuery(requete);
+    }
     }
 }

@@ -1,0 +1,307 @@
+// The edit box's text, font, view and drawing. Keys, mouse, menu, clipboard
+// and input method are in Nilf_edit_saisie.cpp.
+//
+// The view starts at a character, DebutVue, at the left edge of the text
+// zone. Whatever moves the caret brings it into view as a line edit does: a
+// caret left of the view becomes its first character; a caret past its right
+// edge ends it; and when the end of the text is in view with room after it,
+// the view goes back to fill that room. Each of these measures characters
+// one by one, and stops once it has measured a view's width: no step costs
+// more than the characters of one view, however long the text.
+#include "Nilf_edit.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
+
+#include "Nilf_memo_dessin.h"
+#include "Nilf_memo_enroulement.h"
+#include "Nilf_texte_qt.h"
+
+namespace {
+
+// Between the style's contents rectangle and the text, as a line edit keeps.
+constexpr int MargeX = 2;
+constexpr int MargeY = 1;
+
+} // namespace
+
+TEdit::TEdit(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAttribute(Qt::WA_MacShowFocusRect);
+    setBackgroundRole(QPalette::Base);
+    setCursor(Qt::IBeamCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAcceptDrops(true);
+    AppliquerPolice();
+}
+
+TEdit::~TEdit() = default;
+
+// ---- Text ----
+
+Texte TEdit::Text() const { return Doc.VersExterne(); }
+
+void TEdit::SetText(const Texte& texte)
+{
+    const std::size_t commun = Doc.RemplacerExterne(texte);
+    DebutVue = std::min(DebutVue, commun);
+    Historique.Oublier();
+    Preedition.clear();
+    Glisse = false;
+    Defilement.stop();
+    PosAncre = PosCurseur = Doc.Taille();
+    Changement();
+}
+
+Texte TEdit::TexteDe(std::size_t debut, std::size_t fin) const
+{
+    fin = std::min(fin, Doc.Taille());
+    return Doc.Extraire(std::min(debut, fin), fin);
+}
+
+void TEdit::Selectionner(std::size_t ancre, std::size_t curseur)
+{
+    PosAncre = std::min(ancre, Doc.Taille());
+    PosCurseur = std::min(curseur, Doc.Taille());
+    Changement();
+}
+
+QString TEdit::TexteSelectionne() const
+{
+    QString s(static_cast<qsizetype>(SelFin() - SelDebut()), Qt::Uninitialized);
+    Doc.Copier(SelDebut(), SelFin(), reinterpret_cast<char16_t*>(s.data()));
+    return s;
+}
+
+// ---- Font and measures ----
+
+void TEdit::AppliquerPolice()
+{
+    Police = PoliceDessinee(font());
+    const QFontMetrics fm(Police);
+    HauteurLigne = std::max(1, fm.height());
+    Ascendante = fm.ascent();
+    Chasse = ChasseDe(Police);
+}
+
+void TEdit::OptionCadre(QStyleOptionFrame& option) const
+{
+    option.initFrom(this);
+    option.rect = contentsRect();
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+}
+
+QRect TEdit::Zone() const
+{
+    QStyleOptionFrame option;
+    OptionCadre(option);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
+        .adjusted(MargeX, MargeY, -MargeX, -MargeY);
+}
+
+int TEdit::HautLigne() const
+{
+    const QRect z = Zone();
+    return z.top() + (z.height() - HauteurLigne + 1) / 2;
+}
+
+std::int64_t TEdit::Avance(std::size_t pos, std::size_t& longueur) const
+{
+    const char16_t c = Doc[pos];
+    if (EstHaute(c) && pos + 1 < Doc.Taille() && EstBasse(Doc[pos + 1])) {
+        longueur = 2;
+        return Chasse->Avance(0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (Doc[pos + 1] - 0xDC00));
+    }
+    longueur = 1;
+    return Chasse->Avance(c);
+}
+
+std::int64_t TEdit::Mesure(std::size_t debut, std::size_t fin, std::int64_t limite) const
+{
+    std::int64_t x = 0;
+    for (std::size_t i = debut; i < fin && x <= limite;) {
+        std::size_t l;
+        x += Avance(i, l);
+        i += l;
+    }
+    return x;
+}
+
+std::u16string TEdit::TexteVisible(std::size_t& fin) const
+{
+    const std::int64_t largeur = std::int64_t{Zone().width()} * 64;
+    std::int64_t x = 0;
+    fin = DebutVue;
+    while (fin < Doc.Taille() && x < largeur) {
+        std::size_t l;
+        x += Avance(fin, l);
+        fin += l;
+    }
+    return Doc.Extraire(DebutVue, fin);
+}
+
+QRect TEdit::RectCaractere(std::size_t pos) const
+{
+    pos = std::min(pos, Doc.Taille());
+    const QRect z = Zone();
+    const std::int64_t loin = std::int64_t{z.width() + 1} * 64;
+    const std::int64_t x = pos < DebutVue ? -Mesure(pos, DebutVue, loin) : Mesure(DebutVue, pos, loin);
+    std::size_t l = 0;
+    const std::int64_t w = pos < Doc.Taille() ? Avance(pos, l) : 0;
+    const auto px = [&](std::int64_t v) { return z.left() + static_cast<int>(std::clamp<std::int64_t>(v, -loin, 2 * loin) / 64); };
+    return QRect(QPoint(px(x), HautLigne()), QPoint(px(x + w) - 1, HautLigne() + HauteurLigne - 1));
+}
+
+std::size_t TEdit::PositionEn(QPoint point) const
+{
+    std::size_t fin;
+    const std::u16string t = TexteVisible(fin);
+    const std::int64_t x = std::int64_t{point.x() - Zone().left()} * 64;
+    return DebutVue + PositionA(t.data(), 0, t.size(), x, *Chasse);
+}
+
+QRect TEdit::RectCurseur() const
+{
+    const QRect z = Zone();
+    const std::int64_t x = PosCurseur < DebutVue ? 0 : Mesure(DebutVue, PosCurseur, std::int64_t{z.width()} * 64);
+    return {z.left() + static_cast<int>(std::min<std::int64_t>(x / 64, z.width() - 1)), HautLigne(), 1, HauteurLigne};
+}
+
+// ---- View ----
+
+void TEdit::AssurerVisible()
+{
+    // One pixel is kept at the right for the caret.
+    const std::int64_t largeur = std::int64_t{std::max(1, Zone().width() - 1)} * 64;
+    const std::size_t n = Doc.Taille();
+    DebutVue = std::min(DebutVue, n);
+    if (PosCurseur < DebutVue)
+        DebutVue = PosCurseur;
+    else if (Mesure(DebutVue, PosCurseur, largeur) > largeur) {
+        // The caret at the right edge: as many characters before it as fit.
+        std::size_t p = PosCurseur;
+        std::int64_t w = 0;
+        while (p > 0) {
+            const std::size_t q = CarAvant(Doc, p);
+            std::size_t l;
+            w += Avance(q, l);
+            if (w > largeur)
+                break;
+            p = q;
+        }
+        DebutVue = p;
+        return;
+    }
+    // Room after the end of the text: the view goes back to fill it.
+    std::int64_t w = Mesure(DebutVue, n, largeur);
+    while (DebutVue > 0 && w <= largeur) {
+        const std::size_t q = CarAvant(Doc, DebutVue);
+        std::size_t l;
+        w += Avance(q, l);
+        if (w > largeur)
+            break;
+        DebutVue = q;
+    }
+}
+
+// After every change of text, caret or selection.
+void TEdit::Changement()
+{
+    AssurerVisible();
+    RelancerClignotement();
+    update();
+    if (hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+}
+
+void TEdit::RelancerClignotement()
+{
+    CurseurAllume = true;
+    const int periode = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    if (hasFocus() && periode > 0)
+        Clignotement.start(periode, this);
+    else
+        Clignotement.stop();
+}
+
+// ---- Drawing ----
+
+void TEdit::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionFrame option;
+    OptionCadre(option);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &p, this);
+
+    const QRect z = Zone();
+    p.setClipRect(z);
+    p.setFont(Police);
+    const QPalette::ColorGroup groupe =
+        !isEnabled() ? QPalette::Disabled : hasFocus() ? QPalette::Active : QPalette::Inactive;
+    const TCouleurs couleurs{palette().color(groupe, QPalette::Text), palette().color(groupe, QPalette::Highlight),
+                             palette().color(groupe, QPalette::HighlightedText)};
+    std::size_t fin;
+    const std::u16string t = TexteVisible(fin);
+    const std::size_t a = std::clamp(SelDebut(), DebutVue, fin) - DebutVue;
+    const std::size_t b = std::clamp(SelFin(), DebutVue, fin) - DebutVue;
+    const int y = HautLigne();
+    DessinerLigne(p, t, a, b, 0, z.left(), y, HauteurLigne, Ascendante, *Chasse, couleurs);
+    if (PosCurseur < DebutVue || PosCurseur > fin)
+        return;
+    std::int64_t x = Largeur(t.data(), 0, PosCurseur - DebutVue, *Chasse);
+    if (!Preedition.isEmpty())
+        x += DessinerPreedition(p, Preedition, z.left() + static_cast<qreal>(x) / 64, y, HauteurLigne, Ascendante,
+                                *Chasse, palette().color(groupe, QPalette::Base), couleurs.Encre);
+    if ((hasFocus() && CurseurAllume) || Depot) {
+        const int cx = z.left() + static_cast<int>(std::min<std::int64_t>(x / 64, z.width() - 1));
+        p.fillRect(QRect(cx, y, 1, HauteurLigne), couleurs.Encre);
+    }
+}
+
+void TEdit::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    AssurerVisible();
+}
+
+void TEdit::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        AppliquerPolice();
+        AssurerVisible();
+        updateGeometry();
+        update();
+    }
+    QWidget::changeEvent(e);
+}
+
+QSize TEdit::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    QStyleOptionFrame option;
+    OptionCadre(option);
+    const int h = std::max(fm.height(), 14) + 2 * MargeY;
+    const int w = fm.horizontalAdvance(QLatin1Char('x')) * 17 + 2 * MargeX;
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(w, h), this);
+}
+
+QSize TEdit::minimumSizeHint() const
+{
+    const QFontMetrics fm(font());
+    QStyleOptionFrame option;
+    OptionCadre(option);
+    const int h = fm.height() + std::max(2 * MargeY, fm.leading());
+    const int w = fm.maxWidth() + 2 * MargeX;
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(w, h), this);
+}

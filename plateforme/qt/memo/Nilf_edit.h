@@ -1,0 +1,152 @@
+// Edit box of the platform: a single-line text box with no length limit, on
+// the memo's text engine. Ten million characters are pasted, typed into and
+// scrolled through in milliseconds: it only ever measures the characters it
+// shows and those between the caret and the view, and it holds a little more
+// than two bytes per character.
+// Keys, mouse, clipboard, primary selection, text dropped on it, undo and redo
+// (from its context menu, or Alt+Backspace and the platform's redo key,
+// Ctrl+Maj+Z), input method: as a line edit does.
+// Keys it does not use (Ctrl+Z, Ctrl+L, F9, F1...) go to the window's shortcuts.
+// Line breaks pasted stay in the text, shown as the replacement character; on
+// its interface they are "\r\n", and positions count a line break as one
+// character.
+#pragma once
+
+#include <QBasicTimer>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QWidget>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Nilf_memo_edition.h"
+#include "Nilf_memo_historique.h"
+#include "Nilf_memo_texte.h"
+#include "Nilf_texte.h"
+
+class QMenu;
+class QStyleOptionFrame;
+class TChasse;
+
+class TEdit : public QWidget {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+    ~TEdit() override;
+
+    // The whole text, line breaks as "\r\n". O(size).
+    Texte Text() const;
+    // Replaces the whole text ("\r\n", lone "\n" and lone "\r" are line
+    // breaks); the caret goes to the end, and nothing can be undone.
+    void SetText(const Texte& texte);
+
+    // What a reader of the text needs (positions from 0 to Taille()).
+    std::size_t Taille() const { return Doc.Taille(); }
+    Texte TexteDe(std::size_t debut, std::size_t fin) const; // "\n" line breaks
+    std::size_t Curseur() const { return PosCurseur; }
+    std::size_t Ancre() const { return PosAncre; }
+    std::size_t SelDebut() const { return std::min(PosAncre, PosCurseur); }
+    std::size_t SelFin() const { return std::max(PosAncre, PosCurseur); }
+    void Selectionner(std::size_t ancre, std::size_t curseur);
+    QString TexteSelectionne() const; // "\n" line breaks
+    // The rectangle of the character at pos, in the widget's coordinates
+    // (outside the widget when it is out of view). O(width of the view).
+    QRect RectCaractere(std::size_t pos) const;
+    // The character boundary nearest to point.
+    std::size_t PositionEn(QPoint point) const;
+    std::size_t PremierVisible() const { return DebutVue; }
+
+    bool PeutAnnuler() const { return Historique.PeutAnnuler(); }
+    bool PeutRetablir() const { return Historique.PeutRetablir(); }
+    void Annuler();
+    void Retablir();
+    void Couper();
+    void Copier();
+    void Coller();
+    void Supprimer();
+    void ToutSelectionner();
+    // The context menu (Annuler, Rétablir, Couper, Copier, Coller, Supprimer,
+    // Tout sélectionner); the caller owns it.
+    QMenu* CreerMenuContextuel(QWidget* parent);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery requete) const override;
+
+signals:
+    // Return or Enter was pressed (the key itself goes on to the window).
+    void Valider();
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dragLeaveEvent(QDragLeaveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
+
+private:
+    // Font and measures.
+    void AppliquerPolice();
+    void OptionCadre(QStyleOptionFrame& option) const;
+    QRect Zone() const;      // where the text is drawn
+    int HautLigne() const;   // top of the line of text
+    std::int64_t Avance(std::size_t pos, std::size_t& longueur) const; // of the character at pos
+    // Width of [debut, fin), measured until it passes limite (then any value above it).
+    std::int64_t Mesure(std::size_t debut, std::size_t fin, std::int64_t limite) const;
+    // The text shown, from DebutVue to fin (the last character partly shown included).
+    std::u16string TexteVisible(std::size_t& fin) const;
+    QRect RectCurseur() const;
+
+    // View and editing.
+    void AssurerVisible();
+    void Changement();
+    void RelancerClignotement();
+    TCommande Commande(const QKeyEvent* e, bool& etendre) const; // the commands of a single line
+    void Executer(TCommande c, bool etendre, const QString& texte);
+    void Placer(std::size_t pos, bool etendre);
+    std::u16string Appliquer(std::size_t debut, std::size_t fin, std::u16string_view s);
+    void Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion);
+    void PublierSelection(); // the selection made by the user becomes the primary selection
+    void EtendreGlisse(QPoint point);
+
+    TTexteMemo Doc;
+    THistorique Historique;
+    std::unique_ptr<TChasse> Chasse;
+    QFont Police;
+    int HauteurLigne = 1;
+    int Ascendante = 0;
+
+    std::size_t PosCurseur = 0;
+    std::size_t PosAncre = 0;
+    std::size_t DebutVue = 0; // the first character shown, at the left edge
+
+    bool Glisse = false;
+    bool ParMots = false;
+    std::size_t MotDebut = 0;
+    std::size_t MotFin = 0;
+    QPoint DernierPoint;
+    QPoint PointDoubleClic;
+    QElapsedTimer DepuisDoubleClic; // a third click soon after selects everything
+    QBasicTimer Defilement;
+    QBasicTimer Clignotement;
+    bool CurseurAllume = true;
+    bool Depot = false; // text dragged over the box: the caret shows where it would go
+    QString Preedition;
+};

@@ -1,0 +1,273 @@
+#include "Nilf_memo_edition.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <algorithm>
+
+#include "Nilf_memo_balayage.h"
+#include "Nilf_memo_enroulement.h"
+#include "Nilf_texte_qt.h"
+
+namespace {
+
+using C = QKeySequence;
+
+// Class of a character for moving by words and double-clicks:
+// 0 blank, 1 letter or digit, 2 other sign, 3 line break.
+int Classe(char16_t c)
+{
+    if (c == u'\n')
+        return 3;
+    if (c == u' ' || c == u'\t')
+        return 0;
+    if (c < 128)
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'
+                   ? 1
+                   : 2;
+    const QChar q(c);
+    if (q.isSpace())
+        return 0;
+    return q.isLetterOrNumber() || q.isMark() || q.isSurrogate() ? 1 : 2;
+}
+
+bool EstChiffre(char16_t c) { return static_cast<char16_t>(c - u'0') <= 9; }
+
+// A number of millions of digits is one word: its digits are read by blocks.
+constexpr std::size_t Bloc = 4096;
+
+// The end of the run of ASCII digits that starts at pos.
+std::size_t FinChiffres(const TTexteMemo& t, std::size_t pos)
+{
+    char16_t bloc[Bloc];
+    while (pos < t.Taille()) {
+        const std::size_t m = std::min(Bloc, t.Taille() - pos);
+        t.Copier(pos, pos + m, bloc);
+        const std::size_t k = LongueurChiffres(bloc, m);
+        pos += k;
+        if (k < m)
+            break;
+    }
+    return pos;
+}
+
+// The start of the run of ASCII digits that ends at pos.
+std::size_t DebutChiffres(const TTexteMemo& t, std::size_t pos)
+{
+    char16_t bloc[Bloc];
+    while (pos > 0) {
+        const std::size_t m = std::min(Bloc, pos);
+        t.Copier(pos - m, pos, bloc);
+        std::size_t k = m;
+        while (k > 0 && EstChiffre(bloc[k - 1]))
+            --k;
+        pos -= m - k;
+        if (k > 0)
+            break;
+    }
+    return pos;
+}
+
+// The end of the run of characters of class c from pos, and its start before pos.
+std::size_t FinClasse(const TTexteMemo& t, std::size_t pos, int c)
+{
+    while (pos < t.Taille() && Classe(t[pos]) == c)
+        pos = c == 1 && EstChiffre(t[pos]) ? FinChiffres(t, pos) : pos + 1;
+    return pos;
+}
+
+std::size_t DebutClasse(const TTexteMemo& t, std::size_t pos, int c)
+{
+    while (pos > 0 && Classe(t[pos - 1]) == c)
+        pos = c == 1 && EstChiffre(t[pos - 1]) ? DebutChiffres(t, pos) : pos - 1;
+    return pos;
+}
+
+} // namespace
+
+TCommande CommandeDe(const QKeyEvent* e, bool& etendre)
+{
+    struct Touche {
+        C::StandardKey Cle;
+        TCommande Commande;
+        bool Etendre;
+    };
+    static const Touche touches[] = {
+        {C::MoveToNextChar, TCommande::Droite, false}, {C::SelectNextChar, TCommande::Droite, true},
+        {C::MoveToPreviousChar, TCommande::Gauche, false}, {C::SelectPreviousChar, TCommande::Gauche, true},
+        {C::MoveToNextWord, TCommande::MotDroite, false}, {C::SelectNextWord, TCommande::MotDroite, true},
+        {C::MoveToPreviousWord, TCommande::MotGauche, false}, {C::SelectPreviousWord, TCommande::MotGauche, true},
+        {C::MoveToNextLine, TCommande::LigneBas, false}, {C::SelectNextLine, TCommande::LigneBas, true},
+        {C::MoveToPreviousLine, TCommande::LigneHaut, false}, {C::SelectPreviousLine, TCommande::LigneHaut, true},
+        {C::MoveToStartOfLine, TCommande::DebutLigne, false}, {C::SelectStartOfLine, TCommande::DebutLigne, true},
+        {C::MoveToEndOfLine, TCommande::FinLigne, false}, {C::SelectEndOfLine, TCommande::FinLigne, true},
+        {C::MoveToStartOfDocument, TCommande::DebutTexte, false},
+        {C::SelectStartOfDocument, TCommande::DebutTexte, true},
+        {C::MoveToEndOfDocument, TCommande::FinTexte, false}, {C::SelectEndOfDocument, TCommande::FinTexte, true},
+        {C::MoveToNextPage, TCommande::PageBas, false}, {C::SelectNextPage, TCommande::PageBas, true},
+        {C::MoveToPreviousPage, TCommande::PageHaut, false}, {C::SelectPreviousPage, TCommande::PageHaut, true},
+        {C::SelectAll, TCommande::ToutSel, false}, {C::Copy, TCommande::Copier, false},
+        {C::Cut, TCommande::Couper, false}, {C::Paste, TCommande::Coller, false},
+        {C::Redo, TCommande::Retablir, false},
+        {C::Delete, TCommande::Suppr, false}, {C::Backspace, TCommande::Retour, false},
+        {C::DeleteEndOfWord, TCommande::SupprMot, false}, {C::DeleteStartOfWord, TCommande::RetourMot, false},
+        {C::InsertParagraphSeparator, TCommande::Saut, false}, {C::InsertLineSeparator, TCommande::Saut, false},
+    };
+    etendre = false;
+    for (const Touche& t : touches)
+        if (e->matches(t.Cle)) {
+            etendre = t.Etendre;
+            return t.Commande;
+        }
+    const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (e->key() == Qt::Key_Backspace && (mods & ~Qt::ShiftModifier) == Qt::NoModifier)
+        return TCommande::Retour;
+    // Undo stays reachable from the keyboard without Ctrl+Z, which is the window's.
+    if (e->key() == Qt::Key_Backspace && mods == Qt::AltModifier)
+        return TCommande::Annuler;
+    const QString t = e->text();
+    const bool commande = (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier);
+    if (!t.isEmpty() && !commande && !(mods & Qt::MetaModifier) && t[0].unicode() >= 0x20 && t[0].unicode() != 0x7F)
+        return TCommande::Texte;
+    return TCommande::Aucune;
+}
+
+std::size_t CarAvant(const TTexteMemo& t, std::size_t pos)
+{
+    const std::size_t a = pos - 1;
+    return a > 0 && EstBasse(t[a]) && EstHaute(t[a - 1]) ? a - 1 : a;
+}
+
+std::size_t CarApres(const TTexteMemo& t, std::size_t pos)
+{
+    const std::size_t b = pos + 1;
+    return b < t.Taille() && EstHaute(t[b - 1]) && EstBasse(t[b]) ? b + 1 : b;
+}
+
+std::size_t MotSuivant(const TTexteMemo& t, std::size_t pos)
+{
+    const std::size_t n = t.Taille();
+    if (pos >= n)
+        return n;
+    const int c = Classe(t[pos]);
+    if (c == 3)
+        ++pos;
+    else if (c != 0)
+        pos = FinClasse(t, pos, c);
+    return FinClasse(t, pos, 0);
+}
+
+std::size_t MotPrecedent(const TTexteMemo& t, std::size_t pos)
+{
+    const std::size_t depart = pos;
+    pos = DebutClasse(t, pos, 0);
+    if (pos > 0 && t[pos - 1] == u'\n') {
+        if (pos != depart)
+            return pos;
+        pos = DebutClasse(t, pos - 1, 0);
+        if (pos == 0 || t[pos - 1] == u'\n')
+            return pos;
+    }
+    return pos == 0 ? 0 : DebutClasse(t, pos, Classe(t[pos - 1]));
+}
+
+void MotAutour(const TTexteMemo& t, std::size_t pos, std::size_t& debut, std::size_t& fin)
+{
+    const std::size_t n = t.Taille();
+    if (pos >= n || t[pos] == u'\n') {
+        if (pos == 0 || t[pos - 1] == u'\n') {
+            debut = fin = pos;
+            return;
+        }
+        --pos;
+    }
+    const int c = Classe(t[pos]);
+    debut = DebutClasse(t, pos, c);
+    fin = FinClasse(t, pos, c);
+}
+
+std::u16string_view Interne(const QString& t, std::u16string& copie)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(t.utf16());
+    const char16_t* const e = p + t.size();
+    auto special = [](char16_t c) { return c == u'\r' || c == 0; };
+    if (std::find_if(p, e, special) == e)
+        return {p, static_cast<std::size_t>(t.size())};
+    std::u16string& r = copie;
+    r.clear();
+    r.reserve(static_cast<std::size_t>(t.size()));
+    while (p < e) {
+        // Runs without CR or NUL go in one piece.
+        const char16_t* q = std::find_if(p, e, special);
+        r.append(p, static_cast<std::size_t>(q - p));
+        if (q == e)
+            break;
+        if (*q == u'\r') {
+            r += u'\n';
+            if (q + 1 < e && q[1] == u'\n')
+                ++q;
+        }
+        p = q + 1;
+    }
+    return r;
+}
+
+QMenu* CreerMenuEdition(QWidget* parent, QObject* cible, const TMenuEdition& m)
+{
+    auto* menu = new QMenu(parent);
+    auto ajouter = [&](const QString& texte, const std::function<void()>& action, bool actif) {
+        if (!action)
+            return;
+        QAction* a = menu->addAction(texte);
+        a->setEnabled(actif);
+        QObject::connect(a, &QAction::triggered, cible, action);
+    };
+    const QMimeData* presse = QGuiApplication::clipboard()->mimeData();
+    ajouter(QStringLiteral("&Annuler"), m.Annuler, m.PeutAnnuler);
+    ajouter(QString::fromUtf8("&Rétablir"), m.Retablir, m.PeutRetablir);
+    menu->addSeparator();
+    ajouter(QStringLiteral("Co&uper\tCtrl+X"), m.Couper, m.Selection);
+    ajouter(QStringLiteral("&Copier\tCtrl+C"), m.Copier, m.Selection);
+    ajouter(QStringLiteral("C&oller\tCtrl+V"), m.Coller, presse && presse->hasText());
+    ajouter(QStringLiteral("&Supprimer\tSuppr"), m.Supprimer, m.Selection);
+    menu->addSeparator();
+    ajouter(QString::fromUtf8("&Tout sélectionner\tCtrl+A"), m.ToutSelectionner, !m.ToutChoisi);
+    return menu;
+}
+
+void PlageDeSaisie(const QInputMethodEvent* e, const TTexteMemo& t, std::size_t curseur, std::size_t& debut,
+                   std::size_t& fin)
+{
+    if (e->replacementLength() > 0 && debut == fin) {
+        const long long a = static_cast<long long>(curseur) + e->replacementStart();
+        debut = static_cast<std::size_t>(std::clamp<long long>(a, 0, static_cast<long long>(t.Taille())));
+        fin = std::min(debut + static_cast<std::size_t>(e->replacementLength()), t.Taille());
+    }
+}
+
+QVariant EtatDeSaisie(Qt::InputMethodQuery requete, const TTexteMemo& t, std::size_t debut, std::size_t fin,
+                      std::size_t curseur, std::size_t ancre)
+{
+    switch (requete) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorPosition:
+        return static_cast<int>(curseur - debut);
+    case Qt::ImAnchorPosition:
+        return static_cast<int>(std::clamp(ancre, debut, fin) - debut);
+    case Qt::ImSurroundingText:
+        return VersQString(t.Extraire(debut, fin));
+    case Qt::ImCurrentSelection: {
+        const std::size_t a = std::min(curseur, ancre);
+        return VersQString(t.Extraire(a, std::min(std::max(curseur, ancre), a + 4096)));
+    }
+    case Qt::ImAbsolutePosition:
+        return static_cast<qlonglong>(curseur);
+    default:
+        return {};
+    }
+}

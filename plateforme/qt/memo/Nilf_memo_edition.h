@@ -1,0 +1,69 @@
+// What the memo and the edit box both do with a text they edit: the keys and
+// the commands they stand for, character and word boundaries, text from the
+// outside, the edit menu, and the answers to an input method.
+#pragma once
+
+#include <QVariant>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "Nilf_memo_texte.h"
+
+class QInputMethodEvent;
+class QKeyEvent;
+class QMenu;
+class QObject;
+class QString;
+class QWidget;
+
+enum class TCommande {
+    Aucune, Texte, Saut, Retour, Suppr, RetourMot, SupprMot, Couper, Copier, Coller, ToutSel, Annuler, Retablir,
+    Gauche, Droite, MotGauche, MotDroite, LigneHaut, LigneBas, DebutLigne, FinLigne, DebutTexte, FinTexte,
+    PageHaut, PageBas
+};
+
+// The command of a key, by the platform's key bindings; etendre: the move
+// extends the selection. Undo is Alt+Backspace: Ctrl+Z belongs to the window.
+TCommande CommandeDe(const QKeyEvent* e, bool& etendre);
+
+// The character boundary before pos (> 0) and after pos (< the size): a
+// surrogate pair is one character.
+std::size_t CarAvant(const TTexteMemo& t, std::size_t pos);
+std::size_t CarApres(const TTexteMemo& t, std::size_t pos);
+// Word boundaries for Ctrl+arrows and double-clicks: a word is a run of
+// letters and digits or a run of other signs; blanks after a word go with it;
+// a line break is a word of its own. O(length of the words crossed).
+std::size_t MotSuivant(const TTexteMemo& t, std::size_t pos);
+std::size_t MotPrecedent(const TTexteMemo& t, std::size_t pos);
+void MotAutour(const TTexteMemo& t, std::size_t pos, std::size_t& debut, std::size_t& fin);
+
+// Text from the outside (clipboard, input method) as the text holds it: '\n'
+// line breaks, no NUL. A view on t itself when it has neither CR nor NUL (a
+// long paste is not copied once more), else on copie, which receives it.
+std::u16string_view Interne(const QString& t, std::u16string& copie);
+std::u16string_view Interne(QString&& t, std::u16string& copie) = delete; // the view would outlive t
+
+// The edit menu: Annuler, Rétablir, Couper, Copier, Coller, Supprimer, Tout
+// sélectionner. An entry whose function is empty is left out; Coller is
+// enabled when the clipboard holds text. The caller owns the menu; the
+// actions run while cible exists.
+struct TMenuEdition {
+    std::function<void()> Annuler, Retablir, Couper, Copier, Coller, Supprimer, ToutSelectionner;
+    bool PeutAnnuler = false;
+    bool PeutRetablir = false;
+    bool Selection = false;
+    bool ToutChoisi = false; // everything is selected already
+};
+QMenu* CreerMenuEdition(QWidget* parent, QObject* cible, const TMenuEdition& m);
+
+// The range an input method's event replaces: the selection, or the range it
+// names around the caret.
+void PlageDeSaisie(const QInputMethodEvent* e, const TTexteMemo& t, std::size_t curseur, std::size_t& debut,
+                   std::size_t& fin);
+// What an input method is told of the text: [debut, fin) is the surrounding
+// text shown to it (a few hundred characters around the caret). An invalid
+// value for the queries that are the widget's own (rectangle, font, hints).
+QVariant EtatDeSaisie(Qt::InputMethodQuery requete, const TTexteMemo& t, std::size_t debut, std::size_t fin,
+                      std::size_t curseur, std::size_t ancre);

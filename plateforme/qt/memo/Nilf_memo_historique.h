@@ -1,0 +1,54 @@
+// What can be undone and redone in a text, for the memo and the edit box.
+// Each change replaced a piece of the text by another; a change keeps the one
+// of the two pieces that is not in the text now (what it took out while it is
+// done, what it put in once undone) and the length of the other, so that a
+// long paste costs the history nothing while it stays done.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How a change may merge with the one before: letters typed in a row, and
+// Backspace or Delete held down, undo at once.
+enum class TFusion { Aucune, Frappe, Retour, Suppression };
+
+class THistorique {
+public:
+    // Replaces [debut, fin) of the text by s and returns what was there.
+    using TRemplacement = std::function<std::u16string(std::size_t debut, std::size_t fin, std::u16string_view s)>;
+
+    // A change just made: [debut, debut + retire.size()) became n code units;
+    // curseur and ancre were the caret and anchor before it. Forgets what
+    // could be redone. O(retire.size()), or O(1) when merged with typing.
+    void Noter(std::size_t debut, std::u16string retire, std::size_t n, std::size_t curseur, std::size_t ancre,
+               TFusion fusion);
+    // The next change starts a step of its own.
+    void Rompre();
+    void Oublier();
+
+    bool PeutAnnuler() const { return !Faites.empty(); }
+    bool PeutRetablir() const { return !Defaites.empty(); }
+    // Undoes the last change through remplacer; curseur and ancre receive the
+    // caret and anchor it had before. False when there is nothing to undo.
+    bool Annuler(const TRemplacement& remplacer, std::size_t& curseur, std::size_t& ancre);
+    // Makes the last undone change again; the caret goes after what it put in.
+    bool Retablir(const TRemplacement& remplacer, std::size_t& curseur);
+
+private:
+    struct TModification {
+        std::size_t Position;
+        std::u16string Ailleurs; // the piece not in the text now
+        std::size_t Longueur;    // the length of the one in the text
+        std::size_t CurseurAvant;
+        std::size_t AncreAvant;
+        TFusion Fusion;
+    };
+    // Puts m's other piece back in the text.
+    static void Echanger(TModification& m, const TRemplacement& remplacer);
+
+    std::vector<TModification> Faites;
+    std::vector<TModification> Defaites;
+};
