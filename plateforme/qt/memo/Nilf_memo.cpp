@@ -59,6 +59,8 @@ TMemo::TMemo(QWidget* parent) : QFrame(parent)
     setCursor(Qt::IBeamCursor);
     AppliquerPolice();
     Doc.InsererExterne(0, u"\r\n");
+    Doc.Observer(&Signaleur);
+    InstallerAccessibiliteTexte();
 }
 
 TMemo::~TMemo() = default;
@@ -108,12 +110,7 @@ void TMemo::Selectionner(std::size_t ancre, std::size_t curseur)
     Changement(true);
 }
 
-QString TMemo::TexteSelectionne() const
-{
-    QString s(static_cast<qsizetype>(SelFin() - SelDebut()), Qt::Uninitialized);
-    Doc.Copier(SelDebut(), SelFin(), reinterpret_cast<char16_t*>(s.data()));
-    return s;
-}
+QString TMemo::TexteSelectionne() const { return TexteEntre(SelDebut(), SelFin()); }
 
 std::size_t TMemo::PremierVisible() const
 {
@@ -287,9 +284,10 @@ void TMemo::Preparer()
     }
 }
 
-void TMemo::AssurerVisible()
+void TMemo::AssurerVisible() { MontrerLigne(LigneDe(PosCurseur, FinDeLigne)); }
+
+void TMemo::MontrerLigne(TLigne c)
 {
-    const TLigne c = LigneDe(PosCurseur, FinDeLigne);
     TLigne l = Haut();
     if (c < l) {
         HautPos = DebutLigne(c);
@@ -333,6 +331,7 @@ void TMemo::Changement(bool suivre)
     update();
     if (hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+    Signaleur.Signaler(PosAncre, PosCurseur);
 }
 
 void TMemo::RelancerClignotement()

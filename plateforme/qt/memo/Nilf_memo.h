@@ -17,11 +17,12 @@
 
 #include "Nilf_memo_texte.h"
 #include "Nilf_texte.h"
+#include "Nilf_texte_accessible.h"
 
 class QMenu;
 class TChasse;
 
-class TMemo : public QFrame {
+class TMemo : public QFrame, public TSourceTexteAccessible {
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent = nullptr);
@@ -56,6 +57,20 @@ public:
     void ToutSelectionner();
     // The context menu (undo, cut, copy, paste, delete, select all); the caller owns it.
     QMenu* CreerMenuContextuel(QWidget* parent);
+
+    // What assistive technologies read and do (Nilf_memo_accessible.cpp).
+    std::size_t NbCaracteres() const override { return Doc.Taille(); }
+    QString TexteEntre(std::size_t debut, std::size_t fin) const override;
+    std::size_t PositionCurseur() const override { return PosCurseur; }
+    std::size_t PositionAncre() const override { return PosAncre; }
+    bool MultiLigne() const override { return true; }
+    bool Modifiable() const override { return true; }
+    void ChoisirTexte(std::size_t ancre, std::size_t curseur) override { Selectionner(ancre, curseur); }
+    void RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte) override;
+    void LigneVue(std::size_t pos, std::size_t& debut, std::size_t& fin) override;
+    QRect RectCaractere(std::size_t pos) override;
+    std::optional<std::size_t> PositionAuPoint(QPoint point) override;
+    void MontrerTexte(std::size_t debut, std::size_t fin) override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -119,6 +134,7 @@ private:
     // View.
     void Preparer(); // brings the caret into view if it was asked
     void AssurerVisible();
+    void MontrerLigne(TLigne c);
     void DefilerDe(long n);
     void Changement(bool suivre);
 
@@ -167,4 +183,5 @@ private:
     bool CurseurAllume = true;
     int Molette = 0;
     QString Preedition;
+    TSignaleurTexte Signaleur{this};
 };

@@ -414,6 +414,12 @@ void TMemo::Coller()
         Remplacer(SelDebut(), SelFin(), s, TFusion::Aucune);
 }
 
+void TMemo::RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte)
+{
+    fin = std::min(fin, Doc.Taille());
+    Remplacer(std::min(debut, fin), fin, Interne(texte), TFusion::Aucune);
+}
+
 void TMemo::Supprimer()
 {
     if (PosAncre != PosCurseur)
