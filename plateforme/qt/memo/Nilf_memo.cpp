@@ -57,6 +57,7 @@ TMemo::TMemo(QWidget* parent) : QFrame(parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setCursor(Qt::IBeamCursor);
+    setAcceptDrops(true);
     AppliquerPolice();
     Doc.InsererExterne(0, u"\r\n");
     Doc.Observer(&Signaleur);
@@ -361,6 +362,7 @@ void TMemo::paintEvent(QPaintEvent* e)
     const std::size_t s = SelDebut();
     const std::size_t f = SelFin();
     const TLigne curseur = LigneDe(PosCurseur, FinDeLigne);
+    const TLigne depot = PosDepot ? LigneDe(*PosDepot, false) : TLigne{};
     const std::int64_t espace = Chasse->Avance(u' ');
     CurseurAffiche = false;
 
@@ -417,6 +419,10 @@ void TMemo::paintEvent(QPaintEvent* e)
                 const int cx = z.left() + static_cast<int>(std::min<std::int64_t>(x / 64, z.width() - 1));
                 p.fillRect(QRect(cx, y, 1, HauteurLigne), encre);
             }
+        }
+        if (PosDepot && l == depot) {
+            const int dx = z.left() + static_cast<int>(std::min<std::int64_t>(xDe(*PosDepot) / 64, z.width() - 1));
+            p.fillRect(QRect(dx, y, 1, HauteurLigne), encre);
         }
         if (!Suivante(l))
             break;

@@ -92,6 +92,10 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void timerEvent(QTimerEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dragLeaveEvent(QDragLeaveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     // A visual line: the paragraph and the rank of the line in it.
@@ -111,6 +115,8 @@ private:
         TFusion Fusion;
     };
     enum class TCommande;
+    // What a drag of the mouse selects by.
+    enum class TUnite { Caractere, Mot, Paragraphe };
 
     // Font and wrap.
     void AppliquerPolice();
@@ -147,6 +153,7 @@ private:
     std::size_t MotSuivant(std::size_t pos) const;
     std::size_t MotPrecedent(std::size_t pos) const;
     void MotAutour(std::size_t pos, std::size_t& debut, std::size_t& fin) const;
+    void UniteAutour(QPoint point, std::size_t& debut, std::size_t& fin);
     void DeplacerLignes(long n, bool etendre);
     TCommande Commande(const QKeyEvent* e, bool& etendre) const;
     void Executer(TCommande c, bool etendre, const QString& texte);
@@ -154,6 +161,8 @@ private:
     std::size_t CarSous(QPoint point);
     void RelancerClignotement();
     void EtendreGlisse(QPoint point);
+    void PublierSelection(); // the selection becomes the primary selection
+    void Glisser();          // drags the selection out
 
     TTexteMemo Doc;
     std::unique_ptr<TChasse> Chasse;
@@ -174,9 +183,15 @@ private:
     std::vector<TModification> Annulations;
 
     bool Glisse = false;
-    bool ParMots = false;
-    std::size_t MotDebut = 0;
-    std::size_t MotFin = 0;
+    TUnite Unite = TUnite::Caractere;
+    std::size_t UniteDebut = 0; // the word or paragraph first chosen
+    std::size_t UniteFin = 0;
+    QBasicTimer TripleClic;     // a press while it runs, near PointDouble, is a third click
+    QPoint PointDouble;
+    bool SurSelection = false;  // pressed on the selection: moving starts a drag
+    QPoint PointAppui;
+    bool DeposeIci = false;     // the drag started here was dropped here
+    std::optional<std::size_t> PosDepot; // where a drag over the memo would drop
     QPoint DernierPoint;
     QBasicTimer Defilement;
     QBasicTimer Clignotement;
