@@ -279,6 +279,13 @@ QRect TMemo::RectCurseur()
 
 void TMemo::Preparer()
 {
+    // Moving the first line up to fill the view keeps in it all it showed below.
+    if (Remplir) {
+        Remplir = false;
+        const TLigne max = HautMax();
+        if (max < Haut())
+            HautPos = DebutLigne(max);
+    }
     if (Suivre) {
         Suivre = false;
         AssurerVisible();
@@ -432,8 +439,9 @@ void TMemo::paintEvent(QPaintEvent* e)
 void TMemo::resizeEvent(QResizeEvent* e)
 {
     QFrame::resizeEvent(e);
-    // The wraps follow the new width when they are next used; a caret that
-    // was in view stays in view.
+    // The wraps follow the new width when they are next used; the text fills
+    // the view, and a caret that was in view stays in view.
+    Remplir = true;
     if (CurseurAffiche)
         Suivre = true;
 }
@@ -442,6 +450,7 @@ void TMemo::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::FontChange) {
         AppliquerPolice();
+        Remplir = true;
         if (CurseurAffiche)
             Suivre = true;
         update();

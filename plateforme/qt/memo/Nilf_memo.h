@@ -138,7 +138,7 @@ private:
     QRect RectCurseur();
 
     // View.
-    void Preparer(); // brings the caret into view if it was asked
+    void Preparer(); // fills the view and brings the caret into view, if it was asked
     void AssurerVisible();
     void MontrerLigne(TLigne c);
     void DefilerDe(long n);
@@ -178,6 +178,7 @@ private:
     std::int64_t XVoulu = -1;    // column kept by vertical moves
     std::size_t HautPos = 0;     // start of the first line shown
     bool Suivre = false;         // bring the caret into view before the next drawing
+    bool Remplir = false;        // the lines changed: no room left below the text if it is long enough
     bool CurseurAffiche = false; // the caret was in view at the last drawing
 
     std::vector<TModification> Annulations;

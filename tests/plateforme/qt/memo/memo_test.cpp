@@ -505,6 +505,25 @@ TEST_F(Memo, ContextMenuEditsAndUndoes)
     EXPECT_TRUE(vus.contains(QStringLiteral("Coller")));
 }
 
+TEST_F(Memo, AfterAResizeTheCaretsLineStaysInViewAndTheTextFillsTheView)
+{
+    const std::u16string t = Repete(u"1234567 ", 400);
+    const QSize tailles[] = {{150, 60}, {300, 120}, {390, 190}, {120, 190}, {390, 40}, {390, 190}};
+    for (const std::size_t curseur : {t.size(), t.size() / 2}) {
+        Ecrire(t, curseur);
+        for (const QSize& taille : tailles) {
+            memo->resize(taille);
+            const QRect c = Curseur();
+            const QRect zone = memo->contentsRect().adjusted(0, 1, 0, -1); // inside the margins
+            EXPECT_TRUE(zone.contains(c)) << curseur << " " << taille.width() << "x" << taille.height();
+            if (curseur == t.size()) {
+                // The last line at the bottom, and no room for one more below it.
+                EXPECT_GT(c.bottom() + c.height(), zone.bottom()) << taille.width() << "x" << taille.height();
+            }
+        }
+    }
+}
+
 TEST_F(Memo, FollowsTheWindowFont)
 {
     const std::u16string t = Repete(u"mot ", 20);
