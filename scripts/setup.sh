@@ -5,7 +5,8 @@
 set -eu
 
 PAQUETS="cmake make g++ pkg-config libgtest-dev clang libclang-rt-14-dev \
-libgmp-dev qt6-base-dev libgl-dev libchm-dev fp-utils fonts-dejavu-core"
+libgmp-dev qt6-base-dev libgl-dev libchm-dev fp-utils fonts-dejavu-core \
+xvfb dbus at-spi2-core python3-pyatspi"
 
 manquants=""
 for p in $PAQUETS; do
