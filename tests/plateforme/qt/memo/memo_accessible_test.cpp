@@ -7,7 +7,7 @@
 
 #include "Nilf_memo.h"
 #include "Nilf_texte_qt.h"
-#include "appli.h"
+#include "memo_affiche.h"
 
 namespace {
 
@@ -70,20 +70,12 @@ std::vector<TEvenement> DuType(QAccessible::Event type)
 }
 
 // A shown memo, with an assistive technology listening to its events.
-class MemoAccessible : public ::testing::Test {
+class MemoAccessible : public MemoAffiche {
 protected:
     void SetUp() override
     {
-        QFont police(QStringLiteral("DejaVu Sans"));
-        police.setPixelSize(11);
-        fenetre.setFont(police);
-        fenetre.resize(400, 200);
-        memo = new TMemo(&fenetre);
-        memo->setGeometry(0, 0, 300, 120);
+        MemoAffiche::SetUp();
         memo->setAccessibleName(QStringLiteral("Sortie"));
-        fenetre.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
-        memo->setFocus();
         // The offscreen platform has no accessibility of its own: the events
         // come here as they would go to it.
         TSignaleurTexte::RemplacerRecepteur(&Recevoir);
@@ -100,8 +92,6 @@ protected:
         Observe = nullptr;
     }
 
-    QWidget fenetre;
-    TMemo* memo = nullptr;
     QAccessibleInterface* iface = nullptr;
     QAccessibleTextInterface* texte = nullptr;
 };

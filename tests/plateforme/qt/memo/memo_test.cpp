@@ -18,7 +18,7 @@
 #include "Nilf_memo_enroulement.h"
 #include "Nilf_selection_primaire.h"
 #include "Nilf_texte_qt.h"
-#include "appli.h"
+#include "memo_affiche.h"
 
 namespace {
 
@@ -33,22 +33,8 @@ std::u16string Repete(std::u16string_view mot, int fois)
     return t;
 }
 
-// A shown memo of 300 x 120 pixels in a window with a known font.
-class Memo : public ::testing::Test {
+class Memo : public MemoAffiche {
 protected:
-    void SetUp() override
-    {
-        QFont police(QStringLiteral("DejaVu Sans"));
-        police.setPixelSize(11);
-        fenetre.setFont(police);
-        fenetre.resize(400, 200);
-        memo = new TMemo(&fenetre);
-        memo->setGeometry(0, 0, 300, 120);
-        fenetre.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
-        memo->setFocus();
-    }
-
     void Ecrire(std::u16string_view t, std::size_t curseur)
     {
         memo->SetText(Texte(t));
@@ -67,9 +53,6 @@ protected:
         memo->Selectionner(a, c);
         return {r.x(), r.center().y()};
     }
-
-    QWidget fenetre;
-    TMemo* memo = nullptr;
 };
 
 TEST_F(Memo, StartsWithOneEmptyLineAndAppendsLines)
