@@ -64,13 +64,25 @@ def extrait(t, n=60):
     return t if len(t) <= n else t[:n] + "…"
 
 
-def main():
-    programme = sys.argv[1]
+def lancer(programme):
+    """The program started with its accessibility on, and its application on the bus (or None)."""
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     env.pop("QT_ACCESSIBILITY", None)
     proc = subprocess.Popen([programme], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return proc, attendre(lambda: application(proc.pid), 30)
+
+
+def arreter(proc):
+    proc.terminate()
     try:
-        app = attendre(lambda: application(proc.pid), 30)
+        proc.wait(10)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+
+
+def main():
+    proc, app = lancer(sys.argv[1])
+    try:
         if app is None:
             print("ÉCHEC : le programme n'apparaît pas sur le bus d'accessibilité")
             return 1
@@ -149,11 +161,7 @@ def main():
         print("RÉUSSI" if ok else "ÉCHEC")
         return 0 if ok else 1
     finally:
-        proc.terminate()
-        try:
-            proc.wait(10)
-        except subprocess.TimeoutExpired:
-            proc.kill()
+        arreter(proc)
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@ set -eu
 
 PAQUETS="cmake make g++ pkg-config libgtest-dev clang libclang-rt-14-dev \
 libgmp-dev qt6-base-dev libgl-dev libchm-dev fp-utils fonts-dejavu-core \
-xvfb dbus at-spi2-core python3-pyatspi"
+xvfb dbus at-spi2-core python3-pyatspi xdotool"
 
 manquants=""
 for p in $PAQUETS; do
