@@ -112,6 +112,7 @@ TEST_F(MemoAccessible, IsANamedMultiLineEditableTextReadByRange)
     EXPECT_EQ(texte->text(1, 9), QStringLiteral("22/26753"));
     EXPECT_EQ(texte->text(19, 25), QStringLiteral("1/\nfin")); // a line break is one "\n"
     EXPECT_EQ(texte->text(0, -1).size(), 25);
+    EXPECT_EQ(iface->text(QAccessible::Value), texte->text(0, 25));
     EXPECT_EQ(texte->cursorPosition(), 25);
     EXPECT_EQ(texte->selectionCount(), 0);
 
@@ -303,6 +304,12 @@ TEST_F(MemoAccessible, ItemsInTheMiddleOfAHugeResult)
     EXPECT_GT(fin, milieu);
     EXPECT_LT(ligne.size(), 300);
     EXPECT_EQ(ligne, texte->text(debut, fin));
+    EXPECT_TRUE(iface->text(QAccessible::Value).isEmpty()); // never the whole of it
+    // Shown on request, the caret staying at the end.
+    texte->scrollToSubstring(milieu, milieu + 10);
+    EXPECT_LE(memo->PremierVisible(), static_cast<std::size_t>(milieu));
+    EXPECT_FALSE(texte->characterRect(milieu).isEmpty());
+    EXPECT_EQ(texte->cursorPosition(), n);
     // The word at the start of the digits is the start of the denominator.
     texte->textAtOffset(static_cast<int>(chiffres) + 3, QAccessible::WordBoundary, &debut, &fin);
     EXPECT_EQ(debut, static_cast<int>(chiffres));
