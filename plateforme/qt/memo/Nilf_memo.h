@@ -3,6 +3,10 @@
 // millions of digits is appended, wrapped and shown in milliseconds.
 // On its interface line breaks are "\r\n"; positions count a line break as
 // one character; what the user copies out is plain lines ("\n").
+// Screen readers read and edit it as an accessible multi-line text; it keeps
+// the X11 desktop's habits: what is selected becomes the primary selection, a
+// middle click pastes it at the mouse, a third click selects the paragraph,
+// the selection drags out (moved, or copied with Ctrl) and text drops in.
 #pragma once
 
 #include <QBasicTimer>
