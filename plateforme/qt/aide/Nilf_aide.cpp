@@ -256,8 +256,11 @@ TFenetreAide::TFenetreAide(QWidget* parent)
     Index->setAccessibleName(QStringLiteral("Index"));
     Page->setAccessibleName(QStringLiteral("Page de l'aide"));
     auto* boutons = new QHBoxLayout;
-    for (QPushButton* b : {Precedent, Suivant, Accueil})
+    for (QPushButton* b : {Precedent, Suivant, Accueil}) {
+        // Reached with Tab; a click leaves the focus where it was.
+        b->setFocusPolicy(Qt::TabFocus);
         boutons->addWidget(b);
+    }
     boutons->addStretch();
     auto* separation = new QSplitter(Qt::Horizontal);
     separation->addWidget(Onglets);
