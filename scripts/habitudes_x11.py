@@ -12,7 +12,7 @@ import time
 
 import pyatspi
 
-from lecteur_ecran import arreter, attendre, lancer, parcourir
+from lecteur_ecran import essayer, parcourir
 
 TEXTE = "un deux trois\nquatre cinq"
 
@@ -22,79 +22,75 @@ def souris(*args):
     time.sleep(0.15)
 
 
-def main():
-    proc, app = lancer(sys.argv[1])
-    try:
-        if app is None:
-            print("ÉCHEC : le programme n'apparaît pas sur le bus d'accessibilité")
-            return 1
-        fenetre = attendre(lambda: app.childCount and app.getChildAtIndex(0), 10)
-        _, tous = parcourir(fenetre)
-        sortie = next(a for a in tous if a.name == "Sortie")
-        texte, edition = sortie.queryText(), sortie.queryEditableText()
+def essayer_habitudes(app, fenetre):
+    """The habits tried one after the other; True when all worked."""
+    _, tous = parcourir(fenetre)
+    sortie = next(a for a in tous if a.name == "Sortie")
+    texte, edition = sortie.queryText(), sortie.queryEditableText()
 
-        def point(offset, dx=0.5):
-            """The point of the screen inside the character at offset (dx: how far into it)."""
-            x, y, l, h = texte.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
-            return int(x + l * dx), int(y + h / 2)
+    def point(offset, dx=0.5):
+        """The point of the screen inside the character at offset (dx: how far into it)."""
+        x, y, l, h = texte.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+        return int(x + l * dx), int(y + h / 2)
 
-        def remplir():
-            edition.setTextContents(TEXTE)
-            texte.setCaretOffset(0)
-            time.sleep(0.2)
+    def remplir():
+        edition.setTextContents(TEXTE)
+        texte.setCaretOffset(0)
+        time.sleep(0.2)
 
-        def lu():
-            return texte.getText(0, texte.characterCount)
+    def lu():
+        return texte.getText(0, texte.characterCount)
 
-        def choisi():
-            a, b = texte.getSelection(0) if texte.getNSelections() else (0, 0)
-            return texte.getText(a, b)
+    def choisi():
+        a, b = texte.getSelection(0) if texte.getNSelections() else (0, 0)
+        return texte.getText(a, b)
 
-        ok = True
+    ok = True
 
-        def verifier(quoi, obtenu, attendu):
-            nonlocal ok
-            bon = obtenu == attendu
-            ok = ok and bon
-            print("%s %s : %r" % ("oui" if bon else "NON", quoi, obtenu) + ("" if bon else " (attendu %r)" % attendu))
+    def verifier(quoi, obtenu, attendu):
+        nonlocal ok
+        bon = obtenu == attendu
+        ok = ok and bon
+        print("%s %s : %r" % ("oui" if bon else "NON", quoi, obtenu) + ("" if bon else " (attendu %r)" % attendu))
 
+    remplir()
+    # Dragged over "deux" with the mouse, then a middle click after "cinq".
+    souris("mousemove", *point(3, 0.1))
+    souris("mousedown", 1)
+    souris("mousemove", *point(6, 0.9))
+    souris("mouseup", 1)
+    verifier("choisi à la souris", choisi(), "deux")
+    souris("mousemove", *point(texte.characterCount - 1, 0.95))
+    souris("click", 2)
+    verifier("clic du milieu : la sélection primaire collée sous la souris", lu(),
+             "un deux trois\nquatre cinqdeux")
+
+    remplir()
+    souris("mousemove", *point(5))
+    souris("click", "--repeat", 3, "--delay", 60, 1)
+    verifier("triple clic : le paragraphe", choisi(), "un deux trois\n")
+
+    for ctrl, attendu in ((False, "un trois\nquatre deux cinq"), (True, "un deux trois\nquatre deux cinq")):
         remplir()
-        # Dragged over "deux" with the mouse, then a middle click after "cinq".
-        souris("mousemove", *point(3, 0.1))
+        texte.setSelection(0, 3, 8)  # "deux "
+        time.sleep(0.2)
+        souris("mousemove", *point(4))
         souris("mousedown", 1)
-        souris("mousemove", *point(6, 0.9))
+        if ctrl:
+            souris("keydown", "ctrl")
+        depart, arrivee = point(4), point(21, 0.1)  # before "cinq"
+        for i in range(1, 11):
+            souris("mousemove", depart[0] + (arrivee[0] - depart[0]) * i // 10,
+                   depart[1] + (arrivee[1] - depart[1]) * i // 10)
         souris("mouseup", 1)
-        verifier("choisi à la souris", choisi(), "deux")
-        souris("mousemove", *point(texte.characterCount - 1, 0.95))
-        souris("click", 2)
-        verifier("clic du milieu : la sélection primaire collée sous la souris", lu(),
-                 "un deux trois\nquatre cinqdeux")
+        if ctrl:
+            souris("keyup", "ctrl")
+        verifier("glisser-déposer" + (" avec Ctrl (copie)" if ctrl else " (déplacement)"), lu(), attendu)
+    return ok
 
-        remplir()
-        souris("mousemove", *point(5))
-        souris("click", "--repeat", 3, "--delay", 60, 1)
-        verifier("triple clic : le paragraphe", choisi(), "un deux trois\n")
 
-        for ctrl, attendu in ((False, "un trois\nquatre deux cinq"), (True, "un deux trois\nquatre deux cinq")):
-            remplir()
-            texte.setSelection(0, 3, 8)  # "deux "
-            time.sleep(0.2)
-            souris("mousemove", *point(4))
-            souris("mousedown", 1)
-            if ctrl:
-                souris("keydown", "ctrl")
-            depart, arrivee = point(4), point(21, 0.1)  # before "cinq"
-            for i in range(1, 11):
-                souris("mousemove", depart[0] + (arrivee[0] - depart[0]) * i // 10,
-                       depart[1] + (arrivee[1] - depart[1]) * i // 10)
-            souris("mouseup", 1)
-            if ctrl:
-                souris("keyup", "ctrl")
-            verifier("glisser-déposer" + (" avec Ctrl (copie)" if ctrl else " (déplacement)"), lu(), attendu)
-        print("RÉUSSI" if ok else "ÉCHEC")
-        return 0 if ok else 1
-    finally:
-        arreter(proc)
+def main():
+    return essayer(sys.argv[1], essayer_habitudes)
 
 
 if __name__ == "__main__":
