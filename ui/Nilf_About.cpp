@@ -15,6 +15,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     val_date->setText(QStringLiteral("2012-03-27"));
     PreparerForme(this);
     setFixedSize(298, 262);
+    // Its title names it.
+    setAccessibleDescription(QStringLiteral("Nom, version et date du programme Nilfrac"));
 }
 
 TAboutBox::~TAboutBox()

@@ -26,6 +26,14 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
     // The menus are windows of their own: they take the form's font as the menu bar does.
     for (QMenu* menu : {Menu1, N1})
         menu->setFont(font());
+    // What assistive technologies announce: each label names its box (no access key is
+    // added: the captions stay as they are).
+    Label1->setBuddy(edNum);
+    Label2->setBuddy(edDen);
+    edNum->setAccessibleName(QStringLiteral("Numérateur"));
+    edDen->setAccessibleName(QStringLiteral("Dénominateur"));
+    Sortie->setAccessibleName(QStringLiteral("Sortie"));
+    Sortie->setAccessibleDescription(QStringLiteral("Les décompositions et les messages du programme"));
 
     // The splitter moves the top panel's lower edge; the memo takes the rest.
     Splitter1->setStretchFactor(0, 0);

@@ -11,6 +11,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -41,9 +42,10 @@ constexpr int Hauteur = 346;
 constexpr int LargeurReduite = 500;
 const char16_t Entete[] = u"22/26753 = ";
 
-const char* const Etapes[] = {"ajout", "largeur", "fin", "copie"};
+const char* const Etapes[] = {"ajout", "largeur", "fin", "copie", "lecture"};
 const char* const NomsEtapes[] = {"ajout et affichage", "nouvelle largeur", "aller à la fin (Ctrl+Fin)",
-                                  "tout copier (Ctrl+A, Ctrl+C)"};
+                                  "tout copier (Ctrl+A, Ctrl+C)", "lecteur d'écran au milieu (x100)"};
+constexpr std::size_t NbEtapes = sizeof(Etapes) / sizeof(Etapes[0]);
 
 // The terms of a decomposition of n characters in all (header and final line
 // break included): each denominator has about twice the digits of the one
@@ -173,6 +175,21 @@ int Cas(int argc, char** argv, const char* genre, std::size_t n)
     // The first empty line and the result: their two line breaks are "\r\n"
     // outside and "\n" on the clipboard.
     const auto copie = static_cast<std::size_t>(QGuiApplication::clipboard()->text().size());
+    // What a screen reader asks in the middle of the text, through the
+    // toolkit's accessibility: the character count, the word and the line
+    // there, and a hundred characters; a hundred times.
+    std::size_t lus = 0;
+    etape("lecture", [&] {
+        QAccessibleTextInterface* t = QAccessible::queryAccessibleInterface(vue)->textInterface();
+        for (int i = 0; i < 100; ++i) {
+            const int milieu = t->characterCount() / 2 + i;
+            int debut, fin;
+            lus += static_cast<std::size_t>(t->textAtOffset(milieu, QAccessible::WordBoundary, &debut, &fin).size());
+            lus += static_cast<std::size_t>(t->textAtOffset(milieu, QAccessible::LineBoundary, &debut, &fin).size());
+            lus += static_cast<std::size_t>(t->text(milieu, milieu + 100).size());
+        }
+    });
+    std::printf("lus %zu\n", lus);
     std::printf("copies %zu\n", copie);
     return copie == n ? 0 : 3;
 }
@@ -213,7 +230,7 @@ int main(int argc, char** argv)
         ok = ok && !memo.Echec && !direct.Echec;
         std::printf("\n%s caractères%s\n", t.nom, memo.Echec ? " (TMEMO EN ÉCHEC)" : "");
         std::printf("  %-32s %12s %16s %10s\n", "", "TMemo", "QPlainTextEdit", "rapport");
-        for (std::size_t e = 0; e < 4; ++e)
+        for (std::size_t e = 0; e < NbEtapes; ++e)
             std::printf("  %-32s %12s %16s %10s\n", NomsEtapes[e], Temps(memo, Etapes[e]).c_str(),
                         Temps(pair, Etapes[e]).c_str(), Rapport(memo, pair, Etapes[e]).c_str());
         for (const char* cle : {"memoire", "pic"}) {

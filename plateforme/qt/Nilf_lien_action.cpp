@@ -6,10 +6,12 @@ namespace {
 
 void Recopier(QAction* item, const QAction* action)
 {
-    QString texte = action->text();
-    if (!action->shortcut().isEmpty())
-        texte += u'\t' + action->shortcut().toString(QKeySequence::NativeText);
-    item->setText(texte);
+    // The menu shows the shortcut beside the caption, and assistive technologies
+    // announce them apart; it works on the item only while the menu itself has
+    // the focus, so that everywhere else it stays the action's alone.
+    item->setText(action->text());
+    item->setShortcut(action->shortcut());
+    item->setShortcutContext(Qt::WidgetShortcut);
     item->setCheckable(action->isCheckable());
     item->setChecked(action->isChecked());
     item->setEnabled(action->isEnabled());

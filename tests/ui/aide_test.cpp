@@ -1,9 +1,11 @@
 // F1: the help window on the built help file, and the message when there is none.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -11,6 +13,8 @@
 #include <QTextDocument>
 #include <QTest>
 #include <QTreeWidget>
+#include <cmath>
+#include <set>
 
 #include "Nilf_aide.h"
 #include "Nilf_princeps.h"
@@ -114,6 +118,87 @@ TEST_F(Aide, PagesAndLinksAreBrowsable)
     ASSERT_EQ(trouves.size(), 1);
     emit aide->Index->itemClicked(trouves.front());
     EXPECT_EQ(aide->Page->source().path(), QStringLiteral("/arret.htm"));
+}
+
+TEST_F(Aide, EscapeClosesTabReachesEveryPartAndAltArrowsBrowseFromAnywhere)
+{
+    Application->SetHelpFile(QStringLiteral(NILFRAC_AIDE));
+    TFenetreAide* aide = F1();
+    ASSERT_NE(aide, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(aide));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(aide);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Aide de Nilfrac"));
+    EXPECT_FALSE(iface->text(QAccessible::Description).isEmpty());
+
+    aide->Sommaire->setFocus();
+    aide->Sommaire->setCurrentItem(aide->Sommaire->topLevelItem(1));
+    ASSERT_EQ(aide->Page->source().path(), QStringLiteral("/algorithme.htm"));
+    for (QWidget* ou : {static_cast<QWidget*>(aide->Sommaire), static_cast<QWidget*>(aide->Page)}) {
+        ou->setFocus();
+        QTest::keyClick(ou, Qt::Key_Left, Qt::AltModifier);
+        EXPECT_EQ(aide->Page->source().path(), QStringLiteral("/accueil.htm"));
+        QTest::keyClick(ou, Qt::Key_Right, Qt::AltModifier);
+        EXPECT_EQ(aide->Page->source().path(), QStringLiteral("/algorithme.htm"));
+    }
+
+    // Tab goes round the buttons, the tabs, the list shown and the page (and its links).
+    const auto parcourir = [] {
+        std::set<QWidget*> vus;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            vus.insert(QApplication::focusWidget());
+        }
+        return vus;
+    };
+    auto vus = parcourir();
+    for (QWidget* w : std::initializer_list<QWidget*>{aide->Precedent, aide->Accueil, aide->Onglets->tabBar(),
+                                                      aide->Sommaire, aide->Page})
+        EXPECT_TRUE(vus.count(w)) << w->metaObject()->className();
+    aide->Onglets->setCurrentWidget(aide->Index);
+    vus = parcourir();
+    EXPECT_TRUE(vus.count(aide->Index));
+    EXPECT_FALSE(vus.count(aide->Sommaire)); // hidden behind its tab
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(aide->isVisible());
+}
+
+// WCAG 2 contrast of two colours.
+double Contraste(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto l = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * l(c.redF()) + 0.7152 * l(c.greenF()) + 0.0722 * l(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(Aide, PagesStayReadableInADarkPaletteAndFollowItsChanges)
+{
+    Application->SetHelpFile(QStringLiteral(NILFRAC_AIDE));
+    TFenetreAide* aide = F1();
+    ASSERT_NE(aide, nullptr);
+    const auto couleurTitre = [aide] {
+        for (QTextBlock b = aide->Page->document()->begin(); b.isValid(); b = b.next())
+            if (b.blockFormat().headingLevel() == 1)
+                return b.begin().fragment().charFormat().foreground().color();
+        return QColor();
+    };
+    const QColor fondClair = aide->Page->palette().color(QPalette::Base);
+    ASSERT_GT(fondClair.lightness(), 200);
+    EXPECT_EQ(couleurTitre(), QColor(QStringLiteral("#000080"))); // the page's own colour where it reads
+
+    QPalette sombre = aide->palette();
+    sombre.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    sombre.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    sombre.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    aide->setPalette(sombre);
+    const QColor titre = couleurTitre();
+    EXPECT_GE(Contraste(titre, sombre.color(QPalette::Base)), 4.5) << titre.name().toStdString();
+    EXPECT_GT(titre.blue(), titre.red()); // still blue
+    aide->setPalette(QPalette());
+    EXPECT_EQ(couleurTitre(), QColor(QStringLiteral("#000080")));
 }
 
 TEST_F(Aide, AMissingOrUnreadableHelpFileGivesTheMessageBox)

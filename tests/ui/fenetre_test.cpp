@@ -2,6 +2,7 @@
 // the menu, runs and their ends.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QMenuBar>
@@ -305,14 +306,15 @@ TEST_F(FenetrePrincipale, MenuItemsShowTheirActionsAndRunThem)
         QAction* item;
         QAction* action;
         const char16_t* texte;
+        const char* raccourci;
     };
     const Cas cas[] = {
-        {Princeps->Calcul1, Princeps->acCalcul, u"Calcul\tF9"},
-        {Princeps->Stop1, Princeps->acStop, u"Stop\tCtrl+Z"},
-        {Princeps->ALaLigne1, Princeps->acALaLigne, u"ALaLigne\tCtrl+L"},
-        {Princeps->Quitter1, Princeps->acQuitter, u"Quitter"},
-        {Princeps->Aide1, Princeps->acHelp, u"Aide\tF1"},
-        {Princeps->proposde1, Princeps->acAbout, u"À propos de..."},
+        {Princeps->Calcul1, Princeps->acCalcul, u"Calcul", "F9"},
+        {Princeps->Stop1, Princeps->acStop, u"Stop", "Ctrl+Z"},
+        {Princeps->ALaLigne1, Princeps->acALaLigne, u"ALaLigne", "Ctrl+L"},
+        {Princeps->Quitter1, Princeps->acQuitter, u"Quitter", ""},
+        {Princeps->Aide1, Princeps->acHelp, u"Aide", "F1"},
+        {Princeps->proposde1, Princeps->acAbout, u"À propos de...", ""},
     };
     const QList<QAction*> menus = Princeps->MainMenu1->actions();
     ASSERT_EQ(menus.size(), 2);
@@ -323,6 +325,17 @@ TEST_F(FenetrePrincipale, MenuItemsShowTheirActionsAndRunThem)
     EXPECT_EQ(Princeps->N1->actions(), (QList<QAction*>{Princeps->Aide1, Princeps->proposde1}));
     for (const Cas& c : cas) {
         EXPECT_EQ(VersTexte(c.item->text()), c.texte);
+        EXPECT_EQ(c.item->shortcut(), QKeySequence(QString::fromLatin1(c.raccourci)));
+        // Announced as the caption, the shortcut apart.
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(c.item->associatedObjects().front());
+        ASSERT_NE(menu, nullptr);
+        QAccessibleInterface* item = nullptr;
+        for (int i = 0; i < menu->childCount(); ++i)
+            if (menu->child(i)->object() == c.item)
+                item = menu->child(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(VersTexte(item->text(QAccessible::Name)), c.texte);
+        EXPECT_EQ(item->text(QAccessible::Accelerator), QString::fromLatin1(c.raccourci));
         EXPECT_TRUE(c.item->isEnabled());
         EXPECT_TRUE(c.action->isEnabled());
     }
@@ -334,6 +347,45 @@ TEST_F(FenetrePrincipale, MenuItemsShowTheirActionsAndRunThem)
     Princeps->Calcul1->trigger();
     ASSERT_TRUE(AttendreFin());
     EXPECT_EQ(Sortie(), u"\r\n2/3 = \r\n1/2\r\n+1/6\r\n");
+}
+
+TEST_F(FenetrePrincipale, AssistiveTechnologiesFindTheBoxesAndTheMemoByName)
+{
+    Demander(QStringLiteral("2"), QStringLiteral("3"));
+    ASSERT_TRUE(AttendreFin());
+    struct Cas {
+        QWidget* boite;
+        QWidget* etiquette;
+        const char16_t* nom;
+        const char16_t* texte;
+    };
+    const Cas cas[] = {
+        {Princeps->edNum, Princeps->Label1, u"Numérateur", u"2"},
+        {Princeps->edDen, Princeps->Label2, u"Dénominateur", u"3"},
+        {Princeps->Sortie, nullptr, u"Sortie", u"\n2/3 = 1/2+1/6\n"},
+    };
+    for (const Cas& c : cas) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c.boite);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(VersTexte(iface->text(QAccessible::Name)), c.nom);
+        EXPECT_EQ(iface->role(), QAccessible::EditableText);
+        QAccessibleTextInterface* texte = iface->textInterface();
+        ASSERT_NE(texte, nullptr);
+        EXPECT_EQ(VersTexte(texte->text(0, texte->characterCount())), c.texte);
+        EXPECT_EQ(iface->state().multiLine, c.etiquette == nullptr);
+        if (c.etiquette) {
+            // The label tells what the box is, and keeps its caption.
+            const auto etiquettes = iface->relations(QAccessible::Label);
+            ASSERT_EQ(etiquettes.size(), 1);
+            EXPECT_EQ(etiquettes.front().first->object(), c.etiquette);
+            EXPECT_FALSE(static_cast<QLabel*>(c.etiquette)->text().contains(u'&'));
+        }
+    }
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Princeps->Sortie)->state().multiLine);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(Princeps->edNum)->state().multiLine);
+    QAccessibleInterface* apropos = QAccessible::queryAccessibleInterface(AboutBox);
+    EXPECT_EQ(apropos->text(QAccessible::Name), QStringLiteral("A propos de NILFRAC"));
+    EXPECT_FALSE(apropos->text(QAccessible::Description).isEmpty());
 }
 
 TEST_F(FenetrePrincipale, FormAsDescribed)

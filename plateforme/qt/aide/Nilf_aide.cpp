@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
@@ -12,6 +13,9 @@
 #include <QVBoxLayout>
 #include <QDesktopServices>
 #include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <vector>
 
 #include "Nilf_chm.h"
@@ -132,6 +136,55 @@ QString PremiereLocale(const std::vector<TEntree>& entrees)
     return {};
 }
 
+// Relative luminance of a colour and the contrast of two, as readability is measured (WCAG 2).
+double Luminance(const QColor& c)
+{
+    const auto lineaire = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineaire(c.redF()) + 0.7152 * lineaire(c.greenF()) + 0.0722 * lineaire(c.blueF());
+}
+
+double Contraste(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// c, or the colour of its hue nearest to it that reads on fond.
+QColor Lisible(const QColor& c, const QColor& fond)
+{
+    constexpr double Minimum = 4.5;
+    if (Contraste(c, fond) >= Minimum)
+        return c;
+    // Away from the background: lighter on a dark one, darker on a light one.
+    const bool eclaircir = Luminance(fond) < 0.18;
+    float teinte, saturation, clarte;
+    c.getHslF(&teinte, &saturation, &clarte);
+    for (int i = 0; i < 100; ++i) {
+        clarte = std::clamp(clarte + (eclaircir ? 0.01f : -0.01f), 0.0f, 1.0f);
+        const QColor d = QColor::fromHslF(teinte, saturation, clarte);
+        if (Contraste(d, fond) >= Minimum)
+            return d;
+    }
+    return eclaircir ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+// The style sheet with each text colour made readable on fond (backgrounds and borders stay).
+QString CouleursLisibles(const QString& feuille, const QColor& fond)
+{
+    static const QRegularExpression couleur(
+        QStringLiteral("(^|[{;\\s])(color\\s*:\\s*)(#[0-9A-Fa-f]{6}|#[0-9A-Fa-f]{3})(?![0-9A-Fa-f])"));
+    QString r;
+    qsizetype fin = 0;
+    for (auto it = couleur.globalMatch(feuille); it.hasNext();) {
+        const auto m = it.next();
+        r += QStringView(feuille).mid(fin, m.capturedStart(3) - fin);
+        r += Lisible(QColor(m.captured(3)), fond).name();
+        fin = m.capturedEnd(3);
+    }
+    r += QStringView(feuille).mid(fin);
+    return r;
+}
+
 std::vector<TEntree> LirePlanDuFichier(const TFichierChm& f, const std::string& chemin)
 {
     if (chemin.empty())
@@ -164,9 +217,19 @@ QVariant TPageChm::loadResource(int type, const QUrl& nom)
     const auto octets = FFichier->Lire(nom.path().toStdString());
     if (!octets)
         return {};
-    if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
+    if (type == QTextDocument::StyleSheetResource)
+        return CouleursLisibles(Decoder(*octets), palette().color(QPalette::Base));
+    if (type == QTextDocument::HtmlResource)
         return Decoder(*octets);
     return QByteArray(octets->data(), static_cast<qsizetype>(octets->size()));
+}
+
+void TPageChm::changeEvent(QEvent* e)
+{
+    QTextBrowser::changeEvent(e);
+    // The page is read again with its colours for the new background.
+    if (e->type() == QEvent::PaletteChange && source().isValid())
+        reload();
 }
 
 TFenetreAide::TFenetreAide(QWidget* parent)
@@ -188,9 +251,14 @@ TFenetreAide::TFenetreAide(QWidget* parent)
     Onglets->addTab(Sommaire, QStringLiteral("Sommaire"));
     Onglets->addTab(Index, QStringLiteral("Index"));
 
+    setAccessibleDescription(QStringLiteral("Sommaire, index et pages de l'aide en ligne"));
+    Sommaire->setAccessibleName(QStringLiteral("Sommaire"));
+    Index->setAccessibleName(QStringLiteral("Index"));
+    Page->setAccessibleName(QStringLiteral("Page de l'aide"));
     auto* boutons = new QHBoxLayout;
     for (QPushButton* b : {Precedent, Suivant, Accueil}) {
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab; a click leaves the focus where it was.
+        b->setFocusPolicy(Qt::TabFocus);
         boutons->addWidget(b);
     }
     boutons->addStretch();
@@ -201,9 +269,25 @@ TFenetreAide::TFenetreAide(QWidget* parent)
     separation->setSizes({230, 550});
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(4, 4, 4, 4);
+    // The buttons join the window first: Tab goes from them to the tabs, the list and the page.
     disposition->addLayout(boutons);
     disposition->addWidget(separation, 1);
     resize(800, 560);
+
+    struct Raccourci {
+        QKeySequence Touches;
+        std::function<void()> Action;
+    };
+    const Raccourci raccourcis[] = {
+        {QKeySequence(Qt::Key_Escape), [this] { close(); }},
+        {QKeySequence(Qt::ALT | Qt::Key_Left), [this] { Page->backward(); }},
+        {QKeySequence(Qt::ALT | Qt::Key_Right), [this] { Page->forward(); }},
+    };
+    for (const Raccourci& r : raccourcis) {
+        auto* raccourci = new QShortcut(r.Touches, this);
+        raccourci->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(raccourci, &QShortcut::activated, this, r.Action);
+    }
 
     Precedent->setEnabled(false);
     Suivant->setEnabled(false);

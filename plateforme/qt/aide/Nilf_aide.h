@@ -17,17 +17,24 @@ class QTreeWidgetItem;
 class TFichierChm;
 
 // A page of the help file: every link and resource ("chm:/page.htm") is read from the file.
+// The text colours of its style sheets stay readable (contrast 4.5:1 at least) on the
+// page's background, whatever the palette, and follow it when it changes.
 class TPageChm : public QTextBrowser {
 public:
     explicit TPageChm(QWidget* parent = nullptr);
     void DefinirFichier(const TFichierChm* fichier) { FFichier = fichier; }
     QVariant loadResource(int type, const QUrl& nom) override;
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     const TFichierChm* FFichier = nullptr;
 };
 
 // A window of its own, which never keeps the program running once the main form is closed.
+// Escape closes it; Tab goes through its buttons, tabs, table of contents or index, and page;
+// Alt+Left and Alt+Right go back and forward from anywhere in it.
 class TFenetreAide : public QWidget, public TAfficheurAide {
 public:
     explicit TFenetreAide(QWidget* parent = nullptr);

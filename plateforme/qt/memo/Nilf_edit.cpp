@@ -41,6 +41,8 @@ TEdit::TEdit(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAcceptDrops(true);
     AppliquerPolice();
+    Doc.Observer(&Signaleur);
+    InstallerAccessibiliteTexte();
 }
 
 TEdit::~TEdit() = default;
@@ -151,7 +153,7 @@ std::u16string TEdit::TexteVisible(std::size_t& fin) const
     return Doc.Extraire(DebutVue, fin);
 }
 
-QRect TEdit::RectCaractere(std::size_t pos) const
+QRect TEdit::BoiteCaractere(std::size_t pos) const
 {
     pos = std::min(pos, Doc.Taille());
     const QRect z = Zone();
@@ -161,6 +163,37 @@ QRect TEdit::RectCaractere(std::size_t pos) const
     const std::int64_t w = pos < Doc.Taille() ? Avance(pos, l) : 0;
     const auto px = [&](std::int64_t v) { return z.left() + static_cast<int>(std::clamp<std::int64_t>(v, -loin, 2 * loin) / 64); };
     return QRect(QPoint(px(x), HautLigne()), QPoint(px(x + w) - 1, HautLigne() + HauteurLigne - 1));
+}
+
+QString TEdit::TexteEntre(std::size_t debut, std::size_t fin) const { return VersQString(Doc, debut, fin); }
+
+void TEdit::LigneVue(std::size_t, std::size_t& debut, std::size_t& fin)
+{
+    debut = 0;
+    fin = Doc.Taille();
+}
+
+QRect TEdit::RectCaractere(std::size_t pos)
+{
+    const QRect r = BoiteCaractere(pos);
+    return r.intersects(Zone()) ? r : QRect();
+}
+
+std::optional<std::size_t> TEdit::PositionAuPoint(QPoint point)
+{
+    if (!Zone().contains(point))
+        return std::nullopt;
+    return PositionEn(point);
+}
+
+void TEdit::MontrerTexte(std::size_t debut, std::size_t)
+{
+    // Until the caret moves again: the view follows the caret.
+    debut = std::min(debut, Doc.Taille());
+    if (debut < DebutVue || BoiteCaractere(debut).left() >= Zone().right()) {
+        DebutVue = debut;
+        update();
+    }
 }
 
 std::size_t TEdit::PositionEn(QPoint point) const
@@ -221,6 +254,7 @@ void TEdit::Changement()
     AssurerVisible();
     RelancerClignotement();
     update();
+    Signaleur.Signaler(PosAncre, PosCurseur);
     if (hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
 }

@@ -27,12 +27,13 @@
 #include "Nilf_memo_historique.h"
 #include "Nilf_memo_texte.h"
 #include "Nilf_texte.h"
+#include "Nilf_texte_accessible.h"
 
 class QMenu;
 class QStyleOptionFrame;
 class TChasse;
 
-class TEdit : public QWidget {
+class TEdit : public QWidget, public TSourceTexteAccessible {
     Q_OBJECT
 public:
     explicit TEdit(QWidget* parent = nullptr);
@@ -55,7 +56,7 @@ public:
     QString TexteSelectionne() const; // "\n" line breaks
     // The rectangle of the character at pos, in the widget's coordinates
     // (outside the widget when it is out of view). O(width of the view).
-    QRect RectCaractere(std::size_t pos) const;
+    QRect BoiteCaractere(std::size_t pos) const;
     // The character boundary nearest to point.
     std::size_t PositionEn(QPoint point) const;
     std::size_t PremierVisible() const { return DebutVue; }
@@ -72,6 +73,20 @@ public:
     // The context menu (Annuler, Rétablir, Couper, Copier, Coller, Supprimer,
     // Tout sélectionner); the caller owns it.
     QMenu* CreerMenuContextuel(QWidget* parent);
+
+    // As assistive technologies see it: a single line, whose "\n" breaks count one position.
+    std::size_t NbCaracteres() const override { return Doc.Taille(); }
+    QString TexteEntre(std::size_t debut, std::size_t fin) const override;
+    std::size_t PositionCurseur() const override { return PosCurseur; }
+    std::size_t PositionAncre() const override { return PosAncre; }
+    bool MultiLigne() const override { return false; }
+    bool Modifiable() const override { return true; }
+    void ChoisirTexte(std::size_t ancre, std::size_t curseur) override { Selectionner(ancre, curseur); }
+    void RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte) override;
+    void LigneVue(std::size_t, std::size_t& debut, std::size_t& fin) override;
+    QRect RectCaractere(std::size_t pos) override; // empty out of view
+    std::optional<std::size_t> PositionAuPoint(QPoint point) override;
+    void MontrerTexte(std::size_t debut, std::size_t fin) override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -127,6 +142,7 @@ private:
     void EtendreGlisse(QPoint point);
 
     TTexteMemo Doc;
+    TSignaleurTexte Signaleur{this};
     THistorique Historique;
     std::unique_ptr<TChasse> Chasse;
     QFont Police;

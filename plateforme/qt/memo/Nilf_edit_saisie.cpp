@@ -15,7 +15,7 @@
 #include <stdexcept>
 
 #include "Nilf_edit.h"
-#include "Nilf_edit_selection.h"
+#include "Nilf_selection_primaire.h"
 
 namespace {
 
@@ -188,7 +188,7 @@ void TEdit::Placer(std::size_t pos, bool etendre)
 void TEdit::PublierSelection()
 {
     if (PosAncre != PosCurseur)
-        TSelectionPrimaire::Courante().Ecrire(TexteSelectionne());
+        TSelectionPrimaire::Courante().Definir(TexteSelectionne());
 }
 
 // ---- Editing, clipboard and undo ----
@@ -269,6 +269,13 @@ void TEdit::Supprimer()
 {
     if (PosAncre != PosCurseur)
         Remplacer(SelDebut(), SelFin(), u"", TFusion::Aucune);
+}
+
+void TEdit::RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte)
+{
+    fin = std::min(fin, Doc.Taille());
+    std::u16string copie;
+    Remplacer(std::min(debut, fin), fin, Interne(texte, copie), TFusion::Aucune);
 }
 
 void TEdit::ToutSelectionner()
@@ -390,7 +397,7 @@ void TEdit::mouseDoubleClickEvent(QMouseEvent* e)
     const QPoint point = e->position().toPoint();
     // The word under the mouse: the character whose box holds the point.
     std::size_t pos = PositionEn(point);
-    if (pos > DebutVue && point.x() < RectCaractere(pos).left())
+    if (pos > DebutVue && point.x() < BoiteCaractere(pos).left())
         pos = CarAvant(Doc, pos);
     MotAutour(Doc, pos, MotDebut, MotFin);
     PosAncre = MotDebut;
@@ -457,7 +464,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* e)
         Defilement.stop();
     } else if (e->button() == Qt::MiddleButton) {
         SansPerte(this, [this] {
-            const QString texte = TSelectionPrimaire::Courante().Lire();
+            const QString texte = TSelectionPrimaire::Courante().Texte();
             std::u16string copie;
             const std::u16string_view s = Interne(texte, copie);
             if (!s.empty())

@@ -26,8 +26,11 @@ TMemo::TMemo(QWidget* parent) : QFrame(parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setCursor(Qt::IBeamCursor);
+    setAcceptDrops(true);
     AppliquerPolice();
     Doc.InsererExterne(0, u"\r\n");
+    Doc.Observer(&Signaleur);
+    InstallerAccessibiliteTexte();
 }
 
 TMemo::~TMemo() = default;
@@ -77,12 +80,7 @@ void TMemo::Selectionner(std::size_t ancre, std::size_t curseur)
     Changement(true);
 }
 
-QString TMemo::TexteSelectionne() const
-{
-    QString s(static_cast<qsizetype>(SelFin() - SelDebut()), Qt::Uninitialized);
-    Doc.Copier(SelDebut(), SelFin(), reinterpret_cast<char16_t*>(s.data()));
-    return s;
-}
+QString TMemo::TexteSelectionne() const { return TexteEntre(SelDebut(), SelFin()); }
 
 std::size_t TMemo::PremierVisible() const
 {
@@ -246,15 +244,23 @@ QRect TMemo::RectCurseur()
 
 void TMemo::Preparer()
 {
+    // Moving the first line up to fill the view keeps in it all it showed below.
+    if (Remplir) {
+        Remplir = false;
+        const TLigne max = HautMax();
+        if (max < Haut())
+            HautPos = DebutLigne(max);
+    }
     if (Suivre) {
         Suivre = false;
         AssurerVisible();
     }
 }
 
-void TMemo::AssurerVisible()
+void TMemo::AssurerVisible() { MontrerLigne(LigneDe(PosCurseur, FinDeLigne)); }
+
+void TMemo::MontrerLigne(TLigne c)
 {
-    const TLigne c = LigneDe(PosCurseur, FinDeLigne);
     TLigne l = Haut();
     if (c < l) {
         HautPos = DebutLigne(c);
@@ -298,6 +304,7 @@ void TMemo::Changement(bool suivre)
     update();
     if (hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+    Signaleur.Signaler(PosAncre, PosCurseur);
 }
 
 void TMemo::RelancerClignotement()
@@ -326,6 +333,7 @@ void TMemo::paintEvent(QPaintEvent* e)
     const std::size_t s = SelDebut();
     const std::size_t f = SelFin();
     const TLigne curseur = LigneDe(PosCurseur, FinDeLigne);
+    const TLigne depot = PosDepot ? LigneDe(*PosDepot, false) : TLigne{};
     CurseurAffiche = false;
 
     TLigne l = Haut();
@@ -351,6 +359,11 @@ void TMemo::paintEvent(QPaintEvent* e)
                 p.fillRect(QRect(cx, y, 1, HauteurLigne), couleurs.Encre);
             }
         }
+        if (PosDepot && l == depot) {
+            const std::int64_t xd = Largeur(t.data(), 0, *PosDepot - debut, *Chasse);
+            const int dx = z.left() + static_cast<int>(std::min<std::int64_t>(xd / 64, z.width() - 1));
+            p.fillRect(QRect(dx, y, 1, HauteurLigne), couleurs.Encre);
+        }
         if (!Suivante(l))
             break;
     }
@@ -359,8 +372,9 @@ void TMemo::paintEvent(QPaintEvent* e)
 void TMemo::resizeEvent(QResizeEvent* e)
 {
     QFrame::resizeEvent(e);
-    // The wraps follow the new width when they are next used; a caret that
-    // was in view stays in view.
+    // The wraps follow the new width when they are next used; the text fills
+    // the view, and a caret that was in view stays in view.
+    Remplir = true;
     if (CurseurAffiche)
         Suivre = true;
 }
@@ -369,6 +383,7 @@ void TMemo::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::FontChange) {
         AppliquerPolice();
+        Remplir = true;
         if (CurseurAffiche)
             Suivre = true;
         update();

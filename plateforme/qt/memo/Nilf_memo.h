@@ -3,6 +3,10 @@
 // millions of digits is appended, wrapped and shown in milliseconds.
 // On its interface line breaks are "\r\n"; positions count a line break as
 // one character; what the user copies out is plain lines ("\n").
+// Screen readers read and edit it as an accessible multi-line text; it keeps
+// the X11 desktop's habits: what is selected becomes the primary selection, a
+// middle click pastes it at the mouse, a third click selects the paragraph,
+// the selection drags out (moved, or copied with Ctrl) and text drops in.
 #pragma once
 
 #include <QBasicTimer>
@@ -19,11 +23,12 @@
 #include "Nilf_memo_historique.h"
 #include "Nilf_memo_texte.h"
 #include "Nilf_texte.h"
+#include "Nilf_texte_accessible.h"
 
 class QMenu;
 class TChasse;
 
-class TMemo : public QFrame {
+class TMemo : public QFrame, public TSourceTexteAccessible {
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent = nullptr);
@@ -61,6 +66,20 @@ public:
     // The context menu (undo, cut, copy, paste, delete, select all); the caller owns it.
     QMenu* CreerMenuContextuel(QWidget* parent);
 
+    // What assistive technologies read and do (Nilf_memo_accessible.cpp).
+    std::size_t NbCaracteres() const override { return Doc.Taille(); }
+    QString TexteEntre(std::size_t debut, std::size_t fin) const override;
+    std::size_t PositionCurseur() const override { return PosCurseur; }
+    std::size_t PositionAncre() const override { return PosAncre; }
+    bool MultiLigne() const override { return true; }
+    bool Modifiable() const override { return true; }
+    void ChoisirTexte(std::size_t ancre, std::size_t curseur) override { Selectionner(ancre, curseur); }
+    void RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte) override;
+    void LigneVue(std::size_t pos, std::size_t& debut, std::size_t& fin) override;
+    QRect RectCaractere(std::size_t pos) override;
+    std::optional<std::size_t> PositionAuPoint(QPoint point) override;
+    void MontrerTexte(std::size_t debut, std::size_t fin) override;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     QVariant inputMethodQuery(Qt::InputMethodQuery requete) const override;
@@ -81,6 +100,10 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void timerEvent(QTimerEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dragLeaveEvent(QDragLeaveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     // A visual line: the paragraph and the rank of the line in it.
@@ -90,6 +113,8 @@ private:
         friend bool operator==(const TLigne&, const TLigne&) = default;
         friend auto operator<=>(const TLigne&, const TLigne&) = default;
     };
+    // What a drag of the mouse selects by.
+    enum class TUnite { Caractere, Mot, Paragraphe };
 
     // Font and wrap.
     void AppliquerPolice();
@@ -111,8 +136,9 @@ private:
     QRect RectCurseur();
 
     // View.
-    void Preparer(); // brings the caret into view if it was asked
+    void Preparer(); // fills the view and brings the caret into view, if it was asked
     void AssurerVisible();
+    void MontrerLigne(TLigne c);
     void DefilerDe(long n);
     void Changement(bool suivre);
 
@@ -122,12 +148,15 @@ private:
     std::size_t SelFin() const { return std::max(PosAncre, PosCurseur); }
     void Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion);
     void ApresProgramme(std::size_t commun);
+    void UniteAutour(QPoint point, std::size_t& debut, std::size_t& fin);
     void DeplacerLignes(long n, bool etendre);
     void Executer(TCommande c, bool etendre, const QString& texte);
     std::u16string Appliquer(std::size_t debut, std::size_t fin, std::u16string_view s);
     std::size_t CarSous(QPoint point);
     void RelancerClignotement();
     void EtendreGlisse(QPoint point);
+    void PublierSelection(); // the selection becomes the primary selection
+    void Glisser();          // drags the selection out
 
     TTexteMemo Doc;
     std::unique_ptr<TChasse> Chasse;
@@ -143,18 +172,26 @@ private:
     std::int64_t XVoulu = -1;    // column kept by vertical moves
     std::size_t HautPos = 0;     // start of the first line shown
     bool Suivre = false;         // bring the caret into view before the next drawing
+    bool Remplir = false;        // the lines changed: no room left below the text if it is long enough
     bool CurseurAffiche = false; // the caret was in view at the last drawing
 
     THistorique Historique;
 
     bool Glisse = false;
-    bool ParMots = false;
-    std::size_t MotDebut = 0;
-    std::size_t MotFin = 0;
+    TUnite Unite = TUnite::Caractere;
+    std::size_t UniteDebut = 0; // the word or paragraph first chosen
+    std::size_t UniteFin = 0;
+    QBasicTimer TripleClic;     // a press while it runs, near PointDouble, is a third click
+    QPoint PointDouble;
+    bool SurSelection = false;  // pressed on the selection: moving starts a drag
+    QPoint PointAppui;
+    bool DeposeIci = false;     // the drag started here was dropped here
+    std::optional<std::size_t> PosDepot; // where a drag over the memo would drop
     QPoint DernierPoint;
     QBasicTimer Defilement;
     QBasicTimer Clignotement;
     bool CurseurAllume = true;
     int Molette = 0;
     QString Preedition;
+    TSignaleurTexte Signaleur{this};
 };

@@ -1,16 +1,20 @@
 // The memo's keys, mouse, wheel, context menu, clipboard, undo and input method.
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QWheelEvent>
 
 #include "Nilf_memo.h"
 #include "Nilf_memo_enroulement.h"
+#include "Nilf_memo_edition.h"
+#include "Nilf_selection_primaire.h"
 
 // ---- Keys ----
 
@@ -37,6 +41,8 @@ void TMemo::keyPressEvent(QKeyEvent* e)
         return;
     }
     Executer(c, etendre, e->text());
+    if (etendre)
+        PublierSelection();
     e->accept();
 }
 
@@ -249,6 +255,13 @@ void TMemo::Coller()
         Remplacer(SelDebut(), SelFin(), s, TFusion::Aucune);
 }
 
+void TMemo::RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte)
+{
+    fin = std::min(fin, Doc.Taille());
+    std::u16string copie;
+    Remplacer(std::min(debut, fin), fin, Interne(texte, copie), TFusion::Aucune);
+}
+
 void TMemo::Supprimer()
 {
     if (PosAncre != PosCurseur)
@@ -262,6 +275,7 @@ void TMemo::ToutSelectionner()
     FinDeLigne = false;
     XVoulu = -1;
     Changement(true);
+    PublierSelection();
 }
 
 QMenu* TMemo::CreerMenuContextuel(QWidget* parent)
@@ -299,16 +313,53 @@ std::size_t TMemo::CarSous(QPoint point)
 
 void TMemo::mousePressEvent(QMouseEvent* e)
 {
+    const QPoint point = e->position().toPoint();
+    if (e->button() == Qt::MiddleButton) {
+        // The primary selection goes where the mouse is.
+        TSelectionPrimaire& primaire = TSelectionPrimaire::Courante();
+        const QString t = primaire.Disponible() ? primaire.Texte() : QString();
+        if (!t.isEmpty()) {
+            bool fin;
+            const std::size_t pos = PositionDe(point, fin);
+            RemplacerTexte(pos, pos, t);
+        }
+        e->accept();
+        return;
+    }
     if (e->button() != Qt::LeftButton) {
         e->ignore();
         return;
     }
+    DernierPoint = point;
+    if (TripleClic.isActive()
+        && (point - PointDouble).manhattanLength() < QGuiApplication::styleHints()->startDragDistance()) {
+        // A third click selects the paragraph, with its line break.
+        TripleClic.stop();
+        Unite = TUnite::Paragraphe;
+        UniteAutour(point, UniteDebut, UniteFin);
+        PosAncre = UniteDebut;
+        PosCurseur = UniteFin;
+        FinDeLigne = false;
+        XVoulu = -1;
+        Glisse = true;
+        Changement(true);
+        e->accept();
+        return;
+    }
+    const bool etendre = e->modifiers() & Qt::ShiftModifier;
+    const std::size_t sous = CarSous(point);
+    if (!etendre && PosAncre != PosCurseur && sous >= SelDebut() && sous < SelFin()) {
+        // On the selection: moving drags it, releasing places the caret.
+        SurSelection = true;
+        PointAppui = point;
+        e->accept();
+        return;
+    }
     bool fin;
-    const std::size_t pos = PositionDe(e->position().toPoint(), fin);
-    Placer(pos, e->modifiers() & Qt::ShiftModifier, fin);
+    const std::size_t pos = PositionDe(point, fin);
+    Placer(pos, etendre, fin);
     Glisse = true;
-    ParMots = false;
-    DernierPoint = e->position().toPoint();
+    Unite = TUnite::Caractere;
     e->accept();
 }
 
@@ -318,30 +369,45 @@ void TMemo::mouseDoubleClickEvent(QMouseEvent* e)
         e->ignore();
         return;
     }
-    MotAutour(Doc, CarSous(e->position().toPoint()), MotDebut, MotFin);
-    PosAncre = MotDebut;
-    PosCurseur = MotFin;
+    SurSelection = false;
+    Unite = TUnite::Mot;
+    UniteAutour(e->position().toPoint(), UniteDebut, UniteFin);
+    PosAncre = UniteDebut;
+    PosCurseur = UniteFin;
     FinDeLigne = false;
     XVoulu = -1;
     Glisse = true;
-    ParMots = true;
+    PointDouble = e->position().toPoint();
+    TripleClic.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
     Changement(true);
     e->accept();
+}
+
+void TMemo::UniteAutour(QPoint point, std::size_t& debut, std::size_t& fin)
+{
+    const std::size_t pos = CarSous(point);
+    if (Unite == TUnite::Mot) {
+        MotAutour(Doc, pos, debut, fin);
+        return;
+    }
+    const std::size_t k = Doc.ParaDe(pos);
+    debut = Doc.DebutPara(k);
+    fin = k + 1 < Doc.NbParagraphes() ? Doc.DebutPara(k + 1) : Doc.Taille();
 }
 
 void TMemo::EtendreGlisse(QPoint point)
 {
     bool fin;
     const std::size_t pos = PositionDe(point, fin);
-    if (ParMots) {
-        std::size_t debut, finMot;
-        MotAutour(Doc, CarSous(point), debut, finMot);
-        if (pos < MotDebut) {
-            PosAncre = MotFin;
+    if (Unite != TUnite::Caractere) {
+        std::size_t debut, finUnite;
+        UniteAutour(point, debut, finUnite);
+        if (pos < UniteDebut) {
+            PosAncre = UniteFin;
             PosCurseur = std::min(debut, pos);
         } else {
-            PosAncre = MotDebut;
-            PosCurseur = std::max({finMot, MotFin, pos});
+            PosAncre = UniteDebut;
+            PosCurseur = std::max({finUnite, UniteFin, pos});
         }
         fin = false;
     } else
@@ -353,6 +419,15 @@ void TMemo::EtendreGlisse(QPoint point)
 
 void TMemo::mouseMoveEvent(QMouseEvent* e)
 {
+    if (SurSelection && (e->buttons() & Qt::LeftButton)) {
+        if ((e->position().toPoint() - PointAppui).manhattanLength()
+            >= QGuiApplication::styleHints()->startDragDistance()) {
+            SurSelection = false;
+            Glisser();
+        }
+        e->accept();
+        return;
+    }
     if (!Glisse || !(e->buttons() & Qt::LeftButton)) {
         e->ignore();
         return;
@@ -371,10 +446,96 @@ void TMemo::mouseMoveEvent(QMouseEvent* e)
 void TMemo::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton) {
+        if (SurSelection) {
+            SurSelection = false;
+            bool fin;
+            const std::size_t pos = PositionDe(e->position().toPoint(), fin);
+            Placer(pos, false, fin);
+        } else if (Glisse)
+            PublierSelection();
         Glisse = false;
         Defilement.stop();
     }
     e->accept();
+}
+
+void TMemo::PublierSelection()
+{
+    TSelectionPrimaire& primaire = TSelectionPrimaire::Courante();
+    if (PosAncre != PosCurseur && primaire.Disponible())
+        primaire.Definir(TexteSelectionne());
+}
+
+// ---- Drag and drop ----
+
+void TMemo::Glisser()
+{
+    const std::size_t debut = SelDebut();
+    const std::size_t fin = SelFin();
+    auto* donnees = new QMimeData;
+    donnees->setText(TexteSelectionne());
+    auto* glisse = new QDrag(this);
+    glisse->setMimeData(donnees);
+    DeposeIci = false;
+    const Qt::DropAction action = glisse->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+    // Moved into another program: the text leaves the memo.
+    if (action == Qt::MoveAction && !DeposeIci && fin <= Doc.Taille())
+        Remplacer(debut, fin, u"", TFusion::Aucune);
+    DeposeIci = false;
+}
+
+void TMemo::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void TMemo::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (!e->mimeData()->hasText()) {
+        e->ignore();
+        return;
+    }
+    bool fin;
+    PosDepot = PositionDe(e->position().toPoint(), fin);
+    e->acceptProposedAction();
+    update();
+}
+
+void TMemo::dragLeaveEvent(QDragLeaveEvent*)
+{
+    PosDepot.reset();
+    update();
+}
+
+void TMemo::dropEvent(QDropEvent* e)
+{
+    PosDepot.reset();
+    update();
+    if (!e->mimeData()->hasText()) {
+        e->ignore();
+        return;
+    }
+    bool finDeLigne;
+    const std::size_t pos = PositionDe(e->position().toPoint(), finDeLigne);
+    const std::size_t debut = SelDebut();
+    const std::size_t fin = SelFin();
+    if (e->source() == this && e->dropAction() == Qt::MoveAction) {
+        // The selection moved within the memo (dropped on itself, it stays), as
+        // one replacement over it and where it goes: one step to undo.
+        DeposeIci = true;
+        const std::u16string bouge = Doc.Extraire(debut, fin);
+        if (pos > fin)
+            Remplacer(debut, pos, Doc.Extraire(fin, pos) + bouge, TFusion::Aucune);
+        else if (pos < debut) {
+            Remplacer(pos, fin, bouge + Doc.Extraire(pos, debut), TFusion::Aucune);
+            Placer(pos + bouge.size(), false);
+        }
+    } else
+        RemplacerTexte(pos, pos, e->mimeData()->text());
+    e->acceptProposedAction();
 }
 
 void TMemo::wheelEvent(QWheelEvent* e)
@@ -392,6 +553,8 @@ void TMemo::timerEvent(QTimerEvent* e)
     if (e->timerId() == Clignotement.timerId()) {
         CurseurAllume = !CurseurAllume;
         update();
+    } else if (e->timerId() == TripleClic.timerId()) {
+        TripleClic.stop();
     } else if (e->timerId() == Defilement.timerId()) {
         if (Glisse)
             EtendreGlisse(DernierPoint);

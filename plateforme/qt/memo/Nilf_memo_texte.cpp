@@ -134,12 +134,16 @@ void TTexteMemo::InsererExterne(std::size_t i, std::u16string_view s)
     const std::size_t n = static_cast<std::size_t>(d - d0);
     Debut += n;
     IndexerInsertion(k, n, debuts);
+    if (Observateur)
+        Observateur->ApresInsertion(*this, i, n);
 }
 
 void TTexteMemo::Supprimer(std::size_t debut, std::size_t fin)
 {
     if (debut >= fin)
         return;
+    if (Observateur)
+        Observateur->AvantSuppression(*this, debut, fin);
     const std::size_t k1 = ParaDe(debut);
     const std::size_t k2 = ParaDe(fin);
     Paragraphes.erase(Paragraphes.begin() + static_cast<std::ptrdiff_t>(k1 + 1),

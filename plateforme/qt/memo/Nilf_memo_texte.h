@@ -20,7 +20,18 @@ public:
         std::vector<std::uint32_t> Coupures; // offsets of the visual lines after the first
     };
 
+    // Told of every change of the text as it is made (it may read the text then).
+    class TObservateur {
+    public:
+        virtual void AvantSuppression(const TTexteMemo& texte, std::size_t debut, std::size_t fin) = 0;
+        virtual void ApresInsertion(const TTexteMemo& texte, std::size_t debut, std::size_t n) = 0;
+
+    protected:
+        ~TObservateur() = default;
+    };
+
     TTexteMemo();
+    void Observer(TObservateur* o) { Observateur = o; }
 
     std::size_t Taille() const { return Capacite - (Fin - Debut); }
     char16_t operator[](std::size_t i) const { return Tampon.get()[i < Debut ? i : i + (Fin - Debut)]; }
@@ -72,4 +83,5 @@ private:
     std::size_t Debut = 0; // gap [Debut, Fin) of the buffer
     std::size_t Fin = 0;
     std::vector<Paragraphe> Paragraphes;
+    TObservateur* Observateur = nullptr;
 };

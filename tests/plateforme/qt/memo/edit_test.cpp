@@ -18,7 +18,7 @@
 #include <new>
 
 #include "Nilf_edit.h"
-#include "Nilf_edit_selection.h"
+#include "Nilf_selection_primaire.h"
 #include "Nilf_texte_qt.h"
 #include "appli.h"
 
@@ -28,13 +28,6 @@ QString Titre(const QAction* a) { return a->text().section(u'\t', 0, 0).remove(u
 
 std::string Lisible(std::u16string_view t) { return VersQString(Texte(t)).toStdString(); }
 
-// Stands for the desktop's primary selection, which the offscreen platform lacks.
-class TSelectionTemoin : public TSelectionPrimaire {
-public:
-    QString Lire() const override { return Contenu; }
-    void Ecrire(const QString& texte) override { Contenu = texte; }
-    QString Contenu;
-};
 
 // A shown box of 121 x 21 pixels, as in the main window, in a known font.
 class Edit : public ::testing::Test {
@@ -50,9 +43,9 @@ protected:
         fenetre.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
         edit->setFocus();
-        TSelectionPrimaire::Remplacer(&primaire);
+        TSelectionPrimaire::Installer(&primaire);
     }
-    void TearDown() override { TSelectionPrimaire::Remplacer(nullptr); }
+    void TearDown() override { TSelectionPrimaire::Installer(nullptr); }
 
     void Ecrire(std::u16string_view t, std::size_t ancre, std::size_t curseur)
     {
@@ -63,7 +56,7 @@ protected:
     // A point inside the box on the character boundary at pos (in view).
     QPoint Point(std::size_t pos) const
     {
-        const QRect r = edit->RectCaractere(pos);
+        const QRect r = edit->BoiteCaractere(pos);
         return {r.left(), r.center().y()};
     }
     QRect Curseur() const { return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
@@ -80,7 +73,7 @@ protected:
 
     QWidget fenetre;
     TEdit* edit = nullptr;
-    TSelectionTemoin primaire;
+    TSelectionPrimaireLocale primaire;
 };
 
 TEST_F(Edit, KeysEditTheText)
@@ -182,13 +175,13 @@ TEST_F(Edit, KeysMoveTheCaretAndSelect)
     };
     for (const Cas& c : cas) {
         Ecrire(t, c.ancre, c.curseur);
-        primaire.Contenu.clear();
+        primaire.Definir(QString());
         Touche(c.touche, c.mods);
         EXPECT_EQ(edit->Ancre(), c.ancreApres) << c.ancre << " " << c.curseur << " " << c.touche;
         EXPECT_EQ(edit->Curseur(), c.curseurApres) << c.ancre << " " << c.curseur << " " << c.touche;
         // A selection made with the keys is the primary selection.
         if (c.ancreApres != c.curseurApres) {
-            EXPECT_EQ(primaire.Contenu, edit->TexteSelectionne());
+            EXPECT_EQ(primaire.Texte(), edit->TexteSelectionne());
         }
     }
 }
@@ -235,10 +228,10 @@ TEST_F(Edit, PrimarySelectionIsWhatTheMouseSelectedAndAMiddleClickPastesIt)
     QMouseEvent glisse(QEvent::MouseMove, b, edit->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(edit, &glisse);
     QTest::mouseRelease(edit, Qt::LeftButton, {}, b);
-    EXPECT_EQ(primaire.Contenu, QStringLiteral("23 4"));
+    EXPECT_EQ(primaire.Texte(), QStringLiteral("23 4"));
     // The clipboard is not the primary selection.
     QGuiApplication::clipboard()->setText(QStringLiteral("presse"));
-    primaire.Contenu = QStringLiteral("99");
+    primaire.Definir(QStringLiteral("99"));
     QTest::mouseClick(edit, Qt::MiddleButton, {}, Point(3));
     EXPECT_EQ(edit->Text(), u"12399 456");
     EXPECT_EQ(edit->Curseur(), 5u);
@@ -335,7 +328,7 @@ TEST_F(Edit, MouseClickDragDoubleAndTripleClick)
     const QPoint dans(Point(4).x() + 2, Point(4).y());
     QTest::mouseDClick(edit, Qt::LeftButton, {}, dans);
     EXPECT_EQ(edit->TexteSelectionne(), QStringLiteral("345"));
-    EXPECT_EQ(primaire.Contenu, QStringLiteral("345"));
+    EXPECT_EQ(primaire.Texte(), QStringLiteral("345"));
     QTest::mousePress(edit, Qt::LeftButton, {}, dans);
     QTest::mouseRelease(edit, Qt::LeftButton, {}, dans);
     EXPECT_EQ(edit->TexteSelectionne(), QStringLiteral("12 345+67"));
@@ -413,7 +406,7 @@ TEST_F(Edit, TheViewFollowsTheCaretAcrossALongNumber)
         Touche(Qt::Key_Backspace);
     EXPECT_EQ(195 - edit->PremierVisible(), cases);
     // Characters out of view have their rectangles out of the box.
-    EXPECT_LT(edit->RectCaractere(0).right(), 0);
+    EXPECT_LT(edit->BoiteCaractere(0).right(), 0);
 }
 
 TEST_F(Edit, FocusFromTheKeyboardSelectsAllAndLeavingEndsTheSelection)
@@ -457,10 +450,11 @@ TEST_F(Edit, AChangeTheMemoryCannotTakeLeavesTheTextAndSaysSo)
 {
     class TSelectionDemesuree : public TSelectionPrimaire {
     public:
-        QString Lire() const override { throw std::bad_alloc(); }
-        void Ecrire(const QString&) override {}
+        bool Disponible() const override { return true; }
+        QString Texte() const override { throw std::bad_alloc(); }
+        void Definir(const QString&) override {}
     } demesuree;
-    TSelectionPrimaire::Remplacer(&demesuree);
+    TSelectionPrimaire::Installer(&demesuree);
     Ecrire(u"123", 1, 1);
     QString vu;
     QTimer::singleShot(0, [&vu] {

@@ -6,6 +6,8 @@
 #include <QInputMethodEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMimeData>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -14,8 +16,9 @@
 
 #include "Nilf_memo.h"
 #include "Nilf_memo_enroulement.h"
+#include "Nilf_selection_primaire.h"
 #include "Nilf_texte_qt.h"
-#include "appli.h"
+#include "memo_affiche.h"
 
 namespace {
 
@@ -30,22 +33,8 @@ std::u16string Repete(std::u16string_view mot, int fois)
     return t;
 }
 
-// A shown memo of 300 x 120 pixels in a window with a known font.
-class Memo : public ::testing::Test {
+class Memo : public MemoAffiche {
 protected:
-    void SetUp() override
-    {
-        QFont police(QStringLiteral("DejaVu Sans"));
-        police.setPixelSize(11);
-        fenetre.setFont(police);
-        fenetre.resize(400, 200);
-        memo = new TMemo(&fenetre);
-        memo->setGeometry(0, 0, 300, 120);
-        fenetre.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
-        memo->setFocus();
-    }
-
     void Ecrire(std::u16string_view t, std::size_t curseur)
     {
         memo->SetText(Texte(t));
@@ -64,9 +53,6 @@ protected:
         memo->Selectionner(a, c);
         return {r.x(), r.center().y()};
     }
-
-    QWidget fenetre;
-    TMemo* memo = nullptr;
 };
 
 TEST_F(Memo, StartsWithOneEmptyLineAndAppendsLines)
@@ -339,6 +325,105 @@ TEST_F(Memo, MouseClickDragAndDoubleClick)
     EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("deux"));
 }
 
+// The primary selection of X11, through a stand-in (the offscreen platform has none).
+class SelectionPrimaire {
+public:
+    SelectionPrimaire() { TSelectionPrimaire::Installer(&Locale); }
+    ~SelectionPrimaire() { TSelectionPrimaire::Installer(nullptr); }
+    QString Texte() const { return Locale.Texte(); }
+
+private:
+    TSelectionPrimaireLocale Locale;
+};
+
+TEST_F(Memo, SelectingSetsThePrimarySelectionAndAMiddleClickPastesIt)
+{
+    SelectionPrimaire primaire;
+    // 0 un, 3 deux, 8 trois, 13 '\n', 14 quatre, 20 end.
+    Ecrire(u"un deux trois\r\nquatre", 0);
+    const QPoint a = Point(3), b = Point(7);
+    QTest::mousePress(memo, Qt::LeftButton, {}, a);
+    QMouseEvent glisse(QEvent::MouseMove, b, memo->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo, &glisse);
+    QTest::mouseRelease(memo, Qt::LeftButton, {}, b);
+    EXPECT_EQ(primaire.Texte(), QStringLiteral("deux"));
+    Touche(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(primaire.Texte(), QStringLiteral("deux "));
+    // A click elsewhere leaves it; a middle click pastes it where the mouse is.
+    QTest::mouseClick(memo, Qt::LeftButton, {}, Point(1));
+    EXPECT_EQ(primaire.Texte(), QStringLiteral("deux "));
+    QTest::mouseClick(memo, Qt::MiddleButton, {}, Point(18));
+    EXPECT_EQ(memo->Text(), u"un deux trois\r\nquatdeux re");
+    EXPECT_EQ(memo->Curseur(), 23u);
+    memo->Annuler();
+    EXPECT_EQ(memo->Text(), u"un deux trois\r\nquatre");
+    Touche(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(primaire.Texte(), QStringLiteral("un deux trois\nquatre"));
+}
+
+TEST_F(Memo, TripleClickSelectsTheParagraphAndDraggingExtendsByParagraphs)
+{
+    Ecrire(u"un deux trois\r\nquatre cinq\r\nsix", 0);
+    const QPoint dans(Point(4).x() + 2, Point(4).y());
+    QTest::mouseDClick(memo, Qt::LeftButton, {}, dans);
+    ASSERT_EQ(memo->TexteSelectionne(), QStringLiteral("deux"));
+    QTest::mousePress(memo, Qt::LeftButton, {}, dans);
+    EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("un deux trois\n"));
+    const QPoint bas = Point(17);
+    QMouseEvent glisse(QEvent::MouseMove, bas, memo->mapToGlobal(bas), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo, &glisse);
+    QTest::mouseRelease(memo, Qt::LeftButton, {}, bas);
+    EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("un deux trois\nquatre cinq\n"));
+    // A click long after a double-click is a click.
+    QTest::mouseDClick(memo, Qt::LeftButton, {}, Point(28));
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseClick(memo, Qt::LeftButton, {}, Point(28));
+    EXPECT_EQ(memo->TexteSelectionne(), QString());
+}
+
+TEST_F(Memo, TakesTextDroppedOnItAndDragsItsSelection)
+{
+    Ecrire(u"un trois", 0);
+    QMimeData donnees;
+    donnees.setText(QStringLiteral("deux\r\n"));
+    const QPoint p = Point(3);
+    QDragEnterEvent entree(p, Qt::CopyAction | Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo, &entree);
+    EXPECT_TRUE(entree.isAccepted());
+    QDragMoveEvent survol(p, Qt::CopyAction | Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo, &survol);
+    EXPECT_TRUE(survol.isAccepted());
+    QDropEvent depot(p, Qt::CopyAction | Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo, &depot);
+    EXPECT_TRUE(depot.isAccepted());
+    EXPECT_EQ(memo->Text(), u"un deux\r\ntrois");
+    EXPECT_EQ(memo->Curseur(), 8u);
+    memo->Annuler();
+    EXPECT_EQ(memo->Text(), u"un trois");
+    // What is not text is refused.
+    QMimeData image;
+    image.setImageData(QImage(2, 2, QImage::Format_RGB32));
+    QDragEnterEvent refus(p, Qt::CopyAction, &image, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo, &refus);
+    EXPECT_FALSE(refus.isAccepted());
+
+    // Pressed on the selection, released without moving: the caret goes there.
+    memo->Selectionner(3, 8);
+    QTest::mouseClick(memo, Qt::LeftButton, {}, Point(5));
+    EXPECT_EQ(memo->Curseur(), 5u);
+    EXPECT_EQ(memo->Ancre(), 5u);
+    // Moved: the selection is dragged (dropped nowhere here, the text stays).
+    memo->Selectionner(3, 8);
+    QTest::mousePress(memo, Qt::LeftButton, {}, Point(5));
+    const QPoint loin = Point(5) + QPoint(0, 40);
+    QMouseEvent glisse(QEvent::MouseMove, loin, memo->mapToGlobal(loin), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(memo, &glisse);
+    QTest::mouseRelease(memo, Qt::LeftButton, {}, loin);
+    EXPECT_EQ(memo->Text(), u"un trois");
+    EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("trois"));
+}
+
 TEST_F(Memo, ContextMenuEditsAndUndoes)
 {
     Ecrire(u"abc", 3);
@@ -401,6 +486,25 @@ TEST_F(Memo, ContextMenuEditsAndUndoes)
     QApplication::sendEvent(memo, &clic);
     EXPECT_EQ(vus.size(), 8); // with its two separators
     EXPECT_TRUE(vus.contains(QStringLiteral("Coller")));
+}
+
+TEST_F(Memo, AfterAResizeTheCaretsLineStaysInViewAndTheTextFillsTheView)
+{
+    const std::u16string t = Repete(u"1234567 ", 400);
+    const QSize tailles[] = {{150, 60}, {300, 120}, {390, 190}, {120, 190}, {390, 40}, {390, 190}};
+    for (const std::size_t curseur : {t.size(), t.size() / 2}) {
+        Ecrire(t, curseur);
+        for (const QSize& taille : tailles) {
+            memo->resize(taille);
+            const QRect c = Curseur();
+            const QRect zone = memo->contentsRect().adjusted(0, 1, 0, -1); // inside the margins
+            EXPECT_TRUE(zone.contains(c)) << curseur << " " << taille.width() << "x" << taille.height();
+            if (curseur == t.size()) {
+                // The last line at the bottom, and no room for one more below it.
+                EXPECT_GT(c.bottom() + c.height(), zone.bottom()) << taille.width() << "x" << taille.height();
+            }
+        }
+    }
 }
 
 TEST_F(Memo, FollowsTheWindowFont)
