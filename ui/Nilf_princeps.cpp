@@ -59,7 +59,8 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
     acALaLigne->setChecked(ALaLigne);
     FenetreCalcul = this;
     // The window's shortcuts come before what the edit boxes would do with the same keys
-    // (undo, and so on); the memo leaves them to the window of its own accord.
+    // (undo, and so on), and Return in them computes; the memo leaves the shortcuts to the
+    // window of its own accord.
     for (QLineEdit* boite : {edNum, edDen})
         boite->installEventFilter(this);
 }
@@ -165,6 +166,15 @@ void TPrinceps::closeEvent(QCloseEvent* e)
 
 bool TPrinceps::eventFilter(QObject* objet, QEvent* e)
 {
+    // Return, or Enter on the keypad, in either edit box computes, as F9 does.
+    if (e->type() == QEvent::KeyPress) {
+        const auto* touche = static_cast<QKeyEvent*>(e);
+        const auto mods = touche->modifiers() & ~Qt::KeypadModifier;
+        if ((touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+            acCalcul->trigger();
+            return true;
+        }
+    }
     if (e->type() == QEvent::ShortcutOverride) {
         auto* touche = static_cast<QKeyEvent*>(e);
         const QKeySequence sequence(

@@ -90,6 +90,35 @@ TEST_F(FenetrePrincipale, F9AppendsTheDecompositionWithTheNormalisedHeader)
     EXPECT_EQ(Princeps->edNum->text(), QStringLiteral("3"));
 }
 
+TEST_F(FenetrePrincipale, ReturnOrKeypadEnterInEitherBoxComputesAsF9Does)
+{
+    struct Cas {
+        QWidget* ou;
+        Qt::Key touche;
+        Qt::KeyboardModifiers mods;
+    };
+    const Cas cas[] = {
+        {Princeps->edNum, Qt::Key_F9, Qt::NoModifier},
+        {Princeps->edNum, Qt::Key_Return, Qt::NoModifier},
+        {Princeps->edDen, Qt::Key_Enter, Qt::KeypadModifier},
+    };
+    Saisir(QStringLiteral("4"), QStringLiteral("13"));
+    Texte attendu = u"\r\n";
+    for (const Cas& c : cas) {
+        c.ou->setFocus();
+        Touche(c.touche, c.mods);
+        ASSERT_NE(AlgoEnCours, nullptr) << c.touche;
+        ASSERT_TRUE(AttendreFin());
+        attendu += u"4/13 = 1/4+1/18+1/468\r\n";
+        EXPECT_EQ(Sortie(), attendu) << c.touche;
+    }
+    // A rejected input gives its message, as with F9.
+    Saisir(QStringLiteral("13"), QStringLiteral("4"));
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(Sortie(), attendu + LoadStr(102) + u"\r\n");
+    EXPECT_EQ(AlgoEnCours, nullptr);
+}
+
 TEST_F(FenetrePrincipale, RejectedInputsAddTheirMessageAndChangeNothingElse)
 {
     Demander(QStringLiteral("2"), QStringLiteral("3"));
