@@ -1,13 +1,16 @@
 #include "Nilf_princeps.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "Nilf_About.h"
 #include "Nilf_application.h"
 #include "Nilf_chaines.h"
+#include "Nilf_etat.h"
 #include "Nilf_forme.h"
 #include "Nilf_lien_action.h"
 #include "Nilf_texte_qt.h"
@@ -18,6 +21,9 @@ namespace {
 
 constexpr int HauteurPanneau = 37;
 const QSize ZoneClient(657, 386);
+constexpr int TexteAccueil = 108;
+// A few refreshes a second: the figures move visibly, and reading them costs nothing.
+constexpr int PeriodeEtatMs = 250;
 
 }  // namespace
 
@@ -33,7 +39,14 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
     Splitter1->setSizes({HauteurPanneau, ZoneClient.height() - HauteurPanneau - Splitter1->handleWidth()});
-    resize(ZoneClient.width(), ZoneClient.height() + MainMenu1->sizeHint().height());
+    // The status line below the client area, which keeps its size: the window grows by the bar.
+    lbEtat = new QLabel(VersQString(LoadStr(TexteAccueil)));
+    lbEtat->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    StatusBar1->addWidget(lbEtat, 1);
+    FMinuterieEtat.setInterval(PeriodeEtatMs);
+    connect(&FMinuterieEtat, &QTimer::timeout, this, [this] { AfficherEtat(); });
+    resize(ZoneClient.width(),
+           ZoneClient.height() + MainMenu1->sizeHint().height() + StatusBar1->sizeHint().height());
     move(0, 0);
 
     // Each menu item, its action and the action's handler.
@@ -68,6 +81,7 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
 TPrinceps::~TPrinceps()
 {
     ArreterEtAttendre();
+    FinirEtat();
     if (FenetreCalcul == this)
         FenetreCalcul = nullptr;
     if (::Princeps == this)
@@ -88,14 +102,22 @@ void TPrinceps::acCalculExecute(QObject*)
     // One run at a time: the one in progress stops after its step, and the new one starts
     // once its end has been shown.
     FDemandeEnAttente = std::move(demande);
-    AlgoEnCours->Terminate();
+    DemanderArret();
 }
 
 void TPrinceps::acStopExecute(QObject*)
 {
     FDemandeEnAttente.reset();
-    if (AlgoEnCours != nullptr)
-        AlgoEnCours->Terminate();
+    DemanderArret();
+}
+
+void TPrinceps::DemanderArret()
+{
+    if (AlgoEnCours == nullptr)
+        return;
+    AlgoEnCours->Terminate();
+    FArretDemande = true;
+    AfficherEtat();
 }
 
 void TPrinceps::acALaLigneExecute(QObject*)
@@ -137,6 +159,7 @@ void TPrinceps::AfficherResultat(const Texte& r)
 
 void TPrinceps::CalculTermine()
 {
+    FinirEtat();
     if (!FDemandeEnAttente || AlgoEnCours != nullptr)
         return;
     const TDemande demande = std::move(*FDemandeEnAttente);
@@ -148,6 +171,47 @@ void TPrinceps::Lancer(const TDemande& demande)
 {
     Entete = demande.Entete;
     LancerCalcul(demande);
+    if (AlgoEnCours == nullptr)
+        return;
+    FChrono.start();
+    FArretDemande = false;
+    FMinuterieEtat.start();
+    if (!FCurseurOccupe) {
+        // Busy, but the window answers: the toolkit's pointer with a sign of work.
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        FCurseurOccupe = true;
+    }
+    AfficherEtat();
+}
+
+void TPrinceps::AfficherEtat()
+{
+    // A run whose end was not reported (its report failed) is over all the same.
+    if (AlgoEnCours == nullptr && FMinuterieEtat.isActive()) {
+        FinirEtat();
+        return;
+    }
+    TEtatCalcul e;
+    e.Entete = Entete;
+    e.Termes = Progression.Termes.load(std::memory_order_relaxed);
+    e.Chiffres = Progression.ChiffresTerme.load(std::memory_order_relaxed);
+    e.Millisecondes = FMinuterieEtat.isActive() ? FChrono.elapsed() : FDuree;
+    e.Fin = FMinuterieEtat.isActive() ? TFinCalcul::EnCours : Progression.Fin;
+    e.ArretDemande = FArretDemande;
+    lbEtat->setText(TexteEtat(e));
+}
+
+void TPrinceps::FinirEtat()
+{
+    if (!FMinuterieEtat.isActive())
+        return;
+    FMinuterieEtat.stop();
+    FDuree = FChrono.elapsed();
+    if (FCurseurOccupe) {
+        QGuiApplication::restoreOverrideCursor();
+        FCurseurOccupe = false;
+    }
+    AfficherEtat();
 }
 
 void TPrinceps::ArreterEtAttendre()

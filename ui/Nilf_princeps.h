@@ -2,13 +2,17 @@
 // menu of six actions.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QTimer>
 #include <optional>
 
 #include "Nilf_algo.h"
 #include "Nilf_demande.h"
 #include "Nilf_memo.h"
 #include "ui_Nilf_princeps.h"
+
+class QLabel;
 
 class TPrinceps : public QMainWindow, public Ui::Princeps, public TFenetreCalcul {
 public:
@@ -31,6 +35,10 @@ public:
     // The header of the run in progress: numerator, "/", denominator, " = ".
     Texte Entete;
 
+    // The status line, below the memo: how the run in progress goes, a few times a second,
+    // then how it ended, until the next one.
+    QLabel* lbEtat = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
@@ -38,10 +46,20 @@ protected:
 private:
     void Lancer(const TDemande& demande);
     void ArreterEtAttendre();
+    void DemanderArret();
+    // The status line from the run's figures; once the run is over, its last figures.
+    void AfficherEtat();
+    void FinirEtat();
 
     // A request accepted while a run was in progress: it starts once that run has ended.
     // A later request replaces it.
     std::optional<TDemande> FDemandeEnAttente;
+
+    QTimer FMinuterieEtat;     // runs while a run goes
+    QElapsedTimer FChrono;     // since the run started
+    qint64 FDuree = 0;         // of the last run, once over
+    bool FArretDemande = false;
+    bool FCurseurOccupe = false;  // the busy cursor is set
 };
 
 // The main window, while it exists.

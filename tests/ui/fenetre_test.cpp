@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
 
 #include "Nilf_About.h"
@@ -14,6 +16,8 @@
 #include "boites.h"
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 // Long enough to be still running when the next key comes (its last terms have millions of
 // digits), and quick to stop early on (its first terms are small).
@@ -117,6 +121,85 @@ TEST_F(FenetrePrincipale, ReturnOrKeypadEnterInEitherBoxComputesAsF9Does)
     Touche(Qt::Key_Return);
     EXPECT_EQ(Sortie(), attendu + LoadStr(102) + u"\r\n");
     EXPECT_EQ(AlgoEnCours, nullptr);
+}
+
+// The two figures of the status line (terms, digits), or -1 when it shows none.
+std::pair<long, long> Figures()
+{
+    static const QRegularExpression motif(
+        QStringLiteral("termes : ([0-9\u202f]+) ; chiffres d[^:]+: ([0-9\u202f]+) ;"));
+    const QRegularExpressionMatch m = motif.match(Princeps->lbEtat->text());
+    if (!m.hasMatch())
+        return {-1, -1};
+    auto nombre = [&](int i) { return m.captured(i).remove(u'\u202f').toLong(); };
+    return {nombre(1), nombre(2)};
+}
+
+bool Montre(const QString& motif)
+{
+    const bool vu = QRegularExpression(QStringLiteral("^") + motif + QStringLiteral("$"))
+                        .match(Princeps->lbEtat->text())
+                        .hasMatch();
+    EXPECT_TRUE(vu) << Princeps->lbEtat->text().toStdString() << "\n  " << motif.toStdString();
+    return vu;
+}
+
+bool CurseurOccupe()
+{
+    return QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
+}
+
+TEST_F(FenetrePrincipale, StatusLineShowsARunInProgressAndAStopAskedFor)
+{
+    EXPECT_EQ(VersTexte(Princeps->lbEtat->text()), LoadStr(108));
+    EXPECT_FALSE(CurseurOccupe());
+    TThread::RetenirDemarrages(true);
+    Demander(QStringLiteral("2"), QStringLiteral("3"));
+    Montre(u"Calcul de 2/3 en cours — termes : 0 ; chiffres du dernier dénominateur : 0 ; temps : [0-9]+,[0-9] s"_s);
+    EXPECT_TRUE(CurseurOccupe());
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    Montre(u"Arrêt demandé… Le calcul de 2/3 s'arrête après l'étape en cours \\(temps : [0-9]+,[0-9] s\\)\\."_s);
+    TThread::RetenirDemarrages(false);
+    ASSERT_TRUE(AttendreFin());
+    Montre(u"Calcul de 2/3 arrêté par l'utilisateur — termes : 0 ; chiffres du plus grand dénominateur : 0 ; "
+           "temps : [0-9]+,[0-9] s"_s);
+    EXPECT_FALSE(CurseurOccupe());
+
+    // A long run: its figures move while it goes, up to those of its last term.
+    Demander(LongNum, LongDen);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Figures().first > 0 || AlgoEnCours == nullptr; }, 120000));
+    ASSERT_NE(AlgoEnCours, nullptr);
+    Montre(u"Calcul de 22/26753 en cours — .*"_s);
+    const auto [termes, chiffres] = Figures();
+    ASSERT_TRUE(AttendreFin());
+    Montre(u"Calcul de 22/26753 terminé — termes : 22 ; chiffres du plus grand dénominateur : 6\u202f514\u202f663 ; .*"_s);
+    EXPECT_LT(chiffres, 6514663);
+    EXPECT_LE(termes, 22);
+}
+
+TEST_F(FenetrePrincipale, StatusLineSaysHowARunEndedWithTheFiguresOfItsTerms)
+{
+    struct Cas {
+        std::size_t tailleMaximale;
+        const char16_t* fin;
+    };
+    const Cas cas[] = {
+        {Naturel::TailleMaximaleParDefaut, u"terminé"},
+        {500, u"interrompu, mémoire insuffisante"},
+    };
+    for (const Cas& c : cas) {
+        Princeps->Sortie->SetText(u"");
+        Naturel::DefinirTailleMaximale(c.tailleMaximale);
+        Demander(QStringLiteral("36"), QStringLiteral("457"));
+        ASSERT_TRUE(AttendreFin());
+        Naturel::DefinirTailleMaximale(Naturel::TailleMaximaleParDefaut);
+        Montre(u"Calcul de 36/457 "_s + QString::fromUtf16(c.fin)
+               + u" — termes : [0-9]+ ; chiffres du plus grand dénominateur : [0-9\u202f]+ ; temps : [0-9]+,[0-9] s"_s);
+        const Texte ligne = Sortie().substr(0, Sortie().find(u"\r\n"));
+        const long termes = static_cast<long>(std::count(ligne.begin(), ligne.end(), u'/')) - 1;
+        EXPECT_EQ(Figures(), std::pair(termes, static_cast<long>(ligne.size() - ligne.rfind(u'/') - 1)));
+        EXPECT_FALSE(CurseurOccupe());
+    }
 }
 
 TEST_F(FenetrePrincipale, RejectedInputsAddTheirMessageAndChangeNothingElse)
@@ -312,6 +395,9 @@ TEST_F(FenetrePrincipale, FormAsDescribed)
 {
     EXPECT_EQ(Princeps->windowTitle(), QStringLiteral("Nilfrac"));
     EXPECT_EQ(Princeps->centralWidget()->size(), QSize(657, 386));
+    // The status line lies below the client area, across the window.
+    EXPECT_EQ(Princeps->StatusBar1->geometry().top(), Princeps->centralWidget()->geometry().bottom() + 1);
+    EXPECT_EQ(Princeps->StatusBar1->width(), 657);
     EXPECT_EQ(Princeps->Panel1->geometry(), QRect(0, 0, 657, 37));
     EXPECT_EQ(Princeps->Sortie->geometry(), QRect(0, 40, 657, 346));
     EXPECT_EQ(Princeps->Splitter1->handle(1)->cursor().shape(), Qt::SplitVCursor);
