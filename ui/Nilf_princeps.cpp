@@ -1,15 +1,20 @@
 #include "Nilf_princeps.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
+#include <QStatusBar>
 
 #include "Nilf_About.h"
 #include "Nilf_application.h"
 #include "Nilf_chaines.h"
+#include "Nilf_enregistrement.h"
 #include "Nilf_etat.h"
 #include "Nilf_forme.h"
 #include "Nilf_lien_action.h"
@@ -22,6 +27,25 @@ namespace {
 constexpr int HauteurPanneau = 37;
 const QSize ZoneClient(657, 386);
 constexpr int TexteAccueil = 108;
+constexpr int TexteEnregistrer = 110;
+constexpr int TitreEnregistrer = 111;
+constexpr int FiltresEnregistrer = 112;
+constexpr int TexteEchecEnregistrement = 113;
+constexpr int TexteEnregistre = 122;
+constexpr int DureeAvisMs = 5000;
+
+QString DialogueEnregistrer(QWidget* parent, const QString& titre, const QString& proposition,
+                            const QString& filtres)
+{
+    QFileDialog dialogue(parent, titre, proposition, filtres);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    dialogue.setDefaultSuffix(QStringLiteral("txt"));
+    dialogue.selectFile(proposition);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return {};
+    return dialogue.selectedFiles().front();
+}
 // A few refreshes a second: the figures move visibly, and reading them costs nothing.
 constexpr int PeriodeEtatMs = 250;
 
@@ -49,6 +73,10 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
            ZoneClient.height() + MainMenu1->sizeHint().height() + StatusBar1->sizeHint().height());
     move(0, 0);
 
+    // The one action beyond the form's own captions.
+    acEnregistrer->setText(VersQString(LoadStr(TexteEnregistrer)));
+    DemanderFichier = DialogueEnregistrer;
+
     // Each menu item, its action and the action's handler.
     struct Commande {
         QAction* item;
@@ -59,6 +87,7 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
         {Calcul1, acCalcul, &TPrinceps::acCalculExecute},
         {Stop1, acStop, &TPrinceps::acStopExecute},
         {ALaLigne1, acALaLigne, &TPrinceps::acALaLigneExecute},
+        {Enregistrer1, acEnregistrer, &TPrinceps::acEnregistrerExecute},
         {Quitter1, acQuitter, &TPrinceps::acQuitterExecute},
         {Aide1, acHelp, &TPrinceps::acHelpExecute},
         {proposde1, acAbout, &TPrinceps::acAboutExecute}};
@@ -124,6 +153,29 @@ void TPrinceps::acALaLigneExecute(QObject*)
 {
     ALaLigne = !ALaLigne;
     acALaLigne->setChecked(ALaLigne);
+}
+
+void TPrinceps::acEnregistrerExecute(QObject*)
+{
+    if (FFichier.isEmpty()) {
+        QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (dossier.isEmpty() || !QDir(dossier).exists())
+            dossier = QDir::homePath();
+        FFichier = QDir(dossier).filePath(QStringLiteral("Nilfrac.txt"));
+    }
+    const QString chemin = DemanderFichier(this, VersQString(LoadStr(TitreEnregistrer)), FFichier,
+                                           VersQString(LoadStr(FiltresEnregistrer)));
+    if (chemin.isEmpty())
+        return;
+    FFichier = chemin;
+    const QString nom = QDir::toNativeSeparators(chemin);
+    const Texte raison = EnregistrerMemo(*Sortie, chemin);
+    if (!raison.empty()) {
+        ShowMessage(VersTexte(VersQString(LoadStr(TexteEchecEnregistrement)).arg(nom, VersQString(raison))));
+        return;
+    }
+    // For a moment over the run's figures, which come back after it.
+    StatusBar1->showMessage(VersQString(LoadStr(TexteEnregistre)).arg(nom), DureeAvisMs);
 }
 
 void TPrinceps::acQuitterExecute(QObject*)

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 #include "Nilf_algo.h"
@@ -23,6 +24,7 @@ public:
     void acCalculExecute(QObject* Sender);
     void acStopExecute(QObject* Sender);
     void acALaLigneExecute(QObject* Sender);
+    void acEnregistrerExecute(QObject* Sender);
     void acQuitterExecute(QObject* Sender);
     void acHelpExecute(QObject* Sender);
     void acAboutExecute(QObject* Sender);
@@ -38,6 +40,11 @@ public:
     // The status line, below the memo: how the run in progress goes, a few times a second,
     // then how it ended, until the next one.
     QLabel* lbEtat = nullptr;
+
+    // Asks the user where to save the memo: (parent, title, proposed path, filters) gives the
+    // path chosen, or an empty text when the user gave up. The desktop's save dialog, which
+    // asks before replacing a file; tests put their own answer here.
+    std::function<QString(QWidget*, const QString&, const QString&, const QString&)> DemanderFichier;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -60,6 +67,7 @@ private:
     qint64 FDuree = 0;         // of the last run, once over
     bool FArretDemande = false;
     bool FCurseurOccupe = false;  // the busy cursor is set
+    QString FFichier;             // the file last saved to, proposed again (this session only)
 };
 
 // The main window, while it exists.

@@ -365,6 +365,7 @@ TEST_F(FenetrePrincipale, MenuItemsShowTheirActionsAndRunThem)
         {Princeps->Calcul1, Princeps->acCalcul, u"Calcul\tF9"},
         {Princeps->Stop1, Princeps->acStop, u"Stop\tCtrl+Z"},
         {Princeps->ALaLigne1, Princeps->acALaLigne, u"ALaLigne\tCtrl+L"},
+        {Princeps->Enregistrer1, Princeps->acEnregistrer, u"Enregistrer…\tCtrl+S"},
         {Princeps->Quitter1, Princeps->acQuitter, u"Quitter"},
         {Princeps->Aide1, Princeps->acHelp, u"Aide\tF1"},
         {Princeps->proposde1, Princeps->acAbout, u"À propos de..."},
@@ -374,7 +375,8 @@ TEST_F(FenetrePrincipale, MenuItemsShowTheirActionsAndRunThem)
     EXPECT_EQ(menus[0]->text(), QStringLiteral("Menu"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("?"));
     EXPECT_EQ(Princeps->Menu1->actions(),
-              (QList<QAction*>{Princeps->Calcul1, Princeps->Stop1, Princeps->ALaLigne1, Princeps->Quitter1}));
+              (QList<QAction*>{Princeps->Calcul1, Princeps->Stop1, Princeps->ALaLigne1, Princeps->Enregistrer1,
+                               Princeps->Quitter1}));
     EXPECT_EQ(Princeps->N1->actions(), (QList<QAction*>{Princeps->Aide1, Princeps->proposde1}));
     for (const Cas& c : cas) {
         EXPECT_EQ(VersTexte(c.item->text()), c.texte);

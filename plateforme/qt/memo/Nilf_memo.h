@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,15 @@ public:
     void AjouterTexte(const Texte& texte);
     // All three put the caret at the end of the text and show it, and forget
     // what could be undone.
+
+    // The whole text with "\n" line breaks, as it is stored, in pieces of at most `taille`
+    // code units read in place (a surrogate pair may straddle two pieces): nothing is copied.
+    // f returns false to stop, and then so does this. O(size of the text) time, O(1) memory.
+    bool LireParMorceaux(const std::function<bool(std::u16string_view)>& f,
+                         std::size_t taille = std::size_t{1} << 16) const
+    {
+        return Doc.Parcourir(taille, f);
+    }
 
     std::size_t Taille() const { return Doc.Taille(); }
     std::size_t Curseur() const { return PosCurseur; }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,10 @@ public:
     const char16_t* Contigu(std::size_t debut, std::size_t fin);
     void Copier(std::size_t debut, std::size_t fin, char16_t* dest) const;
     std::u16string Extraire(std::size_t debut, std::size_t fin) const;
+
+    // The text in order, '\n' line breaks, in pieces of at most `taille` code units (> 0) read
+    // in place on each side of the gap: f(piece) returns false to stop, and then so does this.
+    bool Parcourir(std::size_t taille, const std::function<bool(std::u16string_view)>& f) const;
 
     // Outside form: line breaks are "\r\n" (lone "\r" and "\n" are read as breaks too).
     std::u16string VersExterne() const;
