@@ -228,6 +228,27 @@ TEST_F(FenetrePrincipale, RejectedInputsAddTheirMessageAndChangeNothingElse)
     }
 }
 
+TEST_F(FenetrePrincipale, AnErasedMemoComesBackStepByStepAfterANewResult)
+{
+    for (const char* den : {"3", "4"}) {
+        Demander(QStringLiteral("2"), QString::fromUtf8(den));
+        ASSERT_TRUE(AttendreFin());
+    }
+    const Texte resultats = Sortie();
+    ASSERT_EQ(resultats, u"\r\n2/3 = 1/2+1/6\r\n2/4 = 1/2\r\n");
+    Princeps->Sortie->setFocus();
+    Touche(Qt::Key_A, Qt::ControlModifier);
+    Touche(Qt::Key_X);
+    ASSERT_EQ(Sortie(), u"x");
+    Touche(Qt::Key_F9);
+    ASSERT_TRUE(AttendreFin());
+    ASSERT_EQ(Sortie(), u"x2/4 = 1/2\r\n");
+    Touche(Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(Sortie(), u"x");
+    Touche(Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(Sortie(), resultats);
+}
+
 TEST_F(FenetrePrincipale, CtrlLTwiceRestoresTheSeparatorsAndTheCheckMark)
 {
     // From an edit box, then from the memo, where the widgets would take the key otherwise.

@@ -77,7 +77,12 @@ void TMemo::AjouterLigne(const Texte& ligne)
 
 Texte TMemo::Text() const { return Doc.VersExterne(); }
 
-void TMemo::SetText(const Texte& texte) { ApresProgramme(Doc.RemplacerExterne(texte)); }
+void TMemo::SetText(const Texte& texte)
+{
+    std::u16string retire;
+    const std::size_t commun = Doc.RemplacerExterne(texte, &retire);
+    ApresProgramme(commun, std::move(retire));
+}
 
 void TMemo::AjouterTexte(const Texte& texte)
 {
@@ -86,9 +91,11 @@ void TMemo::AjouterTexte(const Texte& texte)
     ApresProgramme(commun);
 }
 
-void TMemo::ApresProgramme(std::size_t commun)
+void TMemo::ApresProgramme(std::size_t commun, std::u16string retire)
 {
-    Annulations.clear();
+    // The program's change as one step: what follows the common beginning.
+    if (commun < Doc.Taille() || !retire.empty())
+        Noter({commun, std::move(retire), Doc.Taille() - commun, PosCurseur, PosAncre, TFusion::Aucune});
     Preedition.clear();
     HautPos = std::min(HautPos, commun);
     Glisse = false;

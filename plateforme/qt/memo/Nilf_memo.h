@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,8 +38,9 @@ public:
     void SetText(const Texte& texte);
     // Appends texte as it is: SetText(Text() + texte), costing texte alone.
     void AjouterTexte(const Texte& texte);
-    // All three put the caret at the end of the text and show it, and forget
-    // what could be undone.
+    // All three put the caret at the end of the text and show it. Each is one step of the
+    // undo history, which they keep: undone, it takes away what it appended (and gives back
+    // what SetText replaced).
 
     // The whole text with "\n" line breaks, as it is stored, in pieces of at most `taille`
     // code units read in place (a surrogate pair may straddle two pieces): nothing is copied.
@@ -57,6 +59,14 @@ public:
     std::size_t PremierVisible() const; // position of the first character shown
     int LargeurDeLigne() const;         // the width lines wrap at, in pixels
 
+    // The undo history: the user's edits and the program's appends, undone latest first.
+    // An append's step records its range only (its text is in the memo); an edit's step holds
+    // what it removed, and the size of what it inserted. The history keeps within a bound in
+    // bytes by dropping its oldest steps; the latest step stays, whatever its size.
+    static constexpr std::size_t LimiteAnnulationsParDefaut = std::size_t{64} << 20;
+    void DefinirLimiteAnnulations(std::size_t octets);
+    // The memory the history holds, in bytes (steps and the text they keep).
+    std::size_t OctetsAnnulations() const { return FOctetsAnnulations; }
     bool PeutAnnuler() const { return !Annulations.empty(); }
     void Annuler();
     void Couper();
@@ -100,7 +110,7 @@ private:
     struct TModification {
         std::size_t Position;
         std::u16string Retire;
-        std::u16string Insere;
+        std::size_t Inseres;  // code units inserted at Position
         std::size_t CurseurAvant;
         std::size_t AncreAvant;
         TFusion Fusion;
@@ -137,7 +147,10 @@ private:
     std::size_t SelDebut() const { return std::min(PosAncre, PosCurseur); }
     std::size_t SelFin() const { return std::max(PosAncre, PosCurseur); }
     void Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion);
-    void ApresProgramme(std::size_t commun);
+    void ApresProgramme(std::size_t commun, std::u16string retire = {});
+    void Noter(TModification m);
+    static std::size_t Octets(const TModification& m);
+    void Borner();
     std::size_t MotSuivant(std::size_t pos) const;
     std::size_t MotPrecedent(std::size_t pos) const;
     void MotAutour(std::size_t pos, std::size_t& debut, std::size_t& fin) const;
@@ -165,7 +178,9 @@ private:
     bool Suivre = false;         // bring the caret into view before the next drawing
     bool CurseurAffiche = false; // the caret was in view at the last drawing
 
-    std::vector<TModification> Annulations;
+    std::deque<TModification> Annulations;
+    std::size_t FOctetsAnnulations = 0;
+    std::size_t FLimiteAnnulations = LimiteAnnulationsParDefaut;
 
     bool Glisse = false;
     bool ParMots = false;

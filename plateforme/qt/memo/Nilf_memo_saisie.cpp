@@ -357,20 +357,23 @@ void TMemo::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s,
     bool fusionne = false;
     if (fusion != TFusion::Aucune && !Annulations.empty() && Annulations.back().Fusion == fusion) {
         TModification& m = Annulations.back();
-        if (fusion == TFusion::Frappe && debut == fin && m.Position + m.Insere.size() == debut) {
-            m.Insere += s;
+        FOctetsAnnulations -= Octets(m);
+        if (fusion == TFusion::Frappe && debut == fin && m.Position + m.Inseres == debut) {
+            m.Inseres += s.size();
             fusionne = true;
-        } else if (fusion == TFusion::Retour && s.empty() && m.Insere.empty() && fin == m.Position) {
+        } else if (fusion == TFusion::Retour && s.empty() && m.Inseres == 0 && fin == m.Position) {
             m.Retire.insert(0, retire);
             m.Position = debut;
             fusionne = true;
-        } else if (fusion == TFusion::Suppression && s.empty() && m.Insere.empty() && debut == m.Position) {
+        } else if (fusion == TFusion::Suppression && s.empty() && m.Inseres == 0 && debut == m.Position) {
             m.Retire += retire;
             fusionne = true;
         }
+        FOctetsAnnulations += Octets(m);
+        Borner();
     }
     if (!fusionne)
-        Annulations.push_back({debut, std::move(retire), std::u16string(s), PosCurseur, PosAncre, fusion});
+        Noter({debut, std::move(retire), s.size(), PosCurseur, PosAncre, fusion});
     Appliquer(debut, fin, s);
     Preedition.clear();
     PosCurseur = PosAncre = debut + s.size();
@@ -379,13 +382,43 @@ void TMemo::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s,
     Changement(true);
 }
 
+void TMemo::Noter(TModification m)
+{
+    FOctetsAnnulations += Octets(m);
+    Annulations.push_back(std::move(m));
+    Borner();
+}
+
+std::size_t TMemo::Octets(const TModification& m)
+{
+    // A short text lives inside its string; a longer one takes its capacity and the end mark.
+    static const std::size_t enPlace = std::u16string().capacity();
+    const std::size_t texte = m.Retire.capacity() > enPlace ? (m.Retire.capacity() + 1) * sizeof(char16_t) : 0;
+    return sizeof(TModification) + texte;
+}
+
+void TMemo::Borner()
+{
+    while (Annulations.size() > 1 && FOctetsAnnulations > FLimiteAnnulations) {
+        FOctetsAnnulations -= Octets(Annulations.front());
+        Annulations.pop_front();
+    }
+}
+
+void TMemo::DefinirLimiteAnnulations(std::size_t octets)
+{
+    FLimiteAnnulations = octets;
+    Borner();
+}
+
 void TMemo::Annuler()
 {
     if (Annulations.empty())
         return;
     const TModification m = std::move(Annulations.back());
     Annulations.pop_back();
-    Appliquer(m.Position, m.Position + m.Insere.size(), m.Retire);
+    FOctetsAnnulations -= Octets(m);
+    Appliquer(m.Position, m.Position + m.Inseres, m.Retire);
     PosCurseur = std::min(m.CurseurAvant, Doc.Taille());
     PosAncre = std::min(m.AncreAvant, Doc.Taille());
     FinDeLigne = false;

@@ -179,7 +179,7 @@ std::u16string TTexteMemo::VersExterne() const
     return r;
 }
 
-std::size_t TTexteMemo::RemplacerExterne(std::u16string_view s)
+std::size_t TTexteMemo::RemplacerExterne(std::u16string_view s, std::u16string* retire)
 {
     // The text is usually what it was with more at its end: the gap goes
     // there, and the common beginning is found by comparing blocks.
@@ -205,6 +205,8 @@ std::size_t TTexteMemo::RemplacerExterne(std::u16string_view s)
         q += 1 + (s[q] == u'\r' && q + 1 < s.size() && s[q + 1] == u'\n');
         ++i;
     }
+    if (retire)
+        *retire = Extraire(i, Taille());
     Supprimer(i, Taille());
     InsererExterne(i, s.substr(q));
     return i;

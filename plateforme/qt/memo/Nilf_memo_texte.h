@@ -58,8 +58,8 @@ public:
     void Supprimer(std::size_t debut, std::size_t fin);
     // Replaces the whole text by s. The common beginning stays in place (with
     // its wraps): only what differs after it is rewritten. Returns the length
-    // of that common beginning.
-    std::size_t RemplacerExterne(std::u16string_view s);
+    // of that common beginning; retire, when given, receives the text it replaced.
+    std::size_t RemplacerExterne(std::u16string_view s, std::u16string* retire = nullptr);
 
 private:
     // Calls f(start, length) for the pieces of [debut, fin) on each side of the gap.
