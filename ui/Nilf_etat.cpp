@@ -12,6 +12,11 @@ constexpr int TexteArretDemande = 104;
 constexpr int TexteComplet = 105;
 constexpr int TexteArrete = 106;
 constexpr int TexteMemoire = 107;
+constexpr int AucunTerme = 130;
+constexpr int UnTerme = 131;
+constexpr int DesTermes = 132;
+constexpr int UnChiffre = 133;
+constexpr int DesChiffres = 134;
 
 constexpr std::size_t ChiffresEntiers = 16;  // longest number shown whole
 constexpr std::size_t ChiffresBout = 6;      // digits kept at each end of a longer one
@@ -27,6 +32,20 @@ QString Raccourci(std::u16string_view nombre)
 QString Nombre(std::size_t n)
 {
     return QLocale(QLocale::French).toString(static_cast<qulonglong>(n));
+}
+
+QString Texte1(int numero, const QString& a) { return VersQString(LoadStr(numero)).arg(a); }
+
+// "aucun terme", "1 terme de 7 chiffres", "27 termes, le dernier de 392 456 591 chiffres"
+// (0 and 1 take the singular in French).
+QString Termes(std::size_t termes, std::size_t chiffres)
+{
+    if (termes == 0)
+        return VersQString(LoadStr(AucunTerme));
+    const QString c = Texte1(chiffres <= 1 ? UnChiffre : DesChiffres, Nombre(chiffres));
+    if (termes == 1)
+        return Texte1(UnTerme, c);
+    return VersQString(LoadStr(DesTermes)).arg(Nombre(termes), c);
 }
 
 }  // namespace
@@ -73,5 +92,5 @@ QString TexteEtat(const TEtatCalcul& e)
         numero = TexteMemoire;
         break;
     }
-    return VersQString(LoadStr(numero)).arg(fraction, Nombre(e.Termes), Nombre(e.Chiffres), duree);
+    return VersQString(LoadStr(numero)).arg(fraction, Termes(e.Termes, e.Chiffres), duree);
 }

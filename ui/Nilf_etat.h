@@ -18,7 +18,8 @@ struct TEtatCalcul {
 };
 
 // The line for a run in progress (texts 103, or 104 once a stop is asked for) or over
-// (105 complete, 106 stopped, 107 memory exhausted). Numbers grouped by thousands.
+// (105 complete, 106 stopped, 107 memory exhausted), with its terms and the digits of the
+// latest, the largest (130 to 134). Numbers grouped by thousands.
 QString TexteEtat(const TEtatCalcul& e);
 
 // The fraction of a header as the line shows it: a number of more than 16 digits keeps its

@@ -42,18 +42,32 @@ TEST(LigneEtat, EachStateHasItsText)
         const char16_t* texte;
     } cas[] = {
         {TFinCalcul::EnCours, false,
-         u"Calcul de 22/26753 en cours — termes : 12 ; chiffres du dernier dénominateur : 1\u202f234\u202f567 ; temps : 2,5 s"},
-        {TFinCalcul::EnCours, true,
-         u"Arrêt demandé… Le calcul de 22/26753 s'arrête après l'étape en cours (temps : 2,5 s)."},
+         u"Calcul de 22/26753 en cours : 12 termes, le dernier de 1\u202f234\u202f567 chiffres, 2,5 s"},
+        {TFinCalcul::EnCours, true, u"Arrêt demandé… Le calcul de 22/26753 s'arrête après l'étape en cours (temps : 2,5 s)."},
         {TFinCalcul::Complet, false,
-         u"Calcul de 22/26753 terminé — termes : 12 ; chiffres du plus grand dénominateur : 1\u202f234\u202f567 ; temps : 2,5 s"},
+         u"Calcul de 22/26753 terminé : 12 termes, le dernier de 1\u202f234\u202f567 chiffres, 2,5 s"},
         {TFinCalcul::Arrete, true,
-         u"Calcul de 22/26753 arrêté par l'utilisateur — termes : 12 ; chiffres du plus grand dénominateur : 1\u202f234\u202f567 ; temps : 2,5 s"},
+         u"Calcul de 22/26753 arrêté par l'utilisateur : 12 termes, le dernier de 1\u202f234\u202f567 chiffres, 2,5 s"},
         {TFinCalcul::Memoire, false,
-         u"Calcul de 22/26753 interrompu, mémoire insuffisante — termes : 12 ; chiffres du plus grand dénominateur : 1\u202f234\u202f567 ; temps : 2,5 s"},
+         u"Calcul de 22/26753 interrompu faute de mémoire : 12 termes, le dernier de 1\u202f234\u202f567 chiffres, 2,5 s"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(VersTexte(TexteEtat({entete, 12, 1234567, 2500, c.fin, c.arret})), c.texte);
+}
+
+TEST(LigneEtat, FewTermsOrDigitsTakeTheSingular)
+{
+    const struct {
+        std::size_t termes, chiffres;
+        const char16_t* texte;
+    } cas[] = {
+        {0, 0, u"Calcul de 2/3 terminé : aucun terme, 0,1 s"},
+        {1, 1, u"Calcul de 2/3 terminé : 1 terme de 1 chiffre, 0,1 s"},
+        {1, 2, u"Calcul de 2/3 terminé : 1 terme de 2 chiffres, 0,1 s"},
+        {2, 1, u"Calcul de 2/3 terminé : 2 termes, le dernier de 1 chiffre, 0,1 s"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(VersTexte(TexteEtat({u"2/3 = ", c.termes, c.chiffres, 100, TFinCalcul::Complet, false})), c.texte);
 }
 
 }  // namespace

@@ -127,8 +127,11 @@ TEST_F(FenetrePrincipale, ReturnOrKeypadEnterInEitherBoxComputesAsF9Does)
 std::pair<long, long> Figures()
 {
     static const QRegularExpression motif(
-        QStringLiteral("termes : ([0-9\u202f]+) ; chiffres d[^:]+: ([0-9\u202f]+) ;"));
-    const QRegularExpressionMatch m = motif.match(Princeps->lbEtat->text());
+        QStringLiteral(" : ([0-9\u202f]+) termes?(?:, le dernier)? de ([0-9\u202f]+) chiffres?, "));
+    const QString texte = Princeps->lbEtat->text();
+    if (texte.contains(QStringLiteral(" : aucun terme, ")))
+        return {0, 0};
+    const QRegularExpressionMatch m = motif.match(texte);
     if (!m.hasMatch())
         return {-1, -1};
     auto nombre = [&](int i) { return m.captured(i).remove(u'\u202f').toLong(); };
@@ -155,24 +158,23 @@ TEST_F(FenetrePrincipale, StatusLineShowsARunInProgressAndAStopAskedFor)
     EXPECT_FALSE(CurseurOccupe());
     TThread::RetenirDemarrages(true);
     Demander(QStringLiteral("2"), QStringLiteral("3"));
-    Montre(u"Calcul de 2/3 en cours — termes : 0 ; chiffres du dernier dénominateur : 0 ; temps : [0-9]+,[0-9] s"_s);
+    Montre(u"Calcul de 2/3 en cours : aucun terme, [0-9]+,[0-9] s"_s);
     EXPECT_TRUE(CurseurOccupe());
     Touche(Qt::Key_Z, Qt::ControlModifier);
     Montre(u"Arrêt demandé… Le calcul de 2/3 s'arrête après l'étape en cours \\(temps : [0-9]+,[0-9] s\\)\\."_s);
     TThread::RetenirDemarrages(false);
     ASSERT_TRUE(AttendreFin());
-    Montre(u"Calcul de 2/3 arrêté par l'utilisateur — termes : 0 ; chiffres du plus grand dénominateur : 0 ; "
-           "temps : [0-9]+,[0-9] s"_s);
+    Montre(u"Calcul de 2/3 arrêté par l'utilisateur : aucun terme, [0-9]+,[0-9] s"_s);
     EXPECT_FALSE(CurseurOccupe());
 
     // A long run: its figures move while it goes, up to those of its last term.
     Demander(LongNum, LongDen);
     ASSERT_TRUE(QTest::qWaitFor([] { return Figures().first > 0 || AlgoEnCours == nullptr; }, 120000));
     ASSERT_NE(AlgoEnCours, nullptr);
-    Montre(u"Calcul de 22/26753 en cours — .*"_s);
+    Montre(u"Calcul de 22/26753 en cours : .*"_s);
     const auto [termes, chiffres] = Figures();
     ASSERT_TRUE(AttendreFin());
-    Montre(u"Calcul de 22/26753 terminé — termes : 22 ; chiffres du plus grand dénominateur : 6\u202f514\u202f663 ; .*"_s);
+    Montre(u"Calcul de 22/26753 terminé : 22 termes, le dernier de 6\u202f514\u202f663 chiffres, [0-9]+,[0-9] s"_s);
     EXPECT_LT(chiffres, 6514663);
     EXPECT_LE(termes, 22);
 }
@@ -185,7 +187,7 @@ TEST_F(FenetrePrincipale, StatusLineSaysHowARunEndedWithTheFiguresOfItsTerms)
     };
     const Cas cas[] = {
         {Naturel::TailleMaximaleParDefaut, u"terminé"},
-        {500, u"interrompu, mémoire insuffisante"},
+        {500, u"interrompu faute de mémoire"},
     };
     for (const Cas& c : cas) {
         Princeps->Sortie->SetText(u"");
@@ -194,7 +196,7 @@ TEST_F(FenetrePrincipale, StatusLineSaysHowARunEndedWithTheFiguresOfItsTerms)
         ASSERT_TRUE(AttendreFin());
         Naturel::DefinirTailleMaximale(Naturel::TailleMaximaleParDefaut);
         Montre(u"Calcul de 36/457 "_s + QString::fromUtf16(c.fin)
-               + u" — termes : [0-9]+ ; chiffres du plus grand dénominateur : [0-9\u202f]+ ; temps : [0-9]+,[0-9] s"_s);
+               + u" : [0-9]+ termes, le dernier de [0-9\u202f]+ chiffres, [0-9]+,[0-9] s"_s);
         const Texte ligne = Sortie().substr(0, Sortie().find(u"\r\n"));
         const long termes = static_cast<long>(std::count(ligne.begin(), ligne.end(), u'/')) - 1;
         EXPECT_EQ(Figures(), std::pair(termes, static_cast<long>(ligne.size() - ligne.rfind(u'/') - 1)));
