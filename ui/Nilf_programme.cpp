@@ -1,6 +1,9 @@
 #include "Nilf_programme.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "Nilf_About.h"
 #include "Nilf_aide.h"
@@ -13,6 +16,12 @@ int ProgrammeNilfrac(int& argc, char** argv, const std::function<void()>& apresC
         return 1;
     TApplication application(argc, argv);
     application.setWindowIcon(QIcon(QStringLiteral(":/nilfrac.xpm")));
+    // The toolkit's own texts (the save dialog, the edit boxes' menus) in French, as the
+    // rest of the program; without the file they stay as the toolkit has them.
+    QTranslator francais;
+    if (francais.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(&francais);
     try {
         // The main window is the task bar's entry of its own: nothing to ask for on this
         // toolkit.
