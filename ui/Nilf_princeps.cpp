@@ -33,6 +33,16 @@ constexpr int FiltresEnregistrer = 112;
 constexpr int TexteEchecEnregistrement = 113;
 constexpr int TexteEnregistre = 122;
 constexpr int DureeAvisMs = 5000;
+// A few refreshes a second: the figures move visibly, and reading them costs nothing.
+constexpr int PeriodeEtatMs = 250;
+
+// The wait pointer over the program while it lives.
+struct TCurseurAttente {
+    TCurseurAttente() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TCurseurAttente() { QGuiApplication::restoreOverrideCursor(); }
+    TCurseurAttente(const TCurseurAttente&) = delete;
+    TCurseurAttente& operator=(const TCurseurAttente&) = delete;
+};
 
 QString DialogueEnregistrer(QWidget* parent, const QString& titre, const QString& proposition,
                             const QString& filtres)
@@ -46,8 +56,6 @@ QString DialogueEnregistrer(QWidget* parent, const QString& titre, const QString
         return {};
     return dialogue.selectedFiles().front();
 }
-// A few refreshes a second: the figures move visibly, and reading them costs nothing.
-constexpr int PeriodeEtatMs = 250;
 
 }  // namespace
 
@@ -169,7 +177,12 @@ void TPrinceps::acEnregistrerExecute(QObject*)
         return;
     FFichier = chemin;
     const QString nom = QDir::toNativeSeparators(chemin);
-    const Texte raison = EnregistrerMemo(*Sortie, chemin);
+    Texte raison;
+    {
+        // Hundreds of megabytes take a few seconds to write.
+        const TCurseurAttente attente;
+        raison = EnregistrerMemo(*Sortie, chemin);
+    }
     if (!raison.empty()) {
         ShowMessage(VersTexte(VersQString(LoadStr(TexteEchecEnregistrement)).arg(nom, VersQString(raison))));
         return;

@@ -1,5 +1,5 @@
-// The main window: two edit boxes for the fraction, the output memo, and the
-// menu of six actions.
+// The main window: two edit boxes for the fraction, the output memo, the status
+// line below it, and the menu of seven actions.
 #pragma once
 
 #include <QElapsedTimer>
