@@ -206,8 +206,8 @@ int Cas(int argc, char** argv, const char* genre, std::size_t n)
     });
     std::printf("pic_enregistrement %.3f\n",
                 (LireStatutKio("VmHWM:") - avant) * 1024.0 / static_cast<double>(n));
-    // Every character is ASCII; the two line breaks lose their CR.
-    bool taille = ecrit && QFileInfo(chemin).size() == static_cast<qint64>(n - 2);
+    // Every character is ASCII, and the memo holds n of them (its line breaks as LF).
+    bool taille = ecrit && QFileInfo(chemin).size() == static_cast<qint64>(n);
     if (memo && !direct) {
         // The same file through whole copies of the text (its outside form, the toolkit's
         // string, its UTF-8): what saving costs without reading the store in place.
@@ -222,7 +222,7 @@ int Cas(int argc, char** argv, const char* genre, std::size_t n)
         });
         std::printf("pic_enregistrement_copies %.3f\n",
                     (LireStatutKio("VmHWM:") - avantCopies) * 1024.0 / static_cast<double>(n));
-        taille = taille && ecrit && QFileInfo(chemin).size() == static_cast<qint64>(n - 2);
+        taille = taille && ecrit && QFileInfo(chemin).size() == static_cast<qint64>(n);
     }
     return copie == n && taille ? 0 : 3;
 }

@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QStyleHints>
 #include <cmath>
+#include <new>
 
 #include "Nilf_memo_enroulement.h"
 
@@ -93,9 +94,16 @@ void TMemo::AjouterTexte(const Texte& texte)
 
 void TMemo::ApresProgramme(std::size_t commun, std::u16string retire)
 {
-    // The program's change as one step: what follows the common beginning.
-    if (commun < Doc.Taille() || !retire.empty())
-        Noter({commun, std::move(retire), Doc.Taille() - commun, PosCurseur, PosAncre, TFusion::Aucune});
+    // The program's change as one step: what follows the common beginning. Without the memory
+    // for that step, the history goes, as it can no longer lead back through the change.
+    if (commun < Doc.Taille() || !retire.empty()) {
+        try {
+            Noter({commun, std::move(retire), Doc.Taille() - commun, PosCurseur, PosAncre, TFusion::Aucune});
+        } catch (const std::bad_alloc&) {
+            Annulations.clear();
+            FOctetsAnnulations = 0;
+        }
+    }
     Preedition.clear();
     HautPos = std::min(HautPos, commun);
     Glisse = false;
