@@ -80,7 +80,7 @@ TEST_F(Aide, F1ShowsTheTableOfContentsOfTheHelpFile)
 
     const QTreeWidgetItem* racine = aide->Sommaire->invisibleRootItem();
     EXPECT_EQ(Noms(racine), (QStringList{"Nilfrac", "L'algorithme glouton", "Pendant un calcul",
-                                         "Suivre un calcul et garder ses résultats", "Les messages"}));
+                                         "Suivre et garder les résultats", "Les messages"}));
     EXPECT_EQ(Noms(racine->child(0)), (QStringList{"Utiliser Nilfrac", "Menus et raccourcis"}));
     EXPECT_EQ(Noms(racine->child(2)), (QStringList{"Arrêter un calcul", "Un terme par ligne"}));
     // The default page, marked in the table.
