@@ -158,8 +158,11 @@ TEST_F(FenetrePrincipale, StatusLineShowsARunInProgressAndAStopAskedFor)
     EXPECT_FALSE(CurseurOccupe());
     TThread::RetenirDemarrages(true);
     Demander(QStringLiteral("2"), QStringLiteral("3"));
-    Montre(u"Calcul de 2/3 en cours : aucun terme, [0-9]+,[0-9] s"_s);
+    Montre(u"Calcul de 2/3 en cours : aucun terme, 0,[0-9] s"_s);
     EXPECT_TRUE(CurseurOccupe());
+    // The line is refreshed while the run goes: its time moves on.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Princeps->lbEtat->text().endsWith(u" 0,0 s"_s); }, 5000));
+    Montre(u"Calcul de 2/3 en cours : aucun terme, [0-9]+,[0-9] s"_s);
     Touche(Qt::Key_Z, Qt::ControlModifier);
     Montre(u"Arrêt demandé… Le calcul de 2/3 s'arrête après l'étape en cours \\(temps : [0-9]+,[0-9] s\\)\\."_s);
     TThread::RetenirDemarrages(false);
@@ -167,16 +170,19 @@ TEST_F(FenetrePrincipale, StatusLineShowsARunInProgressAndAStopAskedFor)
     Montre(u"Calcul de 2/3 arrêté par l'utilisateur : aucun terme, [0-9]+,[0-9] s"_s);
     EXPECT_FALSE(CurseurOccupe());
 
-    // A long run: its figures move while it goes, up to those of its last term.
+    // A long run: the figures seen while it goes (if a refresh comes before its end) are
+    // below those of its last term.
     Demander(LongNum, LongDen);
-    ASSERT_TRUE(QTest::qWaitFor([] { return Figures().first > 0 || AlgoEnCours == nullptr; }, 120000));
-    ASSERT_NE(AlgoEnCours, nullptr);
     Montre(u"Calcul de 22/26753 en cours : .*"_s);
-    const auto [termes, chiffres] = Figures();
-    ASSERT_TRUE(AttendreFin());
+    std::pair<long, long> vu{0, 0};
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        if (AlgoEnCours != nullptr && Figures().first > vu.first)
+            vu = Figures();
+        return AlgoEnCours == nullptr;
+    }, 120000));
     Montre(u"Calcul de 22/26753 terminé : 22 termes, le dernier de 6\u202f514\u202f663 chiffres, [0-9]+,[0-9] s"_s);
-    EXPECT_LT(chiffres, 6514663);
-    EXPECT_LE(termes, 22);
+    EXPECT_LT(vu.second, 6514663);
+    EXPECT_LE(vu.first, 22);
 }
 
 TEST_F(FenetrePrincipale, StatusLineSaysHowARunEndedWithTheFiguresOfItsTerms)
