@@ -7,6 +7,7 @@
 TFenetreCalcul* FenetreCalcul = nullptr;
 Nilfalgo* AlgoEnCours = nullptr;
 std::atomic<bool> ALaLigne{false};
+TProgression Progression;
 
 namespace {
 
@@ -27,6 +28,9 @@ const char16_t* Separateur(bool premier)
 Nilfalgo::Nilfalgo()
 {
     FreeOnTerminate = true;
+    Progression.Termes.store(0, std::memory_order_relaxed);
+    Progression.ChiffresTerme.store(0, std::memory_order_relaxed);
+    Progression.Fin = TFinCalcul::EnCours;
     OnTerminate = [this](TThread* Sender) { FinCalcul(Sender); };
 }
 
@@ -63,6 +67,9 @@ void Nilfalgo::Execute()
                          + terme.size());
         Resultat += separateur;
         Resultat += terme;
+        // Figures only, for the window's timer: relaxed stores, nothing else waits on them.
+        Progression.ChiffresTerme.store(terme.size(), std::memory_order_relaxed);
+        Progression.Termes.fetch_add(1, std::memory_order_relaxed);
     } while (!fini && !Terminated());
 }
 
@@ -70,6 +77,9 @@ void Nilfalgo::FinCalcul(TThread*)
 {
     // A run cut short by an exception (memory exhausted) shows what it found,
     // then says that it stopped; a stop the user asked for wins.
+    Progression.Fin = Terminated() ? TFinCalcul::Arrete
+                      : FatalException() ? TFinCalcul::Memoire
+                                         : TFinCalcul::Complet;
     try {
         if (FenetreCalcul) {
             if (Terminated()) {

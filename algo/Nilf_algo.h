@@ -19,6 +19,20 @@ public:
 // Set by the main window (or the driver, or a test); may be null.
 extern TFenetreCalcul* FenetreCalcul;
 
+// How a run ended, as its completion event saw it.
+enum class TFinCalcul { EnCours, Complet, Arrete, Memoire };
+
+// How the latest run goes, for a status line that a timer of the UI thread reads while the
+// worker runs. The worker stores each figure once per term, after the term is in Resultat;
+// no lock: a reader may see the two figures a term apart, never a figure that no term had.
+// Reset when a Nilfalgo is built; they keep the figures of the last run once it is over.
+struct TProgression {
+    std::atomic<std::size_t> Termes{0};         // terms in Resultat
+    std::atomic<std::size_t> ChiffresTerme{0};  // digits of the latest of them (the largest)
+    TFinCalcul Fin = TFinCalcul::EnCours;       // UI thread only: set by FinCalcul
+};
+extern TProgression Progression;
+
 // One decomposition. Created running by LancerCalcul (Nilf_demande.h) through
 // TThread::Creer; frees itself once FinCalcul has run on the UI thread.
 class Nilfalgo : public TThread {

@@ -1,14 +1,23 @@
 #include "Nilf_princeps.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
+#include <QStatusBar>
 
 #include "Nilf_About.h"
 #include "Nilf_application.h"
 #include "Nilf_chaines.h"
+#include "Nilf_enregistrement.h"
+#include "Nilf_etat.h"
 #include "Nilf_forme.h"
 #include "Nilf_lien_action.h"
+#include "Nilf_texte_qt.h"
 
 TPrinceps* Princeps = nullptr;
 
@@ -16,6 +25,36 @@ namespace {
 
 constexpr int HauteurPanneau = 37;
 const QSize ZoneClient(657, 386);
+constexpr int TexteAccueil = 108;
+constexpr int TexteEnregistrer = 110;
+constexpr int TitreEnregistrer = 111;
+constexpr int FiltresEnregistrer = 112;
+constexpr int TexteEchecEnregistrement = 113;
+constexpr int TexteEnregistre = 122;
+constexpr int DureeAvisMs = 5000;
+// A few refreshes a second: the figures move visibly, and reading them costs nothing.
+constexpr int PeriodeEtatMs = 250;
+
+// The wait pointer over the program while it lives.
+struct TCurseurAttente {
+    TCurseurAttente() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TCurseurAttente() { QGuiApplication::restoreOverrideCursor(); }
+    TCurseurAttente(const TCurseurAttente&) = delete;
+    TCurseurAttente& operator=(const TCurseurAttente&) = delete;
+};
+
+QString DialogueEnregistrer(QWidget* parent, const QString& titre, const QString& proposition,
+                            const QString& filtres)
+{
+    QFileDialog dialogue(parent, titre, proposition, filtres);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    dialogue.setDefaultSuffix(QStringLiteral("txt"));
+    dialogue.selectFile(proposition);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return {};
+    return dialogue.selectedFiles().front();
+}
 
 }  // namespace
 
@@ -39,8 +78,19 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
     Splitter1->setSizes({HauteurPanneau, ZoneClient.height() - HauteurPanneau - Splitter1->handleWidth()});
-    resize(ZoneClient.width(), ZoneClient.height() + MainMenu1->sizeHint().height());
+    // The status line below the client area, which keeps its size: the window grows by the bar.
+    lbEtat = new QLabel(VersQString(LoadStr(TexteAccueil)));
+    lbEtat->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    StatusBar1->addWidget(lbEtat, 1);
+    FMinuterieEtat.setInterval(PeriodeEtatMs);
+    connect(&FMinuterieEtat, &QTimer::timeout, this, [this] { AfficherEtat(); });
+    resize(ZoneClient.width(),
+           ZoneClient.height() + MainMenu1->sizeHint().height() + StatusBar1->sizeHint().height());
     move(0, 0);
+
+    // The one action beyond the form's own captions.
+    acEnregistrer->setText(VersQString(LoadStr(TexteEnregistrer)));
+    DemanderFichier = DialogueEnregistrer;
 
     // Each menu item, its action and the action's handler.
     struct Commande {
@@ -52,6 +102,7 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
         {Calcul1, acCalcul, &TPrinceps::acCalculExecute},
         {Stop1, acStop, &TPrinceps::acStopExecute},
         {ALaLigne1, acALaLigne, &TPrinceps::acALaLigneExecute},
+        {Enregistrer1, acEnregistrer, &TPrinceps::acEnregistrerExecute},
         {Quitter1, acQuitter, &TPrinceps::acQuitterExecute},
         {Aide1, acHelp, &TPrinceps::acHelpExecute},
         {proposde1, acAbout, &TPrinceps::acAboutExecute}};
@@ -65,12 +116,15 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
     acALaLigne->setChecked(ALaLigne);
     FenetreCalcul = this;
     // The edit boxes and the memo leave the window's shortcuts (Ctrl+Z, Ctrl+L, F9, F1) to it
-    // of their own accord.
+    // of their own accord; Return, or Enter on the keypad, in either box computes, as F9 does.
+    for (TEdit* boite : {edNum, edDen})
+        connect(boite, &TEdit::Valider, acCalcul, &QAction::trigger);
 }
 
 TPrinceps::~TPrinceps()
 {
     ArreterEtAttendre();
+    FinirEtat();
     if (FenetreCalcul == this)
         FenetreCalcul = nullptr;
     if (::Princeps == this)
@@ -91,20 +145,56 @@ void TPrinceps::acCalculExecute(QObject*)
     // One run at a time: the one in progress stops after its step, and the new one starts
     // once its end has been shown.
     FDemandeEnAttente = std::move(demande);
-    AlgoEnCours->Terminate();
+    DemanderArret();
 }
 
 void TPrinceps::acStopExecute(QObject*)
 {
     FDemandeEnAttente.reset();
-    if (AlgoEnCours != nullptr)
-        AlgoEnCours->Terminate();
+    DemanderArret();
+}
+
+void TPrinceps::DemanderArret()
+{
+    if (AlgoEnCours == nullptr)
+        return;
+    AlgoEnCours->Terminate();
+    FArretDemande = true;
+    AfficherEtat();
 }
 
 void TPrinceps::acALaLigneExecute(QObject*)
 {
     ALaLigne = !ALaLigne;
     acALaLigne->setChecked(ALaLigne);
+}
+
+void TPrinceps::acEnregistrerExecute(QObject*)
+{
+    if (FFichier.isEmpty()) {
+        QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (dossier.isEmpty() || !QDir(dossier).exists())
+            dossier = QDir::homePath();
+        FFichier = QDir(dossier).filePath(QStringLiteral("Nilfrac.txt"));
+    }
+    const QString chemin = DemanderFichier(this, VersQString(LoadStr(TitreEnregistrer)), FFichier,
+                                           VersQString(LoadStr(FiltresEnregistrer)));
+    if (chemin.isEmpty())
+        return;
+    FFichier = chemin;
+    const QString nom = QDir::toNativeSeparators(chemin);
+    Texte raison;
+    {
+        // Hundreds of megabytes take a few seconds to write.
+        const TCurseurAttente attente;
+        raison = EnregistrerMemo(*Sortie, chemin);
+    }
+    if (!raison.empty()) {
+        ShowMessage(VersTexte(VersQString(LoadStr(TexteEchecEnregistrement)).arg(nom, VersQString(raison))));
+        return;
+    }
+    // For a moment over the run's figures, which come back after it.
+    StatusBar1->showMessage(VersQString(LoadStr(TexteEnregistre)).arg(nom), DureeAvisMs);
 }
 
 void TPrinceps::acQuitterExecute(QObject*)
@@ -140,6 +230,7 @@ void TPrinceps::AfficherResultat(const Texte& r)
 
 void TPrinceps::CalculTermine()
 {
+    FinirEtat();
     if (!FDemandeEnAttente || AlgoEnCours != nullptr)
         return;
     const TDemande demande = std::move(*FDemandeEnAttente);
@@ -151,6 +242,47 @@ void TPrinceps::Lancer(const TDemande& demande)
 {
     Entete = demande.Entete;
     LancerCalcul(demande);
+    if (AlgoEnCours == nullptr)
+        return;
+    FChrono.start();
+    FArretDemande = false;
+    FMinuterieEtat.start();
+    if (!FCurseurOccupe) {
+        // Busy, but the window answers: the toolkit's pointer with a sign of work.
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        FCurseurOccupe = true;
+    }
+    AfficherEtat();
+}
+
+void TPrinceps::AfficherEtat()
+{
+    // A run whose end was not reported (its report failed) is over all the same.
+    if (AlgoEnCours == nullptr && FMinuterieEtat.isActive()) {
+        FinirEtat();
+        return;
+    }
+    TEtatCalcul e;
+    e.Entete = Entete;
+    e.Termes = Progression.Termes.load(std::memory_order_relaxed);
+    e.Chiffres = Progression.ChiffresTerme.load(std::memory_order_relaxed);
+    e.Millisecondes = FMinuterieEtat.isActive() ? FChrono.elapsed() : FDuree;
+    e.Fin = FMinuterieEtat.isActive() ? TFinCalcul::EnCours : Progression.Fin;
+    e.ArretDemande = FArretDemande;
+    lbEtat->setText(TexteEtat(e));
+}
+
+void TPrinceps::FinirEtat()
+{
+    if (!FMinuterieEtat.isActive())
+        return;
+    FMinuterieEtat.stop();
+    FDuree = FChrono.elapsed();
+    if (FCurseurOccupe) {
+        QGuiApplication::restoreOverrideCursor();
+        FCurseurOccupe = false;
+    }
+    AfficherEtat();
 }
 
 void TPrinceps::ArreterEtAttendre()

@@ -1,8 +1,11 @@
-// The main window: two edit boxes for the fraction, the output memo, and the
-// menu of six actions.
+// The main window: two edit boxes for the fraction, the output memo, the status
+// line below it, and the menu of seven actions.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QTimer>
+#include <functional>
 #include <optional>
 
 #include "Nilf_algo.h"
@@ -10,6 +13,8 @@
 #include "Nilf_edit.h"
 #include "Nilf_memo.h"
 #include "ui_Nilf_princeps.h"
+
+class QLabel;
 
 class TPrinceps : public QMainWindow, public Ui::Princeps, public TFenetreCalcul {
 public:
@@ -20,6 +25,7 @@ public:
     void acCalculExecute(QObject* Sender);
     void acStopExecute(QObject* Sender);
     void acALaLigneExecute(QObject* Sender);
+    void acEnregistrerExecute(QObject* Sender);
     void acQuitterExecute(QObject* Sender);
     void acHelpExecute(QObject* Sender);
     void acAboutExecute(QObject* Sender);
@@ -32,16 +38,36 @@ public:
     // The header of the run in progress: numerator, "/", denominator, " = ".
     Texte Entete;
 
+    // The status line, below the memo: how the run in progress goes, a few times a second,
+    // then how it ended, until the next one.
+    QLabel* lbEtat = nullptr;
+
+    // Asks the user where to save the memo: (parent, title, proposed path, filters) gives the
+    // path chosen, or an empty text when the user gave up. The desktop's save dialog, which
+    // asks before replacing a file; tests put their own answer here.
+    std::function<QString(QWidget*, const QString&, const QString&, const QString&)> DemanderFichier;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void Lancer(const TDemande& demande);
     void ArreterEtAttendre();
+    void DemanderArret();
+    // The status line from the run's figures; once the run is over, its last figures.
+    void AfficherEtat();
+    void FinirEtat();
 
     // A request accepted while a run was in progress: it starts once that run has ended.
     // A later request replaces it.
     std::optional<TDemande> FDemandeEnAttente;
+
+    QTimer FMinuterieEtat;     // runs while a run goes
+    QElapsedTimer FChrono;     // since the run started
+    qint64 FDuree = 0;         // of the last run, once over
+    bool FArretDemande = false;
+    bool FCurseurOccupe = false;  // the busy cursor is set
+    QString FFichier;             // the file last saved to, proposed again (this session only)
 };
 
 // The main window, while it exists.

@@ -6,7 +6,9 @@
 // arguments --cas memo|direct|peer N), so that memory is measured alone; a child still
 // running after its time bound is stopped and the step in progress shown as
 // "> N s". Times are medians of NILFRAC_BENCH_FOIS runs (default 3) for the
-// memo, one run for the peer. Last, nilfrac-fenetre (the whole window, F9 to
+// memo, one run for the peer. Steps: append and show, new width, go to the end,
+// copy everything, save to a file (with the peak memory beyond the text's own);
+// the memo's undo history after the append, in bytes. Last, nilfrac-fenetre (the whole window, F9 to
 // the result drawn) beside nilfrac-decompose-gmp on 22/26753.
 #include <malloc.h>
 #include <unistd.h>
@@ -15,7 +17,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <algorithm>
 #include <chrono>
@@ -27,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "Nilf_enregistrement.h"
 #include "Nilf_memo.h"
 #include "Nilf_texte_qt.h"
 
@@ -42,10 +48,11 @@ constexpr int Hauteur = 346;
 constexpr int LargeurReduite = 500;
 const char16_t Entete[] = u"22/26753 = ";
 
-const char* const Etapes[] = {"ajout", "largeur", "fin", "copie", "lecture"};
+const char* const Etapes[] = {"ajout", "largeur", "fin", "copie", "enregistrement", "lecture"};
 const char* const NomsEtapes[] = {"ajout et affichage", "nouvelle largeur", "aller à la fin (Ctrl+Fin)",
-                                  "tout copier (Ctrl+A, Ctrl+C)", "lecteur d'écran au milieu (x100)"};
-constexpr std::size_t NbEtapes = sizeof(Etapes) / sizeof(Etapes[0]);
+                                  "tout copier (Ctrl+A, Ctrl+C)", "enregistrer en UTF-8 (Ctrl+S)",
+                                  "lecteur d'écran au milieu (x100)"};
+constexpr std::size_t NbEtapes = std::size(Etapes);
 
 // The terms of a decomposition of n characters in all (header and final line
 // break included): each denominator has about twice the digits of the one
@@ -162,6 +169,8 @@ int Cas(int argc, char** argv, const char* genre, std::size_t n)
     malloc_trim(0);
     std::printf("memoire %.3f\npic %.3f\n", (LireStatutKio("VmRSS:") - base) * 1024.0 / static_cast<double>(n),
                 (LireStatutKio("VmHWM:") - base) * 1024.0 / static_cast<double>(n));
+    if (memo)
+        std::printf("annulations %zu\n", m->OctetsAnnulations());
     std::fflush(stdout);
 
     etape("largeur", [&] { vue->resize(LargeurReduite, Hauteur); });
@@ -191,7 +200,46 @@ int Cas(int argc, char** argv, const char* genre, std::size_t n)
     });
     std::printf("lus %zu\n", lus);
     std::printf("copies %zu\n", copie);
-    return copie == n ? 0 : 3;
+    QGuiApplication::clipboard()->clear();
+    malloc_trim(0);
+
+    // The whole text in a file, UTF-8 with LF line ends: ours from the memo's store piece by
+    // piece; the peer's as a Qt program would, through its plain text. Peak memory of the
+    // step beyond the resident size before it, per character of the text.
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("sortie.txt"));
+    bool ecrit = false;
+    RemettrePicMemoire();
+    const long avant = LireStatutKio("VmRSS:");
+    etape("enregistrement", [&] {
+        if (memo) {
+            ecrit = EnregistrerMemo(*m, chemin).empty();
+        } else {
+            QSaveFile f(chemin);
+            ecrit = f.open(QIODevice::WriteOnly) && f.write(q->toPlainText().toUtf8()) >= 0 && f.commit();
+        }
+    });
+    std::printf("pic_enregistrement %.3f\n",
+                (LireStatutKio("VmHWM:") - avant) * 1024.0 / static_cast<double>(n));
+    // Every character is ASCII, and the memo holds n of them (its line breaks as LF).
+    bool taille = ecrit && QFileInfo(chemin).size() == static_cast<qint64>(n);
+    if (memo && !direct) {
+        // The same file through whole copies of the text (its outside form, the toolkit's
+        // string, its UTF-8): what saving costs without reading the store in place.
+        RemettrePicMemoire();
+        const long avantCopies = LireStatutKio("VmRSS:");
+        etape("enregistrement_copies", [&] {
+            QSaveFile f(chemin);
+            ecrit = f.open(QIODevice::WriteOnly)
+                    && f.write(VersQString(m->Text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8())
+                           >= 0
+                    && f.commit();
+        });
+        std::printf("pic_enregistrement_copies %.3f\n",
+                    (LireStatutKio("VmHWM:") - avantCopies) * 1024.0 / static_cast<double>(n));
+        taille = taille && ecrit && QFileInfo(chemin).size() == static_cast<qint64>(n);
+    }
+    return copie == n && taille ? 0 : 3;
 }
 
 } // namespace
@@ -233,16 +281,30 @@ int main(int argc, char** argv)
         for (std::size_t e = 0; e < NbEtapes; ++e)
             std::printf("  %-32s %12s %16s %10s\n", NomsEtapes[e], Temps(memo, Etapes[e]).c_str(),
                         Temps(pair, Etapes[e]).c_str(), Rapport(memo, pair, Etapes[e]).c_str());
-        for (const char* cle : {"memoire", "pic"}) {
+        for (const char* cle : {"memoire", "pic", "pic_enregistrement"}) {
+
             char a[32] = "-", b[32] = "-";
             if (memo.Valeurs.count(cle))
                 std::snprintf(a, sizeof a, "%.2f o/car", memo.Valeurs.at(cle));
             if (pair.Valeurs.count(cle))
                 std::snprintf(b, sizeof b, "%.2f o/car", pair.Valeurs.at(cle));
-            std::printf("  %-32s %12s %16s\n", std::strcmp(cle, "pic") == 0 ? "mémoire au pic de l'ajout"
-                                                                               : "mémoire une fois affiché",
-                        a, b);
+            const char* nom = std::strcmp(cle, "pic") == 0                  ? "mémoire au pic de l'ajout"
+                              : std::strcmp(cle, "pic_enregistrement") == 0 ? "mémoire en plus pour enregistrer"
+                                                                            : "mémoire une fois affiché";
+            std::printf("  %-32s %12s %16s\n", nom, a, b);
         }
+        if (memo.Valeurs.count("enregistrement_copies") && memo.Valeurs.count("pic_enregistrement_copies")) {
+            const double copies = memo.Valeurs.at("enregistrement_copies");
+            std::printf("  %-32s %12s  (mémoire en plus %.2f o/car ; rapport copies / TMemo %s)\n",
+                        "enregistrer par copies entières", Temps(memo, "enregistrement_copies").c_str(),
+                        memo.Valeurs.at("pic_enregistrement_copies"),
+                        memo.Valeurs.count("enregistrement") && memo.Valeurs.at("enregistrement") > 0
+                            ? Nombre(copies / memo.Valeurs.at("enregistrement")).c_str()
+                            : "-");
+        }
+        if (memo.Valeurs.count("annulations"))
+            std::printf("  %-32s %12.0f octets (mémo : %zu octets)\n", "historique d'annulation",
+                        memo.Valeurs.at("annulations"), 2 * t.n);
         if (direct.Valeurs.count("ajout") && direct.Valeurs.count("pic"))
             std::printf("  %-32s %12s  (pic %.2f o/car)\n", "ajout par AjouterTexte", Temps(direct, "ajout").c_str(),
                         direct.Valeurs.at("pic"));

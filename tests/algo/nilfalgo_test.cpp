@@ -39,6 +39,10 @@ TEST_F(CalculTest, ARunShowsEveryTermAndLeavesTheLastRemainder)
         EXPECT_EQ(Fenetre.Fins, 1);
         EXPECT_EQ(Valeur(FractionCourante.Num), c.resteNum);
         EXPECT_EQ(Valeur(FractionCourante.Den), c.resteDen);
+        // The figures of the status line: the terms of the line, the last one's digits.
+        EXPECT_EQ(Progression.Termes, static_cast<std::size_t>(std::count(c.ligne.begin(), c.ligne.end(), u'/')) - 1);
+        EXPECT_EQ(Progression.ChiffresTerme, c.ligne.size() - c.ligne.rfind(u'/') - 1);
+        EXPECT_EQ(Progression.Fin, TFinCalcul::Complet);
     }
 }
 
@@ -86,6 +90,8 @@ TEST_F(CalculTest, AStopBeforeTheRunBeginsSkipsIt)
     EXPECT_EQ(Fenetre.Memo, Texte(u"\r\n") + Interruption);
     EXPECT_EQ(Valeur(FractionCourante.Num), u"4");
     EXPECT_EQ(Valeur(FractionCourante.Den), u"13");
+    EXPECT_EQ(Progression.Termes, 0u);
+    EXPECT_EQ(Progression.Fin, TFinCalcul::Arrete);
 }
 
 TEST_F(CalculTest, AStopDuringTheFirstStepLetsThatStepFinishAndShowsNoTerm)
@@ -100,6 +106,9 @@ TEST_F(CalculTest, AStopDuringTheFirstStepLetsThatStepFinishAndShowsNoTerm)
     // The remainder after 1/4, and no further step.
     EXPECT_EQ(Valeur(FractionCourante.Num), u"3");
     EXPECT_EQ(Valeur(FractionCourante.Den), u"52");
+    EXPECT_EQ(Progression.Termes, 1u);
+    EXPECT_EQ(Progression.ChiffresTerme, 1u);
+    EXPECT_EQ(Progression.Fin, TFinCalcul::Arrete);
 }
 
 TEST_F(CalculTest, AStopAfterTheLastStepHidesTheResult)
@@ -174,6 +183,9 @@ TEST_F(CalculTest, ExhaustedMemoryShowsTheTermsFoundThenSaysSo)
         ASSERT_LT(n, termes.size());
         EXPECT_EQ(trouves, Joindre(termes, 0, n, false));
         EXPECT_EQ(Fenetre.Fins, 1);
+        EXPECT_EQ(Progression.Termes, n);
+        EXPECT_EQ(Progression.ChiffresTerme, termes[n - 1].size());
+        EXPECT_EQ(Progression.Fin, TFinCalcul::Memoire);
     }
 }
 

@@ -84,7 +84,7 @@ TEST_F(Aide, F1ShowsTheTableOfContentsOfTheHelpFile)
 
     const QTreeWidgetItem* racine = aide->Sommaire->invisibleRootItem();
     EXPECT_EQ(Noms(racine), (QStringList{"Nilfrac", "L'algorithme glouton", "Pendant un calcul",
-                                         "Les messages"}));
+                                         "Suivre et garder les résultats", "Les messages"}));
     EXPECT_EQ(Noms(racine->child(0)), (QStringList{"Utiliser Nilfrac", "Menus et raccourcis"}));
     EXPECT_EQ(Noms(racine->child(2)), (QStringList{"Arrêter un calcul", "Un terme par ligne"}));
     // The default page, marked in the table.
@@ -113,11 +113,25 @@ TEST_F(Aide, PagesAndLinksAreBrowsable)
     aide->Precedent->click();
     EXPECT_EQ(aide->Page->source().path(), QStringLiteral("/algorithme.htm"));
 
-    // The index leads to its pages too.
-    const auto trouves = aide->Index->findItems(QStringLiteral("Ctrl+Z"), Qt::MatchExactly);
-    ASSERT_EQ(trouves.size(), 1);
-    emit aide->Index->itemClicked(trouves.front());
-    EXPECT_EQ(aide->Page->source().path(), QStringLiteral("/arret.htm"));
+    // The index leads to its pages too, and the shortcuts are where it says.
+    const struct {
+        const char* entree;
+        const char* page;
+        const char* texte;
+    } cas[] = {
+        {"Ctrl+Z", "/arret.htm", "Calculs interrompus par l'utilisateur."},
+        {"Ctrl+S", "/suivi.htm", "Enregistrer…"},
+        {"Barre d'état", "/suivi.htm", "Arrêt demandé…"},
+        {"Raccourcis", "/raccourcis.htm", "Ctrl+S"},
+        {"Raccourcis", "/raccourcis.htm", "Entrée"},
+    };
+    for (const auto& c : cas) {
+        const auto trouves = aide->Index->findItems(QString::fromUtf8(c.entree), Qt::MatchExactly);
+        ASSERT_EQ(trouves.size(), 1) << c.entree;
+        emit aide->Index->itemClicked(trouves.front());
+        EXPECT_EQ(aide->Page->source().path(), QString::fromUtf8(c.page));
+        EXPECT_TRUE(aide->Page->toPlainText().contains(QString::fromUtf8(c.texte))) << c.entree << " " << c.texte;
+    }
 }
 
 TEST_F(Aide, EscapeClosesTabReachesEveryPartAndAltArrowsBrowseFromAnywhere)

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
 
 #include "Nilf_About.h"
@@ -16,6 +18,8 @@
 #include "boites.h"
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 // Long enough to be still running when the next key comes (its last terms have millions of
 // digits), and quick to stop early on (its first terms are small).
@@ -100,6 +104,122 @@ TEST_F(FenetrePrincipale, F9AppendsTheDecompositionWithTheNormalisedHeader)
     EXPECT_EQ(Princeps->edNum->Text(), u"3");
 }
 
+TEST_F(FenetrePrincipale, ReturnOrKeypadEnterInEitherBoxComputesAsF9Does)
+{
+    struct Cas {
+        QWidget* ou;
+        Qt::Key touche;
+        Qt::KeyboardModifiers mods;
+    };
+    const Cas cas[] = {
+        {Princeps->edNum, Qt::Key_F9, Qt::NoModifier},
+        {Princeps->edNum, Qt::Key_Return, Qt::NoModifier},
+        {Princeps->edDen, Qt::Key_Enter, Qt::KeypadModifier},
+    };
+    Saisir(QStringLiteral("4"), QStringLiteral("13"));
+    Texte attendu = u"\r\n";
+    for (const Cas& c : cas) {
+        c.ou->setFocus();
+        Touche(c.touche, c.mods);
+        ASSERT_NE(AlgoEnCours, nullptr) << c.touche;
+        ASSERT_TRUE(AttendreFin());
+        attendu += u"4/13 = 1/4+1/18+1/468\r\n";
+        EXPECT_EQ(Sortie(), attendu) << c.touche;
+    }
+    // A rejected input gives its message, as with F9.
+    Saisir(QStringLiteral("13"), QStringLiteral("4"));
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(Sortie(), attendu + LoadStr(102) + u"\r\n");
+    EXPECT_EQ(AlgoEnCours, nullptr);
+}
+
+// The two figures of the status line (terms, digits), or -1 when it shows none.
+std::pair<long, long> Figures()
+{
+    static const QRegularExpression motif(
+        QStringLiteral(" : ([0-9\u202f]+) termes?(?:, le dernier)? de ([0-9\u202f]+) chiffres?, "));
+    const QString texte = Princeps->lbEtat->text();
+    if (texte.contains(QStringLiteral(" : aucun terme, ")))
+        return {0, 0};
+    const QRegularExpressionMatch m = motif.match(texte);
+    if (!m.hasMatch())
+        return {-1, -1};
+    auto nombre = [&](int i) { return m.captured(i).remove(u'\u202f').toLong(); };
+    return {nombre(1), nombre(2)};
+}
+
+bool Montre(const QString& motif)
+{
+    const bool vu = QRegularExpression(QStringLiteral("^") + motif + QStringLiteral("$"))
+                        .match(Princeps->lbEtat->text())
+                        .hasMatch();
+    EXPECT_TRUE(vu) << Princeps->lbEtat->text().toStdString() << "\n  " << motif.toStdString();
+    return vu;
+}
+
+bool CurseurOccupe()
+{
+    return QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
+}
+
+TEST_F(FenetrePrincipale, StatusLineShowsARunInProgressAndAStopAskedFor)
+{
+    EXPECT_EQ(VersTexte(Princeps->lbEtat->text()), LoadStr(108));
+    EXPECT_FALSE(CurseurOccupe());
+    TThread::RetenirDemarrages(true);
+    Demander(QStringLiteral("2"), QStringLiteral("3"));
+    Montre(u"Calcul de 2/3 en cours : aucun terme, 0,[0-9] s"_s);
+    EXPECT_TRUE(CurseurOccupe());
+    // The line is refreshed while the run goes: its time moves on.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Princeps->lbEtat->text().endsWith(u" 0,0 s"_s); }, 5000));
+    Montre(u"Calcul de 2/3 en cours : aucun terme, [0-9]+,[0-9] s"_s);
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    Montre(u"Arrêt demandé… Le calcul de 2/3 s'arrête après l'étape en cours \\(temps : [0-9]+,[0-9] s\\)\\."_s);
+    TThread::RetenirDemarrages(false);
+    ASSERT_TRUE(AttendreFin());
+    Montre(u"Calcul de 2/3 arrêté par l'utilisateur : aucun terme, [0-9]+,[0-9] s"_s);
+    EXPECT_FALSE(CurseurOccupe());
+
+    // A long run: the figures seen while it goes (if a refresh comes before its end) are
+    // below those of its last term.
+    Demander(LongNum, LongDen);
+    Montre(u"Calcul de 22/26753 en cours : .*"_s);
+    std::pair<long, long> vu{0, 0};
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        if (AlgoEnCours != nullptr && Figures().first > vu.first)
+            vu = Figures();
+        return AlgoEnCours == nullptr;
+    }, 120000));
+    Montre(u"Calcul de 22/26753 terminé : 22 termes, le dernier de 6\u202f514\u202f663 chiffres, [0-9]+,[0-9] s"_s);
+    EXPECT_LT(vu.second, 6514663);
+    EXPECT_LE(vu.first, 22);
+}
+
+TEST_F(FenetrePrincipale, StatusLineSaysHowARunEndedWithTheFiguresOfItsTerms)
+{
+    struct Cas {
+        std::size_t tailleMaximale;
+        const char16_t* fin;
+    };
+    const Cas cas[] = {
+        {Naturel::TailleMaximaleParDefaut, u"terminé"},
+        {500, u"interrompu faute de mémoire"},
+    };
+    for (const Cas& c : cas) {
+        Princeps->Sortie->SetText(u"");
+        Naturel::DefinirTailleMaximale(c.tailleMaximale);
+        Demander(QStringLiteral("36"), QStringLiteral("457"));
+        ASSERT_TRUE(AttendreFin());
+        Naturel::DefinirTailleMaximale(Naturel::TailleMaximaleParDefaut);
+        Montre(u"Calcul de 36/457 "_s + QString::fromUtf16(c.fin)
+               + u" : [0-9]+ termes, le dernier de [0-9\u202f]+ chiffres, [0-9]+,[0-9] s"_s);
+        const Texte ligne = Sortie().substr(0, Sortie().find(u"\r\n"));
+        const long termes = static_cast<long>(std::count(ligne.begin(), ligne.end(), u'/')) - 1;
+        EXPECT_EQ(Figures(), std::pair(termes, static_cast<long>(ligne.size() - ligne.rfind(u'/') - 1)));
+        EXPECT_FALSE(CurseurOccupe());
+    }
+}
+
 TEST_F(FenetrePrincipale, RejectedInputsAddTheirMessageAndChangeNothingElse)
 {
     Demander(QStringLiteral("2"), QStringLiteral("3"));
@@ -172,6 +292,27 @@ TEST_F(FenetrePrincipale, PastedTextsThatAreNotNumbersGiveMessage101)
     }
     // What was pasted is kept as it was, line break included.
     EXPECT_EQ(Princeps->edDen->Text(), u"3\r\n4");
+}
+
+TEST_F(FenetrePrincipale, AnErasedMemoComesBackStepByStepAfterANewResult)
+{
+    for (const char* den : {"3", "4"}) {
+        Demander(QStringLiteral("2"), QString::fromUtf8(den));
+        ASSERT_TRUE(AttendreFin());
+    }
+    const Texte resultats = Sortie();
+    ASSERT_EQ(resultats, u"\r\n2/3 = 1/2+1/6\r\n2/4 = 1/2\r\n");
+    Princeps->Sortie->setFocus();
+    Touche(Qt::Key_A, Qt::ControlModifier);
+    Touche(Qt::Key_X);
+    ASSERT_EQ(Sortie(), u"x");
+    Touche(Qt::Key_F9);
+    ASSERT_TRUE(AttendreFin());
+    ASSERT_EQ(Sortie(), u"x2/4 = 1/2\r\n");
+    Touche(Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(Sortie(), u"x");
+    Touche(Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(Sortie(), resultats);
 }
 
 TEST_F(FenetrePrincipale, CtrlLTwiceRestoresTheSeparatorsAndTheCheckMark)
@@ -312,6 +453,7 @@ TEST_F(FenetrePrincipale, MenuItemsShowTheirActionsAndRunThem)
         {Princeps->Calcul1, Princeps->acCalcul, u"Calcul", "F9"},
         {Princeps->Stop1, Princeps->acStop, u"Stop", "Ctrl+Z"},
         {Princeps->ALaLigne1, Princeps->acALaLigne, u"ALaLigne", "Ctrl+L"},
+        {Princeps->Enregistrer1, Princeps->acEnregistrer, u"Enregistrer…", "Ctrl+S"},
         {Princeps->Quitter1, Princeps->acQuitter, u"Quitter", ""},
         {Princeps->Aide1, Princeps->acHelp, u"Aide", "F1"},
         {Princeps->proposde1, Princeps->acAbout, u"À propos de...", ""},
@@ -321,7 +463,8 @@ TEST_F(FenetrePrincipale, MenuItemsShowTheirActionsAndRunThem)
     EXPECT_EQ(menus[0]->text(), QStringLiteral("Menu"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("?"));
     EXPECT_EQ(Princeps->Menu1->actions(),
-              (QList<QAction*>{Princeps->Calcul1, Princeps->Stop1, Princeps->ALaLigne1, Princeps->Quitter1}));
+              (QList<QAction*>{Princeps->Calcul1, Princeps->Stop1, Princeps->ALaLigne1, Princeps->Enregistrer1,
+                               Princeps->Quitter1}));
     EXPECT_EQ(Princeps->N1->actions(), (QList<QAction*>{Princeps->Aide1, Princeps->proposde1}));
     for (const Cas& c : cas) {
         EXPECT_EQ(VersTexte(c.item->text()), c.texte);
@@ -392,6 +535,9 @@ TEST_F(FenetrePrincipale, FormAsDescribed)
 {
     EXPECT_EQ(Princeps->windowTitle(), QStringLiteral("Nilfrac"));
     EXPECT_EQ(Princeps->centralWidget()->size(), QSize(657, 386));
+    // The status line lies below the client area, across the window.
+    EXPECT_EQ(Princeps->StatusBar1->geometry().top(), Princeps->centralWidget()->geometry().bottom() + 1);
+    EXPECT_EQ(Princeps->StatusBar1->width(), 657);
     EXPECT_EQ(Princeps->Panel1->geometry(), QRect(0, 0, 657, 37));
     EXPECT_EQ(Princeps->Sortie->geometry(), QRect(0, 40, 657, 346));
     EXPECT_EQ(Princeps->Splitter1->handle(1)->cursor().shape(), Qt::SplitVCursor);

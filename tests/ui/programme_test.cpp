@@ -2,7 +2,9 @@
 // Each test starts it again, as the user would.
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 
@@ -48,6 +50,10 @@ TEST(Programme, StartsWithItsTitleAndWindowsAndEndsWithCodeZero)
         EXPECT_EQ(AboutBox->windowTitle(), QStringLiteral("A propos de NILFRAC"));
         EXPECT_FALSE(ALaLigne);
         EXPECT_FALSE(Princeps->acALaLigne->isChecked());
+        // The toolkit's texts, those of the save dialog among them, in French.
+        const QDialogButtonBox boutons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+        EXPECT_EQ(boutons.button(QDialogButtonBox::Save)->text().remove(u'&').toStdString(), "Enregistrer");
+        EXPECT_EQ(boutons.button(QDialogButtonBox::Cancel)->text().remove(u'&').toStdString(), "Annuler");
         Princeps->acQuitter->trigger();
     });
     EXPECT_TRUE(vu);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QStyleHints>
+#include <new>
 
 #include "Nilf_memo_dessin.h"
 
@@ -49,7 +50,12 @@ void TMemo::AjouterLigne(const Texte& ligne)
 
 Texte TMemo::Text() const { return Doc.VersExterne(); }
 
-void TMemo::SetText(const Texte& texte) { ApresProgramme(Doc.RemplacerExterne(texte)); }
+void TMemo::SetText(const Texte& texte)
+{
+    std::u16string retire;
+    const std::size_t commun = Doc.RemplacerExterne(texte, &retire);
+    ApresProgramme(commun, std::move(retire));
+}
 
 void TMemo::AjouterTexte(const Texte& texte)
 {
@@ -58,9 +64,17 @@ void TMemo::AjouterTexte(const Texte& texte)
     ApresProgramme(commun);
 }
 
-void TMemo::ApresProgramme(std::size_t commun)
+void TMemo::ApresProgramme(std::size_t commun, std::u16string retire)
 {
-    Historique.Oublier();
+    // The program's change as one step: what follows the common beginning. Without the memory
+    // for that step, the history goes, as it can no longer lead back through the change.
+    if (commun < Doc.Taille() || !retire.empty()) {
+        try {
+            Historique.Noter(commun, std::move(retire), Doc.Taille() - commun, PosCurseur, PosAncre, TFusion::Aucune);
+        } catch (const std::bad_alloc&) {
+            Historique.Oublier();
+        }
+    }
     Preedition.clear();
     HautPos = std::min(HautPos, commun);
     Glisse = false;

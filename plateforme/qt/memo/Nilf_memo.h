@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,8 +44,18 @@ public:
     void SetText(const Texte& texte);
     // Appends texte as it is: SetText(Text() + texte), costing texte alone.
     void AjouterTexte(const Texte& texte);
-    // All three put the caret at the end of the text and show it, and forget
-    // what could be undone.
+    // All three put the caret at the end of the text and show it. Each is one step of the
+    // undo history, which they keep: undone, it takes away what it appended (and gives back
+    // what SetText replaced).
+
+    // The whole text with "\n" line breaks, as it is stored, in pieces of at most `taille`
+    // code units read in place (a surrogate pair may straddle two pieces): nothing is copied.
+    // f returns false to stop, and then so does this. O(size of the text) time, O(1) memory.
+    bool LireParMorceaux(const std::function<bool(std::u16string_view)>& f,
+                         std::size_t taille = std::size_t{1} << 16) const
+    {
+        return Doc.Parcourir(taille, f);
+    }
 
     std::size_t Taille() const { return Doc.Taille(); }
     std::size_t Curseur() const { return PosCurseur; }
@@ -54,6 +65,14 @@ public:
     std::size_t PremierVisible() const; // position of the first character shown
     int LargeurDeLigne() const;         // the width lines wrap at, in pixels
 
+    // The undo history: the user's edits and the program's appends, undone latest first.
+    // An append's step records its range only (its text is in the memo); an edit's step holds
+    // what it removed, and the size of what it inserted. The history keeps within a bound in
+    // bytes by dropping its oldest steps; the latest step stays, whatever its size.
+    static constexpr std::size_t LimiteAnnulationsParDefaut = THistorique::LimiteParDefaut;
+    void DefinirLimiteAnnulations(std::size_t octets) { Historique.DefinirLimite(octets); }
+    // The memory the history holds, in bytes (steps and the text they keep).
+    std::size_t OctetsAnnulations() const { return Historique.Octets(); }
     bool PeutAnnuler() const { return Historique.PeutAnnuler(); }
     bool PeutRetablir() const { return Historique.PeutRetablir(); }
     void Annuler();
@@ -147,7 +166,7 @@ private:
     std::size_t SelDebut() const { return std::min(PosAncre, PosCurseur); }
     std::size_t SelFin() const { return std::max(PosAncre, PosCurseur); }
     void Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion);
-    void ApresProgramme(std::size_t commun);
+    void ApresProgramme(std::size_t commun, std::u16string retire = {});
     void UniteAutour(QPoint point, std::size_t& debut, std::size_t& fin);
     void DeplacerLignes(long n, bool etendre);
     void Executer(TCommande c, bool etendre, const QString& texte);

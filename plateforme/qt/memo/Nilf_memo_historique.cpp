@@ -1,26 +1,65 @@
 #include "Nilf_memo_historique.h"
 
+std::size_t THistorique::Poids(const TModification& m)
+{
+    // A short text lives inside its string; a longer one takes its capacity and the end mark.
+    static const std::size_t enPlace = std::u16string().capacity();
+    const std::size_t texte = m.Ailleurs.capacity() > enPlace ? (m.Ailleurs.capacity() + 1) * sizeof(char16_t) : 0;
+    return sizeof(TModification) + texte;
+}
+
+void THistorique::Borner()
+{
+    // Oldest first: the first changes made, then the last ones to be redone (an undone append
+    // holds its text here).
+    while (FOctets > FLimite) {
+        if (Faites.size() > 1) {
+            FOctets -= Poids(Faites.front());
+            Faites.pop_front();
+        } else if (!Defaites.empty() && Faites.size() + Defaites.size() > 1) {
+            FOctets -= Poids(Defaites.front());
+            Defaites.erase(Defaites.begin());
+        } else
+            break;
+    }
+}
+
+void THistorique::DefinirLimite(std::size_t octets)
+{
+    FLimite = octets;
+    Borner();
+}
+
 void THistorique::Noter(std::size_t debut, std::u16string retire, std::size_t n, std::size_t curseur,
                         std::size_t ancre, TFusion fusion)
 {
+    for (const TModification& m : Defaites)
+        FOctets -= Poids(m);
     Defaites.clear();
     if (fusion != TFusion::Aucune && !Faites.empty() && Faites.back().Fusion == fusion) {
         TModification& m = Faites.back();
+        const std::size_t avant = Poids(m);
+        bool fusionne = false;
         if (fusion == TFusion::Frappe && retire.empty() && m.Position + m.Longueur == debut) {
             m.Longueur += n;
-            return;
-        }
-        if (fusion == TFusion::Retour && n == 0 && m.Longueur == 0 && debut + retire.size() == m.Position) {
+            fusionne = true;
+        } else if (fusion == TFusion::Retour && n == 0 && m.Longueur == 0 && debut + retire.size() == m.Position) {
             m.Ailleurs.insert(0, retire);
             m.Position = debut;
-            return;
-        }
-        if (fusion == TFusion::Suppression && n == 0 && m.Longueur == 0 && debut == m.Position) {
+            fusionne = true;
+        } else if (fusion == TFusion::Suppression && n == 0 && m.Longueur == 0 && debut == m.Position) {
             m.Ailleurs += retire;
+            fusionne = true;
+        }
+        if (fusionne) {
+            FOctets += Poids(m) - avant;
+            Borner();
             return;
         }
     }
     Faites.push_back({debut, std::move(retire), n, curseur, ancre, fusion});
+    FOctets += Poids(Faites.back());
+    Borner();
 }
 
 void THistorique::Rompre()
@@ -33,6 +72,7 @@ void THistorique::Oublier()
 {
     Faites.clear();
     Defaites.clear();
+    FOctets = 0;
 }
 
 void THistorique::Echanger(TModification& m, const TRemplacement& remplacer)
@@ -48,11 +88,14 @@ bool THistorique::Annuler(const TRemplacement& remplacer, std::size_t& curseur, 
         return false;
     TModification m = std::move(Faites.back());
     Faites.pop_back();
+    FOctets -= Poids(m);
     Echanger(m, remplacer);
     m.Fusion = TFusion::Aucune;
     curseur = m.CurseurAvant;
     ancre = m.AncreAvant;
+    FOctets += Poids(m);
     Defaites.push_back(std::move(m));
+    Borner();
     return true;
 }
 
@@ -62,8 +105,11 @@ bool THistorique::Retablir(const TRemplacement& remplacer, std::size_t& curseur)
         return false;
     TModification m = std::move(Defaites.back());
     Defaites.pop_back();
+    FOctets -= Poids(m);
     Echanger(m, remplacer);
     curseur = m.Position + m.Longueur;
+    FOctets += Poids(m);
     Faites.push_back(std::move(m));
+    Borner();
     return true;
 }

@@ -2,13 +2,18 @@
 // Each change replaced a piece of the text by another; a change keeps the one
 // of the two pieces that is not in the text now (what it took out while it is
 // done, what it put in once undone) and the length of the other, so that a
-// long paste costs the history nothing while it stays done.
+// long paste, or a result the program appends, costs the history nothing
+// while it stays done.
+// The history keeps within a bound in bytes (LimiteParDefaut unless changed)
+// by dropping its oldest steps, then the last ones to be redone; the latest
+// step stays, whatever its size.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <deque>
 #include <vector>
 
 // How a change may merge with the one before: letters typed in a row, and
@@ -29,6 +34,11 @@ public:
     void Rompre();
     void Oublier();
 
+    static constexpr std::size_t LimiteParDefaut = std::size_t{64} << 20;
+    void DefinirLimite(std::size_t octets);
+    // The memory the steps hold, in bytes (their records and the text they keep).
+    std::size_t Octets() const { return FOctets; }
+
     bool PeutAnnuler() const { return !Faites.empty(); }
     bool PeutRetablir() const { return !Defaites.empty(); }
     // Undoes the last change through remplacer; curseur and ancre receive the
@@ -48,7 +58,11 @@ private:
     };
     // Puts m's other piece back in the text.
     static void Echanger(TModification& m, const TRemplacement& remplacer);
+    static std::size_t Poids(const TModification& m);
+    void Borner();
 
-    std::vector<TModification> Faites;
+    std::deque<TModification> Faites;
     std::vector<TModification> Defaites;
+    std::size_t FOctets = 0;    // Poids of every step of Faites and Defaites
+    std::size_t FLimite = LimiteParDefaut;
 };

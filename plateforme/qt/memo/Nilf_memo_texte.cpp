@@ -83,6 +83,16 @@ void TTexteMemo::Copier(std::size_t debut, std::size_t fin, char16_t* dest) cons
     });
 }
 
+bool TTexteMemo::Parcourir(std::size_t taille, const std::function<bool(std::u16string_view)>& f) const
+{
+    bool suite = true;
+    Morceaux(0, Taille(), [&](const char16_t* p, std::size_t n) {
+        for (std::size_t i = 0; suite && i < n; i += taille)
+            suite = f(std::u16string_view(p + i, std::min(taille, n - i)));
+    });
+    return suite;
+}
+
 std::u16string TTexteMemo::Extraire(std::size_t debut, std::size_t fin) const
 {
     std::u16string r(fin - debut, u'\0');
@@ -173,7 +183,7 @@ std::u16string TTexteMemo::VersExterne() const
     return r;
 }
 
-std::size_t TTexteMemo::RemplacerExterne(std::u16string_view s)
+std::size_t TTexteMemo::RemplacerExterne(std::u16string_view s, std::u16string* retire)
 {
     // The text is usually what it was with more at its end: the gap goes
     // there, and the common beginning is found by comparing blocks.
@@ -199,6 +209,8 @@ std::size_t TTexteMemo::RemplacerExterne(std::u16string_view s)
         q += 1 + (s[q] == u'\r' && q + 1 < s.size() && s[q + 1] == u'\n');
         ++i;
     }
+    if (retire)
+        *retire = Extraire(i, Taille());
     Supprimer(i, Taille());
     InsererExterne(i, s.substr(q));
     return i;

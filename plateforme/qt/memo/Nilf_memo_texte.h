@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,10 @@ public:
     void Copier(std::size_t debut, std::size_t fin, char16_t* dest) const;
     std::u16string Extraire(std::size_t debut, std::size_t fin) const;
 
+    // The text in order, '\n' line breaks, in pieces of at most `taille` code units (> 0) read
+    // in place on each side of the gap: f(piece) returns false to stop, and then so does this.
+    bool Parcourir(std::size_t taille, const std::function<bool(std::u16string_view)>& f) const;
+
     // Outside form: line breaks are "\r\n" (lone "\r" and "\n" are read as breaks too).
     std::u16string VersExterne() const;
     void InsererExterne(std::size_t i, std::u16string_view s);
@@ -64,8 +69,8 @@ public:
     void Supprimer(std::size_t debut, std::size_t fin);
     // Replaces the whole text by s. The common beginning stays in place (with
     // its wraps): only what differs after it is rewritten. Returns the length
-    // of that common beginning.
-    std::size_t RemplacerExterne(std::u16string_view s);
+    // of that common beginning; retire, when given, receives the text it replaced.
+    std::size_t RemplacerExterne(std::u16string_view s, std::u16string* retire = nullptr);
 
 private:
     // Calls f(start, length) for the pieces of [debut, fin) on each side of the gap.

@@ -444,7 +444,6 @@ TEST_F(Memo, ContextMenuEditsAndUndoes)
     EXPECT_FALSE(actions["Supprimer"]->isEnabled());
     actions["Annuler"]->trigger(); // both letters typed in a row go at once
     EXPECT_EQ(memo->Text(), u"abc");
-    EXPECT_FALSE(memo->PeutAnnuler());
 
     memo->Selectionner(0, 2);
     menu.reset(memo->CreerMenuContextuel(nullptr));
@@ -469,8 +468,19 @@ TEST_F(Memo, ContextMenuEditsAndUndoes)
         memo->Annuler();
     EXPECT_EQ(memo->Text(), u"abc");
     EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("ab"));
-    // The program's own changes cannot be undone.
+    // A line the program adds is a step of its own, undone first.
     memo->AjouterLigne(u"x");
+    EXPECT_EQ(memo->Text(), u"abc\r\nx\r\n");
+    menu.reset(memo->CreerMenuContextuel(nullptr));
+    for (QAction* a : menu->actions())
+        actions[Titre(a)] = a;
+    ASSERT_TRUE(actions["Annuler"]->isEnabled());
+    actions["Annuler"]->trigger();
+    EXPECT_EQ(memo->Text(), u"abc");
+    EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("ab"));
+    // So is the text it set, which gives back the memo as it started.
+    memo->Annuler();
+    EXPECT_EQ(memo->Text(), u"\r\n");
     EXPECT_FALSE(memo->PeutAnnuler());
 
     // A right click opens that menu where the mouse is.
@@ -505,6 +515,70 @@ TEST_F(Memo, AfterAResizeTheCaretsLineStaysInViewAndTheTextFillsTheView)
             }
         }
     }
+}
+
+TEST_F(Memo, AnEraseIsUndoneAfterTheResultsAppendedSince)
+{
+    const Texte resultats = u"\r\n2/3 = 1/2+1/6\r\n3/4 = 1/2+1/4\r\n";
+    const Texte nouveau = u"4/13 = 1/4+1/18+1/468\r\n";
+    // The window's ways of appending; a line first completes the last one.
+    const struct {
+        std::function<void()> ajouter;
+        Texte apres;
+    } cas[] = {
+        {[&] { memo->AjouterLigne(u"4/13 = 1/4+1/18+1/468"); }, u"q\r\n" + nouveau},
+        {[&] { memo->SetText(memo->Text() + nouveau); }, u"q" + nouveau},
+        {[&] { memo->AjouterTexte(nouveau); }, u"q" + nouveau},
+    };
+    for (const auto& c : cas) {
+        memo->SetText(resultats);
+        Touche(Qt::Key_A, Qt::ControlModifier);
+        Touche(Qt::Key_Q);
+        ASSERT_EQ(memo->Text(), u"q");
+        c.ajouter();
+        ASSERT_EQ(memo->Text(), c.apres);
+        Touche(Qt::Key_Backspace, Qt::AltModifier);
+        EXPECT_EQ(memo->Text(), u"q");
+        Touche(Qt::Key_Backspace, Qt::AltModifier);
+        EXPECT_EQ(memo->Text(), resultats);
+        EXPECT_EQ(memo->TexteSelectionne(), VersQString(resultats).replace(u"\r\n"_qs, u"\n"_qs));
+    }
+}
+
+TEST_F(Memo, UndoHistoryKeepsWithinItsBoundLatestStepFirst)
+{
+    // An append holds its range only, whatever its length.
+    const std::size_t avant = memo->OctetsAnnulations();
+    memo->AjouterTexte(Texte(1'000'000, u'7'));
+    EXPECT_LT(memo->OctetsAnnulations() - avant, 1000u);
+
+    // Texts of 40 000 characters (80 000 bytes) set, then erased, under a bound of 100 000
+    // bytes: the history keeps the latest erase and what came after the one before.
+    memo->DefinirLimiteAnnulations(100'000);
+    for (char16_t c : {u'a', u'b', u'c'}) {
+        memo->SetText(Texte(40'000, c));
+        memo->ToutSelectionner();
+        Touche(Qt::Key_Delete);
+    }
+    EXPECT_LE(memo->OctetsAnnulations(), 100'000u);
+    EXPECT_GT(memo->OctetsAnnulations(), 80'000u);
+    memo->Annuler();
+    EXPECT_EQ(memo->Text(), Texte(40'000, u'c'));
+    memo->Annuler();
+    EXPECT_EQ(memo->Text(), u"");
+    EXPECT_FALSE(memo->PeutAnnuler());
+    memo->Retablir();
+    EXPECT_EQ(memo->Text(), Texte(40'000, u'c'));
+
+    // A step larger than the bound is kept all the same, as the only one.
+    memo->SetText(Texte(40'000, u'd'));
+    memo->DefinirLimiteAnnulations(1000);
+    memo->ToutSelectionner();
+    Touche(Qt::Key_Delete);
+    EXPECT_GT(memo->OctetsAnnulations(), 80'000u);
+    memo->Annuler();
+    EXPECT_EQ(memo->Text(), Texte(40'000, u'd'));
+    EXPECT_FALSE(memo->PeutAnnuler());
 }
 
 TEST_F(Memo, FollowsTheWindowFont)

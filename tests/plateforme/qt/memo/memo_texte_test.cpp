@@ -51,6 +51,18 @@ TEST(TexteMemo, RandomEditsMatchAPlainString)
             const std::size_t a = alea() % (modele.size() + 1);
             const std::size_t b = a + alea() % (modele.size() - a + 1);
             ASSERT_EQ(std::u16string(t.Contigu(a, b), b - a), modele.substr(a, b - a));
+            // Read in pieces in place, on both sides of the gap wherever it is.
+            const std::size_t taille = 1 + alea() % 700;
+            std::u16string lu;
+            ASSERT_TRUE(t.Parcourir(taille, [&](std::u16string_view piece) {
+                EXPECT_TRUE(!piece.empty() && piece.size() <= taille);
+                lu += piece;
+                return true;
+            }));
+            ASSERT_EQ(lu, modele);
+            std::size_t pieces = 0;
+            EXPECT_EQ(t.Parcourir(1, [&](std::u16string_view) { return ++pieces < 2; }), modele.size() < 2);
+            EXPECT_EQ(pieces, std::min<std::size_t>(2, modele.size()));
         }
         ASSERT_EQ(t.Taille(), modele.size());
         ASSERT_NO_FATAL_FAILURE(VerifierParagraphes(t, modele));

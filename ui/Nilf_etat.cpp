@@ -1,0 +1,96 @@
+#include "Nilf_etat.h"
+
+#include <QLocale>
+
+#include "Nilf_chaines.h"
+#include "Nilf_texte_qt.h"
+
+namespace {
+
+constexpr int TexteEnCours = 103;
+constexpr int TexteArretDemande = 104;
+constexpr int TexteComplet = 105;
+constexpr int TexteArrete = 106;
+constexpr int TexteMemoire = 107;
+constexpr int AucunTerme = 130;
+constexpr int UnTerme = 131;
+constexpr int DesTermes = 132;
+constexpr int UnChiffre = 133;
+constexpr int DesChiffres = 134;
+
+constexpr std::size_t ChiffresEntiers = 16;  // longest number shown whole
+constexpr std::size_t ChiffresBout = 6;      // digits kept at each end of a longer one
+
+QString Raccourci(std::u16string_view nombre)
+{
+    if (nombre.size() <= ChiffresEntiers)
+        return VersQString(Texte(nombre));
+    return VersQString(Texte(nombre.substr(0, ChiffresBout))) + u'…'
+           + VersQString(Texte(nombre.substr(nombre.size() - ChiffresBout)));
+}
+
+QString Nombre(std::size_t n)
+{
+    return QLocale(QLocale::French).toString(static_cast<qulonglong>(n));
+}
+
+QString Texte1(int numero, const QString& a) { return VersQString(LoadStr(numero)).arg(a); }
+
+// "aucun terme", "1 terme de 7 chiffres", "27 termes, le dernier de 392 456 591 chiffres"
+// (0 and 1 take the singular in French).
+QString Termes(std::size_t termes, std::size_t chiffres)
+{
+    if (termes == 0)
+        return VersQString(LoadStr(AucunTerme));
+    const QString c = Texte1(chiffres <= 1 ? UnChiffre : DesChiffres, Nombre(chiffres));
+    if (termes == 1)
+        return Texte1(UnTerme, c);
+    return VersQString(LoadStr(DesTermes)).arg(Nombre(termes), c);
+}
+
+}  // namespace
+
+QString FractionCourte(const Texte& entete)
+{
+    std::u16string_view t(entete);
+    if (t.size() >= 3 && t.substr(t.size() - 3) == u" = ")
+        t.remove_suffix(3);
+    const std::size_t barre = t.find(u'/');
+    if (barre == std::u16string_view::npos)
+        return Raccourci(t);
+    return Raccourci(t.substr(0, barre)) + u'/' + Raccourci(t.substr(barre + 1));
+}
+
+QString Duree(std::int64_t ms)
+{
+    const QLocale fr(QLocale::French);
+    if (ms < 60'000)
+        return fr.toString(static_cast<double>(ms) / 1000, 'f', 1) + QStringLiteral(" s");
+    const std::int64_t s = ms / 1000;
+    if (s < 3600)
+        return QStringLiteral("%1 min %2 s").arg(s / 60).arg(s % 60, 2, 10, QChar(u'0'));
+    return QStringLiteral("%1 h %2 min").arg(s / 3600).arg(s / 60 % 60, 2, 10, QChar(u'0'));
+}
+
+QString TexteEtat(const TEtatCalcul& e)
+{
+    const QString fraction = FractionCourte(e.Entete);
+    const QString duree = Duree(e.Millisecondes);
+    int numero = TexteEnCours;
+    switch (e.Fin) {
+    case TFinCalcul::EnCours:
+        if (e.ArretDemande)
+            return VersQString(LoadStr(TexteArretDemande)).arg(fraction, duree);
+        break;
+    case TFinCalcul::Complet:
+        numero = TexteComplet;
+        break;
+    case TFinCalcul::Arrete:
+        numero = TexteArrete;
+        break;
+    case TFinCalcul::Memoire:
+        numero = TexteMemoire;
+        break;
+    }
+    return VersQString(LoadStr(numero)).arg(fraction, Termes(e.Termes, e.Chiffres), duree);
+}

@@ -1,0 +1,30 @@
+// The texts of the main window's status line, from the figures of a run.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+#include "Nilf_algo.h"
+#include "Nilf_texte.h"
+
+struct TEtatCalcul {
+    Texte Entete;                          // the run's header: num + "/" + den + " = "
+    std::size_t Termes = 0;                // terms found
+    std::size_t Chiffres = 0;              // digits of the latest (largest) denominator
+    std::int64_t Millisecondes = 0;        // since the run started, or the whole run once over
+    TFinCalcul Fin = TFinCalcul::EnCours;  // how it ended
+    bool ArretDemande = false;             // a stop asked for while it goes
+};
+
+// The line for a run in progress (texts 103, or 104 once a stop is asked for) or over
+// (105 complete, 106 stopped, 107 memory exhausted), with its terms and the digits of the
+// latest, the largest (130 to 134). Numbers grouped by thousands.
+QString TexteEtat(const TEtatCalcul& e);
+
+// The fraction of a header as the line shows it: a number of more than 16 digits keeps its
+// 6 first and 6 last digits around "…".
+QString FractionCourte(const Texte& entete);
+
+// "0,4 s", "12,3 s" under a minute; "2 min 05 s"; "1 h 02 min".
+QString Duree(std::int64_t millisecondes);
