@@ -75,7 +75,7 @@ void Nilfalgo::FinCalcul(TThread*)
             if (Terminated()) {
                 FenetreCalcul->AjouterLigne(LoadStr(MessageInterruption));
             } else {
-                FenetreCalcul->AfficherResultat(Resultat);
+                FenetreCalcul->AfficherResultat(std::move(Resultat));
                 if (FatalException())
                     FenetreCalcul->AjouterLigne(LoadStr(MessageMemoire));
             }

@@ -79,11 +79,19 @@ Texte TMemo::Text() const { return Doc.VersExterne(); }
 
 void TMemo::SetText(const Texte& texte) { ApresProgramme(Doc.RemplacerExterne(texte)); }
 
-void TMemo::AjouterTexte(const Texte& texte)
+void TMemo::AjouterTexte(std::u16string_view texte)
 {
     const std::size_t commun = Doc.Taille();
     Doc.InsererExterne(commun, texte);
     ApresProgramme(commun);
+}
+
+void TMemo::TronquerA(std::size_t debut)
+{
+    if (debut >= Doc.Taille())
+        return;
+    Doc.Supprimer(debut, Doc.Taille());
+    ApresProgramme(debut);
 }
 
 void TMemo::ApresProgramme(std::size_t commun)

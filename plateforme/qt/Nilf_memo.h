@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Nilf_memo_texte.h"
@@ -34,10 +35,17 @@ public:
     // Replaces the whole text; "\r\n", lone "\n" and lone "\r" are line breaks.
     // What it has in common with the previous text at its start costs a comparison only.
     void SetText(const Texte& texte);
-    // Appends texte as it is: SetText(Text() + texte), costing texte alone.
-    void AjouterTexte(const Texte& texte);
+    // Appends texte as it is: SetText(Text() + texte), costing texte alone. Either all of
+    // it is appended or, when memory fails (std::bad_alloc), the text stays as it was.
+    void AjouterTexte(std::u16string_view texte);
     // All three put the caret at the end of the text and show it, and forget
     // what could be undone.
+
+    // Makes room for n more characters at once, so that appending them costs no further
+    // growth of the text's storage. std::bad_alloc leaves the memo as it was.
+    void Reserver(std::size_t n) { Doc.Reserver(n); }
+    // Removes the characters from position `debut` to the end (an append taken back).
+    void TronquerA(std::size_t debut);
 
     std::size_t Taille() const { return Doc.Taille(); }
     std::size_t Curseur() const { return PosCurseur; }

@@ -1,5 +1,7 @@
 #include "Nilf_memo_tampon.h"
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -11,10 +13,16 @@ namespace {
 
 constexpr std::size_t Seuil = std::size_t{8} << 20; // bytes
 
+std::atomic<std::size_t> GLimite{SIZE_MAX};
+
 } // namespace
+
+void TTampon::RefuserAuDela(std::size_t octets) { GLimite.store(octets, std::memory_order_relaxed); }
 
 TTampon::TTampon(std::size_t n) : Octets(n * sizeof(char16_t))
 {
+    if (Octets > GLimite.load(std::memory_order_relaxed))
+        throw std::bad_alloc();
 #if defined(__linux__) && defined(MAP_POPULATE)
     if (Octets >= Seuil) {
         void* p = mmap(nullptr, Octets, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);

@@ -17,6 +17,10 @@ public:
     TTampon& operator=(const TTampon&) = delete;
 
     char16_t* get() const { return Donnees; }
+
+    // For tests: from now on a buffer of more than `octets` bytes is refused with
+    // std::bad_alloc, as when memory is exhausted (SIZE_MAX: no limit, the default).
+    static void RefuserAuDela(std::size_t octets);
     explicit operator bool() const { return Donnees != nullptr; }
 
 private:

@@ -102,11 +102,11 @@ void TTexteMemo::IndexerInsertion(std::size_t k, std::size_t n, const std::vecto
     Decaler(k + 1, static_cast<std::ptrdiff_t>(n));
     if (debuts.empty())
         return;
-    std::vector<Paragraphe> nouveaux(debuts.size());
+    // The room was made beforehand: inserting empty paragraphs allocates nothing.
+    const auto premier = Paragraphes.insert(Paragraphes.begin() + static_cast<std::ptrdiff_t>(k + 1),
+                                            debuts.size(), Paragraphe{});
     for (std::size_t j = 0; j < debuts.size(); ++j)
-        nouveaux[j].Debut = debuts[j];
-    Paragraphes.insert(Paragraphes.begin() + static_cast<std::ptrdiff_t>(k + 1),
-                       std::make_move_iterator(nouveaux.begin()), std::make_move_iterator(nouveaux.end()));
+        premier[static_cast<std::ptrdiff_t>(j)].Debut = debuts[j];
 }
 
 void TTexteMemo::InsererExterne(std::size_t i, std::u16string_view s)
@@ -116,6 +116,8 @@ void TTexteMemo::InsererExterne(std::size_t i, std::u16string_view s)
     const std::size_t k = ParaDe(i);
     Reserver(s.size());
     PlacerTrou(i);
+    // Everything that may fail comes before the text and its paragraphs change: the copy
+    // goes into the gap, which counts only once Debut moves past it.
     char16_t* const d0 = Tampon.get() + Debut;
     char16_t* d = d0;
     const char16_t* p = s.data();
@@ -131,6 +133,7 @@ void TTexteMemo::InsererExterne(std::size_t i, std::u16string_view s)
         debuts.push_back(i + static_cast<std::size_t>(d - d0));
         p = q + 1 + (*q == u'\r' && q + 1 < e && q[1] == u'\n');
     }
+    Paragraphes.reserve(Paragraphes.size() + debuts.size());
     const std::size_t n = static_cast<std::size_t>(d - d0);
     Debut += n;
     IndexerInsertion(k, n, debuts);

@@ -45,7 +45,11 @@ public:
 
     // Outside form: line breaks are "\r\n" (lone "\r" and "\n" are read as breaks too).
     std::u16string VersExterne() const;
+    // Either inserts all of s or, when memory fails (std::bad_alloc), leaves the text as it was.
     void InsererExterne(std::size_t i, std::u16string_view s);
+    // Room for n more code units, so that inserting that many allocates nothing more than the
+    // index of the paragraphs they begin. std::bad_alloc leaves the text as it was.
+    void Reserver(std::size_t n);
 
     // Edits with '\n' line breaks; the paragraphs they touch lose their wrap.
     // The text never holds a '\r': inserting it is inserting outside text.
@@ -61,7 +65,6 @@ private:
     template <class F>
     void Morceaux(std::size_t debut, std::size_t fin, F&& f) const;
     void PlacerTrou(std::size_t i);
-    void Reserver(std::size_t n); // room for n more code units in the gap
     void Decaler(std::size_t apres, std::ptrdiff_t delta);
     // Paragraph k got n code units at i; debuts: the starts of the paragraphs
     // they begin (the positions after their line breaks).
