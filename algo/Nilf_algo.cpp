@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Nilf_arret.h"
 #include "Nilf_chaines.h"
 
 TFenetreCalcul* FenetreCalcul = nullptr;
@@ -51,7 +52,9 @@ bool Nilfalgo::Etape()
 
 void Nilfalgo::Execute()
 {
-    // The first step is always made; a stop is seen between two steps.
+    // A stop is seen between two steps, and inside a long step (ArretDemande, which
+    // abandons it): FractionCourante then stays as the last completed step left it.
+    const arret::TSurveillance surveillance(&DrapeauTerminated());
     bool fini;
     do {
         fini = Etape();

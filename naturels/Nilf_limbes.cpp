@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Nilf_arret.h"
 #include "Nilf_groupes.h"
 #include "Nilf_ntt.h"
 #include "Nilf_seuils.h"
@@ -69,6 +70,8 @@ void MultiplierParTranches(const Limbe* a, std::size_t na, const Limbe* b, std::
     Zero(r, na + nb);
     std::vector<Limbe> t(tranche + nb);
     for (std::size_t s = 0; s < na; s += tranche) {
+        if (s != 0)
+            arret::Verifier();
         const std::size_t n = std::min(tranche, na - s);
         Multiplier(a + s, n, b, nb, t.data());
         Ajouter(r + s, na + nb - s, t.data(), Significatifs(t.data(), n + nb));
@@ -82,9 +85,11 @@ void MultiplierParTranches(const Limbe* a, std::size_t na, const Limbe* b, std::
 
 void DepuisCellules(const signed char* c, std::size_t n, Limbe* l)
 {
-    std::size_t k = 0;
-    for (; 9 * k + 9 <= n; ++k)
-        l[k] = Lire8(c + 9 * k) + static_cast<Limbe>(c[9 * k + 8]) * 100'000'000;
+    const std::size_t k = n / 9;
+    arret::ParBlocs(k, [&](std::size_t debut, std::size_t fin) {
+        for (std::size_t i = debut; i < fin; ++i)
+            l[i] = Lire8(c + 9 * i) + static_cast<Limbe>(c[9 * i + 8]) * 100'000'000;
+    });
     if (9 * k < n) {
         Limbe v = 0;
         for (std::size_t i = n; i > 9 * k; --i)
@@ -95,12 +100,14 @@ void DepuisCellules(const signed char* c, std::size_t n, Limbe* l)
 
 void VersCellules(const Limbe* l, signed char* c, std::size_t n)
 {
-    std::size_t k = 0;
-    for (; 9 * k + 9 <= n; ++k) {
-        const Limbe v = l[k];
-        Ecrire8(v % 100'000'000, c + 9 * k);
-        c[9 * k + 8] = static_cast<signed char>(v / 100'000'000);
-    }
+    const std::size_t k = n / 9;
+    arret::ParBlocs(k, [&](std::size_t debut, std::size_t fin) {
+        for (std::size_t i = debut; i < fin; ++i) {
+            const Limbe v = l[i];
+            Ecrire8(v % 100'000'000, c + 9 * i);
+            c[9 * i + 8] = static_cast<signed char>(v / 100'000'000);
+        }
+    });
     if (9 * k < n) {
         Limbe v = l[k];
         for (std::size_t i = 9 * k; i < n; ++i, v /= 10)

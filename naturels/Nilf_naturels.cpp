@@ -4,6 +4,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "Nilf_arret.h"
 #include "Nilf_exception.h"
 #include "Nilf_interne.h"
 
@@ -143,8 +144,10 @@ Texte Naturel::EnTexte() const
         return u"0";
     Texte texte(v.size(), u'0');
     const std::size_t n = v.size();
-    for (std::size_t i = 0; i < n; ++i)
-        texte[i] = static_cast<char16_t>(u'0' + v[n - 1 - i]);
+    arret::ParBlocs(n, [&](std::size_t debut, std::size_t fin) {
+        for (std::size_t i = debut; i < fin; ++i)
+            texte[i] = static_cast<char16_t>(u'0' + v[n - 1 - i]);
+    });
     return texte;
 }
 
@@ -174,16 +177,18 @@ Naturel Naturel::operator+(Naturel b) const
     Naturel somme(longue.size(), 0);
     TVecteur& s = *somme.FVecteur;
     int c = 0;
-    for (std::size_t i = 0; i < commun; ++i) {
-        int t = x[i] + y[i] + c;
-        c = t >= 10;
-        s[i] = static_cast<signed char>(c ? t - 10 : t);
-    }
-    for (std::size_t i = commun; i < longue.size(); ++i) {
-        int t = longue[i] + c;
-        c = t >= 10;
-        s[i] = static_cast<signed char>(c ? t - 10 : t);
-    }
+    arret::ParBlocs(longue.size(), [&](std::size_t debut, std::size_t fin) {
+        for (std::size_t i = debut; i < std::min(fin, commun); ++i) {
+            int t = x[i] + y[i] + c;
+            c = t >= 10;
+            s[i] = static_cast<signed char>(c ? t - 10 : t);
+        }
+        for (std::size_t i = std::max(debut, commun); i < fin; ++i) {
+            int t = longue[i] + c;
+            c = t >= 10;
+            s[i] = static_cast<signed char>(c ? t - 10 : t);
+        }
+    });
     if (c) {
         VerifierTaille(s.size() + 1);
         s.push_back(1);

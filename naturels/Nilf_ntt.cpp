@@ -26,6 +26,8 @@
 #include <system_error>
 #include <thread>
 
+#include "Nilf_arret.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #define NILF_AVX2 1
 #include <immintrin.h>
@@ -648,6 +650,7 @@ void Convoluer(int indice, const Limbe* x, std::size_t nx, const Limbe* y, std::
     const u32 echelle = static_cast<u32>(static_cast<u64>(pr.r2) * inverseT % pr.p);
     const Racines avant = TableDe(indice, false).Pour(T / 2);
     const Racines arriere = TableDe(indice, true).Pour(T / 2);
+    // A stop is seen between two transforms (tens of milliseconds at the longest).
 #ifdef NILF_AVX2
     if (avx2) {
         const Constantes k = ConstantesDe(pr);
@@ -658,10 +661,12 @@ void Convoluer(int indice, const Limbe* x, std::size_t nx, const Limbe* y, std::
         } else {
             ChargerAvx2(f, T, x, nx, echelle, pr);
             AvantAvx2(f, T, 0, avant, k);
+            arret::Verifier();
             ChargerAvx2(g, T, y, ny, pr.r1, pr);
             AvantAvx2(g, T, 0, avant, k);
             ProduitPointAvx2(f, g, T, pr);
         }
+        arret::Verifier();
         ArriereAvx2(f, T, 0, arriere, k);
         return;
     }
@@ -674,10 +679,12 @@ void Convoluer(int indice, const Limbe* x, std::size_t nx, const Limbe* y, std::
     } else {
         ChargerScalaire(f, T, x, nx, echelle, pr);
         AvantScalaire(f, T, 0, avant);
+        arret::Verifier();
         ChargerScalaire(g, T, y, ny, pr.r1, pr);
         AvantScalaire(g, T, 0, avant);
         ProduitPointScalaire(f, g, T, pr);
     }
+    arret::Verifier();
     ArriereScalaire(f, T, 0, arriere);
 }
 
@@ -796,24 +803,41 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
         }
     };
     // With two threads, each takes one prime; with one, it takes the third
-    // prime while this thread does the first two.
+    // prime while this thread does the first two. The threads watch this
+    // thread's stop flag; one that stops leaves its prime unfinished, and
+    // this thread, once every thread is joined, sees the same flag.
+    const std::atomic<bool>* const drapeau = arret::Drapeau;
+    const auto autre = [&](int i) {
+        const arret::TSurveillance surveillance(drapeau);
+        try {
+            premier(i);
+        } catch (const ArretDemande&) {
+        }
+    };
     std::thread autres[2];
     int lances = 0;
     try {
         if (fils >= 1)
-            autres[lances++] = std::thread([&] { premier(2); });
+            autres[lances++] = std::thread(autre, 2);
         if (fils >= 2)
-            autres[lances++] = std::thread([&] { premier(1); });
+            autres[lances++] = std::thread(autre, 1);
     } catch (const std::system_error&) {
         // No thread to be had: this thread does what is left.
     }
-    premier(0);
-    if (lances < 2)
-        premier(1);
-    if (lances < 1)
-        premier(2);
+    try {
+        premier(0);
+        if (lances < 2)
+            premier(1);
+        if (lances < 1)
+            premier(2);
+    } catch (...) {
+        for (int i = 0; i < lances; ++i)
+            autres[i].join();
+        throw;
+    }
     for (int i = 0; i < lances; ++i)
         autres[i].join();
+    arret::Verifier();
     Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r);
 }
 

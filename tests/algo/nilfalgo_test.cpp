@@ -114,6 +114,34 @@ TEST_F(CalculTest, AStopAfterTheLastStepHidesTheResult)
     EXPECT_EQ(Fenetre.Fins, 1);
 }
 
+TEST_F(CalculTest, AStopInsideALongProductAbandonsItsStep)
+{
+    // 16/35201 has 16 terms, the 15th of 55262 digits: the 15th step multiplies two numbers
+    // of about 55 000 digits by transforms, whose work space (about 190 kB) is the run's
+    // first allocation of 150 kB or more (the result so far is 110 kB then).
+    const std::vector<Texte> termes = Termes(u"16", u"35201");
+    ASSERT_EQ(termes.size(), 16u);
+    ASSERT_EQ(termes[14].size(), 55262u);
+    // Before step j, Num/Den = 16/35201 - 1/t_1 - ... - 1/t_(j-1), on the denominator
+    // 35201 t_1 ... t_(j-1).
+    Naturel num(16), den(35201);
+    for (std::size_t i = 0; i < 14; ++i) {
+        const Naturel t(termes[i]);
+        num = num * t - den;
+        den = den * t;
+    }
+
+    Allocations::Retenir(150'000);
+    Lancer(u"16", u"35201");
+    Allocations::AttendreRetenue();
+    AlgoEnCours->Terminate();
+    Allocations::Relacher();
+    Finir();
+    EXPECT_EQ(Fenetre.Memo, Texte(u"\r\n") + Interruption);
+    EXPECT_EQ(Valeur(FractionCourante.Num), Valeur(num));
+    EXPECT_EQ(Valeur(FractionCourante.Den), Valeur(den));
+}
+
 TEST_F(CalculTest, TogglingALaLigneBetweenTwoTermsChangesTheSeparatorsThatFollow)
 {
     const std::vector<Texte> termes = Termes(u"36", u"457");
