@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Nilf_arret.h"
+#include "Nilf_budget.h"
 #include "Nilf_chaines.h"
 
 TFenetreCalcul* FenetreCalcul = nullptr;
@@ -57,6 +58,8 @@ void Nilfalgo::Execute()
     const arret::TSurveillance surveillance(&DrapeauTerminated());
     bool fini;
     do {
+        if (!EtapePermise(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.size())))
+            throw BudgetDepasse();
         fini = Etape();
         const char16_t* separateur = Separateur(Resultat.empty());
         const Texte terme = Terme.EnTexte();

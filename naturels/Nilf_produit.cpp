@@ -11,7 +11,10 @@
 // one-digit product) cells, one more when that value needs it; the shifted
 // product has i + na cells, one more when a × b_i carries out of a's cells.
 // Over all i that is na + nb - 1 cells, or more when the value needs them:
-// a carry out of a × b_top already makes a × b >= 10^(na+nb-1).
+// a carry out of a × b_top already makes a × b >= 10^(na+nb-1). The value
+// has at most sa + sb digits (sa, sb: the operands' significant cells), so
+// the size check counts that many before any work: a product that could pass
+// the limit is refused at once, not after its work.
 Naturel Naturel::operator*(Naturel b) const
 {
     const TVecteur& x = *FVecteur;
@@ -24,6 +27,7 @@ Naturel Naturel::operator*(Naturel b) const
     const std::size_t sa = ChiffresSignificatifs(x), sb = ChiffresSignificatifs(y);
     if (sa == 0 || sb == 0)
         return Naturel(base, 0);
+    VerifierTaille(sa + sb);
 
     using limbes::Limbe;
     const std::size_t la = limbes::NbLimbes(sa), lb = limbes::NbLimbes(sb);
