@@ -161,10 +161,21 @@ const TTexteMemo::Paragraphe& TMemo::Enroule(std::size_t k)
         ++Generation;
     }
     auto& p = Doc.Para(k);
-    if (p.Generation != Generation) {
+    if (p.Generation == Generation && p.Prolonge) {
+        // Grown at its end: the wrap starts again from its last line.
+        const std::size_t debut = Doc.DebutPara(k) + (p.Coupures.empty() ? 0 : p.Coupures.back());
+        const std::size_t fin = Doc.FinPara(k);
+        std::vector<std::uint32_t> suite;
+        Enrouler(Doc.Contigu(debut, fin), fin - debut, LargeurEnroulement, *Chasse, suite);
+        const std::uint32_t decalage = static_cast<std::uint32_t>(debut - Doc.DebutPara(k));
+        for (std::uint32_t c : suite)
+            p.Coupures.push_back(c + decalage);
+        p.Prolonge = false;
+    } else if (p.Generation != Generation) {
         const std::size_t debut = Doc.DebutPara(k);
         const std::size_t fin = Doc.FinPara(k);
         Enrouler(Doc.Contigu(debut, fin), fin - debut, LargeurEnroulement, *Chasse, p.Coupures);
+        p.Prolonge = false;
         if (p.Coupures.capacity() > 2 * p.Coupures.size() + 64)
             p.Coupures.shrink_to_fit();
         p.Generation = Generation;

@@ -38,6 +38,24 @@ TTampon::TTampon(std::size_t n) : Octets(n * sizeof(char16_t))
         throw std::bad_alloc();
 }
 
+bool TTampon::Agrandir(std::size_t n)
+{
+#if defined(__linux__) && defined(MREMAP_MAYMOVE)
+    const std::size_t octets = n * sizeof(char16_t);
+    if (!Projete || octets <= Octets || octets > GLimite.load(std::memory_order_relaxed))
+        return false;
+    void* p = mremap(Donnees, Octets, octets, MREMAP_MAYMOVE);
+    if (p == MAP_FAILED)
+        return false;
+    Donnees = static_cast<char16_t*>(p);
+    Octets = octets;
+    return true;
+#else
+    (void)n;
+    return false;
+#endif
+}
+
 TTampon::~TTampon() { Liberer(); }
 
 TTampon& TTampon::operator=(TTampon&& autre) noexcept

@@ -17,6 +17,10 @@ public:
     TTampon& operator=(const TTampon&) = delete;
 
     char16_t* get() const { return Donnees; }
+    // Grows a mapped buffer to n code units in place or by moving its pages, its content
+    // kept at the same offsets and nothing copied; false (the buffer unchanged) when it is
+    // not mapped or the system refuses.
+    bool Agrandir(std::size_t n);
 
     // For tests: from now on a buffer of more than `octets` bytes is refused with
     // std::bad_alloc, as when memory is exhausted (SIZE_MAX: no limit, the default).

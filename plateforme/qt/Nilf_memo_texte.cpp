@@ -38,8 +38,15 @@ void TTexteMemo::Reserver(std::size_t n)
     // A small margin: a few edits more without moving everything, while the
     // buffer stays near two bytes per character.
     const std::size_t capacite = besoin + std::max<std::size_t>(4096, besoin / 8);
-    TTampon nouveau(capacite);
     const std::size_t queue = Capacite - Fin;
+    if (Tampon.Agrandir(capacite)) {
+        // The pages moved without a copy; only what follows the gap goes to the new end.
+        std::memmove(Tampon.get() + capacite - queue, Tampon.get() + Fin, queue * sizeof(char16_t));
+        Capacite = capacite;
+        Fin = capacite - queue;
+        return;
+    }
+    TTampon nouveau(capacite);
     if (Debut)
         std::memcpy(nouveau.get(), Tampon.get(), Debut * sizeof(char16_t));
     if (queue)
@@ -96,9 +103,13 @@ void TTexteMemo::Decaler(std::size_t apres, std::ptrdiff_t delta)
         Paragraphes[k].Debut += static_cast<std::size_t>(delta);
 }
 
-void TTexteMemo::IndexerInsertion(std::size_t k, std::size_t n, const std::vector<std::size_t>& debuts)
+void TTexteMemo::IndexerInsertion(std::size_t k, std::size_t n, const std::vector<std::size_t>& debuts,
+                                  bool fin)
 {
-    Paragraphes[k].Generation = 0;
+    if (fin && Paragraphes[k].Generation != 0)
+        Paragraphes[k].Prolonge = true;
+    else
+        Paragraphes[k].Generation = 0;
     Decaler(k + 1, static_cast<std::ptrdiff_t>(n));
     if (debuts.empty())
         return;
@@ -114,6 +125,7 @@ void TTexteMemo::InsererExterne(std::size_t i, std::u16string_view s)
     if (s.empty())
         return;
     const std::size_t k = ParaDe(i);
+    const bool fin = i == FinPara(k);
     Reserver(s.size());
     PlacerTrou(i);
     // Everything that may fail comes before the text and its paragraphs change: the copy
@@ -136,7 +148,7 @@ void TTexteMemo::InsererExterne(std::size_t i, std::u16string_view s)
     Paragraphes.reserve(Paragraphes.size() + debuts.size());
     const std::size_t n = static_cast<std::size_t>(d - d0);
     Debut += n;
-    IndexerInsertion(k, n, debuts);
+    IndexerInsertion(k, n, debuts, fin);
 }
 
 void TTexteMemo::Supprimer(std::size_t debut, std::size_t fin)

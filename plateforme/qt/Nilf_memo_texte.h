@@ -17,6 +17,9 @@ public:
     struct Paragraphe {
         std::size_t Debut = 0;
         std::uint32_t Generation = 0;        // 0: the wrap below is stale
+        // Text was only added at the end since the wrap was made: its lines before the
+        // last one still hold (a greedy wrap decides a break from what precedes it).
+        bool Prolonge = false;
         std::vector<std::uint32_t> Coupures; // offsets of the visual lines after the first
     };
 
@@ -67,8 +70,8 @@ private:
     void PlacerTrou(std::size_t i);
     void Decaler(std::size_t apres, std::ptrdiff_t delta);
     // Paragraph k got n code units at i; debuts: the starts of the paragraphs
-    // they begin (the positions after their line breaks).
-    void IndexerInsertion(std::size_t k, std::size_t n, const std::vector<std::size_t>& debuts);
+    // they begin (the positions after their line breaks); fin: i was its end.
+    void IndexerInsertion(std::size_t k, std::size_t n, const std::vector<std::size_t>& debuts, bool fin);
 
     TTampon Tampon;
     std::size_t Capacite = 0;
