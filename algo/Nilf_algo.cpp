@@ -63,12 +63,17 @@ void Nilfalgo::Execute()
         fini = Etape();
         const char16_t* separateur = Separateur(Resultat.empty());
         const Texte terme = Terme.EnTexte();
-        // Room first: then neither append can fail, and a term that memory
-        // cannot hold is left out whole.
-        Resultat.reserve(Resultat.size() + std::char_traits<char16_t>::length(separateur)
-                         + terme.size());
-        Resultat += separateur;
-        Resultat += terme;
+        // The text with the new term is made beside the old one, which it replaces once
+        // complete: a term that memory cannot hold, or a stop during the copy (seen between
+        // blocks of it), leaves the text as it was.
+        Texte suite;
+        suite.reserve(Resultat.size() + std::char_traits<char16_t>::length(separateur) + terme.size());
+        arret::ParBlocs(Resultat.size(), [&](std::size_t debut, std::size_t fin) {
+            suite.append(Resultat, debut, fin - debut);
+        });
+        suite += separateur;
+        suite += terme;
+        Resultat.swap(suite);
     } while (!fini && !Terminated());
 }
 

@@ -255,14 +255,20 @@ void MultiplierKaratsuba(const Limbe* a, std::size_t na, const Limbe* b, std::si
         Soustraire(d, h, y, ny);
         return inferieur;
     };
+    // A stop is seen between the passes over the halves (tens of milliseconds each at the
+    // longest, where Karatsuba splits products too long for one transform).
+    arret::Verifier();
     const bool negatif = ecart(a, h, a + h, na1, da) != ecart(b + h, nb1, b, h, db);
     Multiplier(da, h, db, h, z1);
     std::copy(r, r + 2 * h, milieu);
+    arret::Verifier();
     milieu[2 * h] = Ajouter(milieu, 2 * h, r + 2 * h, na1 + nb1);
+    arret::Verifier();
     if (negatif)
         Soustraire(milieu, 2 * h + 1, z1, 2 * h);
     else
         Ajouter(milieu, 2 * h + 1, z1, 2 * h);
+    arret::Verifier();
     Ajouter(r + h, na + nb - h, milieu, Significatifs(milieu, 2 * h + 1));
 }
 
