@@ -72,7 +72,9 @@ void Nilfalgo::Execute()
             suite.append(Resultat, debut, fin - debut);
         });
         suite += separateur;
-        suite += terme;
+        arret::ParBlocs(terme.size(), [&](std::size_t debut, std::size_t fin) {
+            suite.append(terme, debut, fin - debut);
+        });
         Resultat.swap(suite);
     } while (!fini && !Terminated());
 }

@@ -48,11 +48,18 @@ inline void Verifier()
         throw ArretDemande();
 }
 
-// Elements of a long loop between two checks: 2^22 cells or limbs take a few
+// Elements of a long loop between two checks: 2^20 cells or limbs take a few
 // milliseconds in the slowest loop that checks this way (a few ns each), so a
 // stop is seen well within a tenth of a second; a loop shorter than one block
 // never checks at all.
-constexpr std::size_t Bloc = std::size_t{1} << 22;
+constexpr std::size_t Bloc = std::size_t{1} << 20;
+
+// A check for a stretch of work over n elements: only from one block on.
+inline void VerifierSi(std::size_t n)
+{
+    if (n >= Bloc)
+        Verifier();
+}
 
 // f(debut, fin) over [0, n) block by block, with a check between two blocks.
 template <class F>

@@ -3,6 +3,7 @@
 #include "Nilf_limbes.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "Nilf_arret.h"
@@ -238,8 +239,9 @@ void MultiplierKaratsuba(const Limbe* a, std::size_t na, const Limbe* b, std::si
     const std::size_t na1 = na - h, nb1 = nb - h;
     Multiplier(a, h, b, h, r);
     Multiplier(a + h, na1, b + h, nb1, r + 2 * h);
-    std::vector<Limbe> t(6 * h + 1, 0);
-    Limbe* da = t.data();
+    // Every limb of the work space is written before it is read.
+    const std::unique_ptr<Limbe[]> t(new Limbe[6 * h + 1]);
+    Limbe* da = t.get();
     Limbe* db = da + h;
     Limbe* z1 = db + h;
     Limbe* milieu = z1 + 2 * h;
@@ -257,18 +259,18 @@ void MultiplierKaratsuba(const Limbe* a, std::size_t na, const Limbe* b, std::si
     };
     // A stop is seen between the passes over the halves (tens of milliseconds each at the
     // longest, where Karatsuba splits products too long for one transform).
-    arret::Verifier();
+    arret::VerifierSi(2 * h);
     const bool negatif = ecart(a, h, a + h, na1, da) != ecart(b + h, nb1, b, h, db);
     Multiplier(da, h, db, h, z1);
     std::copy(r, r + 2 * h, milieu);
-    arret::Verifier();
+    arret::VerifierSi(2 * h);
     milieu[2 * h] = Ajouter(milieu, 2 * h, r + 2 * h, na1 + nb1);
-    arret::Verifier();
+    arret::VerifierSi(2 * h);
     if (negatif)
         Soustraire(milieu, 2 * h + 1, z1, 2 * h);
     else
         Ajouter(milieu, 2 * h + 1, z1, 2 * h);
-    arret::Verifier();
+    arret::VerifierSi(2 * h);
     Ajouter(r + h, na + nb - h, milieu, Significatifs(milieu, 2 * h + 1));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 
 #include "Nilf_arret.h"
@@ -94,7 +95,12 @@ Naturel::Naturel(const Texte& texte) : FVecteur(new TVecteur())
 Naturel::Naturel(std::size_t n, signed char c) : FVecteur(nullptr)
 {
     VerifierTaille(n);
-    FVecteur = new TVecteur(n, c);
+    // Filled block by block: the first touch of a long vector's pages takes a while, and a
+    // stop is seen between two blocks.
+    std::unique_ptr<TVecteur> v(new TVecteur());
+    v->reserve(n);
+    arret::ParBlocs(n, [&](std::size_t, std::size_t fin) { v->resize(fin, c); });
+    FVecteur = v.release();
 }
 
 Naturel::Naturel(const Naturel& source, const char*) : FVecteur(nullptr)

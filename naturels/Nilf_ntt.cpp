@@ -218,6 +218,13 @@ inline void Racine(const Racines& r, std::size_t i, u32& w, u32& wt)
 // ---------------------------------------------------------------------------
 // Portable transforms
 
+// A stop is seen inside a long transform, at the levels of its recursion
+// whose blocks hold a few million values (some milliseconds of work each).
+inline void VerifierSiLong(std::size_t S)
+{
+    arret::VerifierSi(2 * S);
+}
+
 constexpr std::size_t BlocScalaire = 1 << 12;
 
 // Forward butterflies take and give values in [0, 4p) (Harvey): one
@@ -248,6 +255,7 @@ void AvantScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
         Racine(r, s, w, wt);
         for (std::size_t i = 0; i < h; ++i)
             Papillon(a[i], a[i + h], w, wt, r.p);
+        VerifierSiLong(S);
         AvantScalaire(a, h, 2 * s, r);
         AvantScalaire(a + h, h, 2 * s + 1, r);
         return;
@@ -268,6 +276,7 @@ void ArriereScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
     if (S > BlocScalaire) {
         const std::size_t h = S / 2;
         ArriereScalaire(a, h, 2 * s, r);
+        VerifierSiLong(S);
         ArriereScalaire(a + h, h, 2 * s + 1, r);
         Racine(r, s, w, wt);
         for (std::size_t i = 0; i < h; ++i)
@@ -535,8 +544,10 @@ CIBLE_AVX2 void AvantAvx2(u32* a, std::size_t S, std::size_t s, const Racines& r
     }
     const std::size_t q = S / 4;
     Radix4<false>(a, q, s, r, k);
-    for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i) {
+        VerifierSiLong(S);
         AvantAvx2(a + i * q, q, 4 * s + i, r, k);
+    }
 }
 
 CIBLE_AVX2 void ArriereAvx2(u32* a, std::size_t S, std::size_t s, const Racines& r,
@@ -547,8 +558,11 @@ CIBLE_AVX2 void ArriereAvx2(u32* a, std::size_t S, std::size_t s, const Racines&
         return;
     }
     const std::size_t q = S / 4;
-    for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i) {
+        VerifierSiLong(S);
         ArriereAvx2(a + i * q, q, 4 * s + i, r, k);
+    }
+    VerifierSiLong(S);
     Radix4<true>(a, q, s, r, k);
 }
 

@@ -3,6 +3,7 @@
 // b from the units up, would leave.
 #include <vector>
 
+#include "Nilf_arret.h"
 #include "Nilf_interne.h"
 #include "Nilf_limbes.h"
 
@@ -32,7 +33,11 @@ Naturel Naturel::operator*(Naturel b) const
     using limbes::Limbe;
     const std::size_t la = limbes::NbLimbes(sa), lb = limbes::NbLimbes(sb);
     const bool carre = &x == &y;
-    std::vector<Limbe> ea(la), eb(carre ? 0 : lb), produit(la + lb);
+    // Each fresh area costs its first touch of every page: a stop is seen between them.
+    std::vector<Limbe> ea(la), eb(carre ? 0 : lb);
+    arret::VerifierSi(la + lb);
+    std::vector<Limbe> produit(la + lb);
+    arret::VerifierSi(la + lb);
     limbes::DepuisCellules(x.data(), sa, ea.data());
     if (!carre)
         limbes::DepuisCellules(y.data(), sb, eb.data());
