@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -42,13 +43,19 @@ public:
         FChrono.start();
         FMinuterie.start();
     }
-    // The longest gap since the last call, in seconds.
+    // The longest gap since the last call, in seconds; the gap going on now (the one that
+    // holds the event just handled) counts for the next call.
     double Reprendre()
     {
         const double s = static_cast<double>(FPlusLong) / 1e9;
         FPlusLong = 0;
-        FDernier = FChrono.nsecsElapsed();
         return s;
+    }
+    // The same, the gap going on now included.
+    double Finir()
+    {
+        FPlusLong = std::max(FPlusLong, FChrono.nsecsElapsed() - FDernier);
+        return Reprendre();
     }
 
 private:
@@ -98,7 +105,7 @@ int main(int argc, char** argv)
                 const double calcul = pouls.Reprendre();
                 Attendre([] { return !Princeps->AjoutsEnAttente(); });
                 Princeps->Sortie->repaint();
-                std::printf("%.3f %.3f %zu %ld\n", calcul, pouls.Reprendre(), Princeps->Sortie->Taille(),
+                std::printf("%.3f %.3f %zu %ld\n", calcul, pouls.Finir(), Princeps->Sortie->Taille(),
                             LireStatutKio("VmHWM:"));
             } else {
                 Attendre([&] { return AlgoEnCours == nullptr || chrono.nsecsElapsed() / 1e9 >= moment; });
