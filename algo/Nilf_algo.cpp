@@ -1,5 +1,6 @@
 #include "Nilf_algo.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Nilf_arret.h"
@@ -63,19 +64,23 @@ void Nilfalgo::Execute()
         fini = Etape();
         const char16_t* separateur = Separateur(Resultat.empty());
         const Texte terme = Terme.EnTexte();
-        // The text with the new term is made beside the old one, which it replaces once
-        // complete: a term that memory cannot hold, or a stop during the copy (seen between
-        // blocks of it), leaves the text as it was.
-        Texte suite;
-        suite.reserve(Resultat.size() + std::char_traits<char16_t>::length(separateur) + terme.size());
-        arret::ParBlocs(Resultat.size(), [&](std::size_t debut, std::size_t fin) {
-            suite.append(Resultat, debut, fin - debut);
-        });
-        suite += separateur;
+        // Room first: then neither append can fail, and a term that memory cannot hold
+        // is left out whole. New room doubles the old, as the string's own growth would;
+        // the text is copied there in blocks, between which a stop is seen.
+        const std::size_t total =
+            Resultat.size() + std::char_traits<char16_t>::length(separateur) + terme.size();
+        if (total > Resultat.capacity()) {
+            Texte suite;
+            suite.reserve(std::max(total, 2 * Resultat.capacity()));
+            arret::ParBlocs(Resultat.size(), [&](std::size_t debut, std::size_t fin) {
+                suite.append(Resultat, debut, fin - debut);
+            });
+            Resultat.swap(suite);
+        }
+        Resultat += separateur;
         arret::ParBlocs(terme.size(), [&](std::size_t debut, std::size_t fin) {
-            suite.append(terme, debut, fin - debut);
+            Resultat.append(terme, debut, fin - debut);
         });
-        Resultat.swap(suite);
     } while (!fini && !Terminated());
 }
 

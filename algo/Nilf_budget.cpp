@@ -20,11 +20,11 @@ namespace {
 // cells (2n) replace them. Peak: 3n + 1.8n + 10.7n, rounded up to 16n.
 constexpr std::uint64_t OctetsProduitParChiffre = 16;
 // After the step the term's text (2 bytes a digit, n digits) is made, and the
-// result grows by it: its storage is reallocated, the old one (2 bytes a
-// character so far) and the new one (2 bytes a character, the term included)
-// both live during the copy: 2n + 2n + 2R beside what the step left.
+// result grows by it: when its storage is full, new storage of twice the old
+// capacity (at most 2R characters) or of R + n characters, whichever is more,
+// lives beside the old during the copy: 2n + max(4R, 2R + 2n) <= 4n + 4R.
 constexpr std::uint64_t OctetsTexteParChiffre = 4;
-constexpr std::uint64_t OctetsTexteParCaractere = 2;
+constexpr std::uint64_t OctetsTexteParCaractere = 4;
 // Showing the result: the memo keeps two bytes a character and a margin of
 // an eighth for growth, while the worker's text still exists. The headless
 // driver's output (UTF-8, one byte a digit) takes less.
