@@ -42,8 +42,9 @@ public:
     // what could be undone.
 
     // Makes room for n more characters at once, so that appending them costs no further
-    // growth of the text's storage. std::bad_alloc leaves the memo as it was.
-    void Reserver(std::size_t n) { Doc.Reserver(n); }
+    // growth of the text's storage; its pages are made as the text fills them, so that
+    // appending in slices spreads their cost. std::bad_alloc leaves the memo as it was.
+    void Reserver(std::size_t n) { Doc.Reserver(n, false); }
     // Removes the characters from position `debut` to the end (an append taken back).
     void TronquerA(std::size_t debut);
 

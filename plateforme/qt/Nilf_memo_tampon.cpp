@@ -19,13 +19,13 @@ std::atomic<std::size_t> GLimite{SIZE_MAX};
 
 void TTampon::RefuserAuDela(std::size_t octets) { GLimite.store(octets, std::memory_order_relaxed); }
 
-TTampon::TTampon(std::size_t n) : Octets(n * sizeof(char16_t))
+TTampon::TTampon(std::size_t n, bool peupler) : Octets(n * sizeof(char16_t))
 {
     if (Octets > GLimite.load(std::memory_order_relaxed))
         throw std::bad_alloc();
 #if defined(__linux__) && defined(MAP_POPULATE)
     if (Octets >= Seuil) {
-        void* p = mmap(nullptr, Octets, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        void* p = mmap(nullptr, Octets, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | (peupler ? MAP_POPULATE : 0), -1, 0);
         if (p != MAP_FAILED) {
             Donnees = static_cast<char16_t*>(p);
             Projete = true;

@@ -9,7 +9,9 @@
 class TTampon {
 public:
     TTampon() = default;
-    explicit TTampon(std::size_t n);
+    // peupler: a mapped buffer gets all its pages at once; otherwise each page is made when
+    // first written (which spreads the cost over a long append made in slices).
+    explicit TTampon(std::size_t n, bool peupler = true);
     ~TTampon();
     TTampon(TTampon&& autre) noexcept { *this = std::move(autre); }
     TTampon& operator=(TTampon&& autre) noexcept;

@@ -29,7 +29,7 @@ void TTexteMemo::PlacerTrou(std::size_t i)
     }
 }
 
-void TTexteMemo::Reserver(std::size_t n)
+void TTexteMemo::Reserver(std::size_t n, bool peupler)
 {
     if (Fin - Debut >= n)
         return;
@@ -46,7 +46,7 @@ void TTexteMemo::Reserver(std::size_t n)
         Fin = capacite - queue;
         return;
     }
-    TTampon nouveau(capacite);
+    TTampon nouveau(capacite, peupler);
     if (Debut)
         std::memcpy(nouveau.get(), Tampon.get(), Debut * sizeof(char16_t));
     if (queue)

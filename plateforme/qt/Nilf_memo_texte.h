@@ -52,7 +52,8 @@ public:
     void InsererExterne(std::size_t i, std::u16string_view s);
     // Room for n more code units, so that inserting that many allocates nothing more than the
     // index of the paragraphs they begin. std::bad_alloc leaves the text as it was.
-    void Reserver(std::size_t n);
+    // peupler: as for TTampon.
+    void Reserver(std::size_t n, bool peupler = true);
 
     // Edits with '\n' line breaks; the paragraphs they touch lose their wrap.
     // The text never holds a '\r': inserting it is inserting outside text.
