@@ -1,7 +1,10 @@
 #include "Nilf_algo.h"
 
+#include <algorithm>
 #include <string>
 
+#include "Nilf_arret.h"
+#include "Nilf_budget.h"
 #include "Nilf_chaines.h"
 
 TFenetreCalcul* FenetreCalcul = nullptr;
@@ -55,18 +58,33 @@ bool Nilfalgo::Etape()
 
 void Nilfalgo::Execute()
 {
-    // The first step is always made; a stop is seen between two steps.
+    // A stop is seen between two steps, and inside a long step (ArretDemande, which
+    // abandons it): FractionCourante then stays as the last completed step left it.
+    const arret::TSurveillance surveillance(&DrapeauTerminated());
     bool fini;
     do {
+        if (!EtapePermise(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.size())))
+            throw BudgetDepasse();
         fini = Etape();
         const char16_t* separateur = Separateur(Resultat.empty());
         const Texte terme = Terme.EnTexte();
-        // Room first: then neither append can fail, and a term that memory
-        // cannot hold is left out whole.
-        Resultat.reserve(Resultat.size() + std::char_traits<char16_t>::length(separateur)
-                         + terme.size());
+        // Room first: then neither append can fail, and a term that memory cannot hold
+        // is left out whole. New room doubles the old, as the string's own growth would;
+        // the text is copied there in blocks, between which a stop is seen.
+        const std::size_t total =
+            Resultat.size() + std::char_traits<char16_t>::length(separateur) + terme.size();
+        if (total > Resultat.capacity()) {
+            Texte suite;
+            suite.reserve(std::max(total, 2 * Resultat.capacity()));
+            arret::ParBlocs(Resultat.size(), [&](std::size_t debut, std::size_t fin) {
+                suite.append(Resultat, debut, fin - debut);
+            });
+            Resultat.swap(suite);
+        }
         Resultat += separateur;
-        Resultat += terme;
+        arret::ParBlocs(terme.size(), [&](std::size_t debut, std::size_t fin) {
+            Resultat.append(terme, debut, fin - debut);
+        });
         // Figures only, for the window's timer: relaxed stores, nothing else waits on them.
         Progression.ChiffresTerme.store(terme.size(), std::memory_order_relaxed);
         Progression.Termes.fetch_add(1, std::memory_order_relaxed);
@@ -85,7 +103,7 @@ void Nilfalgo::FinCalcul(TThread*)
             if (Terminated()) {
                 FenetreCalcul->AjouterLigne(LoadStr(MessageInterruption));
             } else {
-                FenetreCalcul->AfficherResultat(Resultat);
+                FenetreCalcul->AfficherResultat(std::move(Resultat));
                 if (FatalException())
                     FenetreCalcul->AjouterLigne(LoadStr(MessageMemoire));
             }

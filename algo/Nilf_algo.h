@@ -12,7 +12,7 @@ class TFenetreCalcul {
 public:
     virtual ~TFenetreCalcul() = default;
     virtual void AjouterLigne(const Texte& ligne) = 0;     // the memo's add-a-line
-    virtual void AfficherResultat(const Texte& r) = 0;     // Entete + r + "\r\n" appended
+    virtual void AfficherResultat(Texte r) = 0;            // Entete + r + "\r\n" appended; r handed over
     virtual void CalculTermine() {}   // called by FinCalcul last, after AlgoEnCours became null
 };
 

@@ -6,7 +6,13 @@
 # whole window from F9 to the result of 22/26753 on the screen beside the GMP
 # peer of bench/decompose. Then the edit box (TEdit) beside a QLineEdit whose
 # length limit is raised, holding 10^6 and 10^7 digits: paste, keys, caret
-# moves, repaint, memory per character. Offscreen platform.
+# moves, repaint, memory per character. Then the window during 27/18294823 (27 terms, the last of
+# 392 million digits, about half a minute): Ctrl+Z and close at random
+# moments (median and maximum of NILFRAC_BENCH_ARRETS stops each, default 5;
+# target 0.2 s), the longest the event loop stood still while the result went
+# into the memo (target 0.5 s), and the window's peak memory beside the
+# headless driver's. NILFRAC_BENCH_REACTIVITE=0 leaves that part out.
+# Offscreen platform.
 # NILFRAC_BENCH_FOIS: runs of each memo or edit box case (median; default 3);
 # NILFRAC_BENCH_DELAI_PAIR: seconds after which a QPlainTextEdit or QLineEdit
 # case is stopped and shown as "> N s" (default 15 and 90).
@@ -19,7 +25,44 @@ for p in nilfrac-memo nilfrac-edit; do
         exit 1
     fi
 done
+export QT_QPA_PLATFORM=offscreen
 code=0
-QT_QPA_PLATFORM=offscreen "$b/nilfrac-memo" || code=1
-QT_QPA_PLATFORM=offscreen "$b/nilfrac-edit" || code=1
+"$b/nilfrac-memo" || code=1
+"$b/nilfrac-edit" || code=1
+[ "${NILFRAC_BENCH_REACTIVITE:-1}" = 0 ] && exit $code
+
+num=27
+den=18294823
+arrets=${NILFRAC_BENCH_ARRETS:-5}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT INT TERM
+# mediane_max FICHIER: "median max" of the numbers in FICHIER, one a line.
+mediane_max() {
+    sort -n "$1" | awk '{ v[NR] = $1 } END { if (NR == 0) { print "- -"; exit }
+        printf "%.3f %.3f", (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[NR] }'
+}
+echo
+echo "Fenêtre pendant $num/$den (secondes ; cible : arrêt et fermeture <= 0,2, affichage <= 0,5)"
+printf '%-30s %9s %9s %6s\n' mesure médiane max fois
+for mode in arret fermeture; do
+    : >"$tmp/$mode"
+    i=0
+    while [ "$i" -lt "$arrets" ]; do
+        "$b/nilfrac-reactivite" "$mode" "$num" "$den" 25 2>/dev/null | grep -E '^[0-9.]+$' >>"$tmp/$mode" || true
+        i=$((i + 1))
+    done
+    set -- $(mediane_max "$tmp/$mode")
+    case $mode in arret) nom="Ctrl+Z jusqu'à la ligne 301" ;; *) nom="fermeture pendant le calcul" ;; esac
+    printf '%-30s %9s %9s %6s\n' "$nom" "$1" "$2" "$(wc -l <"$tmp/$mode")"
+done
+read -r gel_calcul gel_affichage caracteres pic_fenetre <<EOF_
+$("$b/nilfrac-reactivite" affichage "$num" "$den" 2>/dev/null | tail -n 1)
+EOF_
+printf '%-30s %9s\n' "plus long gel pendant le calcul" "$gel_calcul"
+printf '%-30s %9s   (%s caractères)\n' "plus long gel à l'affichage" "$gel_affichage" "$caracteres"
+read -r t pic_pilote statut <<EOF_
+$("$b/nilfrac-mesure" 600 "$tmp/sortie" "$b/nilfrac-decompose" "$num" "$den" 2>/dev/null)
+EOF_
+echo "Mémoire de pointe : fenêtre $((pic_fenetre / 1024)) Mio, nilfrac-decompose $((pic_pilote / 1024)) Mio," \
+    "rapport $(awk -v a="$pic_fenetre" -v b="$pic_pilote" 'BEGIN { printf "%.2f", a / b }')"
 exit $code

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Nilf_arret.h"
 #include "Nilf_exception.h"
 #include "Nilf_groupes.h"
 #include "Nilf_interne.h"
@@ -105,9 +106,13 @@ _div_t<Naturel, Naturel> DiviserParMot(const TVecteur& a, std::size_t n, u64 d)
         for (std::size_t i = pos; i < n; ++i, v /= 10)
             q[i] = static_cast<signed char>(v % 10);
     }
-    while (pos > 0) {
+    for (std::size_t bloc = 0; pos > 0;) {
         pos -= Groupe;
         Ecrire16(diviseur.Etape(r, Lire16(c + pos)), q + pos);
+        if (++bloc == arret::Bloc / Groupe && pos > 0) {
+            bloc = 0;
+            arret::Verifier();
+        }
     }
     quot.Normaliser();
     r = diviseur.Reste(r);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Nilf_arret.h"
 #include "Nilf_limbes.h"
 #include "Nilf_seuils.h"
 
@@ -68,7 +69,14 @@ void AjouterUn(Nombre& x)
 void DiviserNormalise(Limbe* u, std::size_t n, const Limbe* v, std::size_t m, Limbe* q)
 {
     const u64 v1 = v[m - 1], v2 = v[m - 2];
+    // A check every arret::Bloc limbs of work, roughly.
+    const std::size_t parControle = arret::Bloc / m + 1;
+    std::size_t jusquAuControle = parControle;
     for (std::size_t j = n - m + 1; j-- > 0;) {
+        if (--jusquAuControle == 0) {
+            jusquAuControle = parControle;
+            arret::Verifier();
+        }
         const u64 num = static_cast<u64>(u[j + m]) * Base + u[j + m - 1];
         u64 qh = num / v1;
         u64 rh = num - qh * v1;

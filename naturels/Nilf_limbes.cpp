@@ -3,8 +3,10 @@
 #include "Nilf_limbes.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
+#include "Nilf_arret.h"
 #include "Nilf_groupes.h"
 #include "Nilf_ntt.h"
 #include "Nilf_seuils.h"
@@ -69,6 +71,8 @@ void MultiplierParTranches(const Limbe* a, std::size_t na, const Limbe* b, std::
     Zero(r, na + nb);
     std::vector<Limbe> t(tranche + nb);
     for (std::size_t s = 0; s < na; s += tranche) {
+        if (s != 0)
+            arret::Verifier();
         const std::size_t n = std::min(tranche, na - s);
         Multiplier(a + s, n, b, nb, t.data());
         Ajouter(r + s, na + nb - s, t.data(), Significatifs(t.data(), n + nb));
@@ -82,9 +86,11 @@ void MultiplierParTranches(const Limbe* a, std::size_t na, const Limbe* b, std::
 
 void DepuisCellules(const signed char* c, std::size_t n, Limbe* l)
 {
-    std::size_t k = 0;
-    for (; 9 * k + 9 <= n; ++k)
-        l[k] = Lire8(c + 9 * k) + static_cast<Limbe>(c[9 * k + 8]) * 100'000'000;
+    const std::size_t k = n / 9;
+    arret::ParBlocs(k, [&](std::size_t debut, std::size_t fin) {
+        for (std::size_t i = debut; i < fin; ++i)
+            l[i] = Lire8(c + 9 * i) + static_cast<Limbe>(c[9 * i + 8]) * 100'000'000;
+    });
     if (9 * k < n) {
         Limbe v = 0;
         for (std::size_t i = n; i > 9 * k; --i)
@@ -95,12 +101,14 @@ void DepuisCellules(const signed char* c, std::size_t n, Limbe* l)
 
 void VersCellules(const Limbe* l, signed char* c, std::size_t n)
 {
-    std::size_t k = 0;
-    for (; 9 * k + 9 <= n; ++k) {
-        const Limbe v = l[k];
-        Ecrire8(v % 100'000'000, c + 9 * k);
-        c[9 * k + 8] = static_cast<signed char>(v / 100'000'000);
-    }
+    const std::size_t k = n / 9;
+    arret::ParBlocs(k, [&](std::size_t debut, std::size_t fin) {
+        for (std::size_t i = debut; i < fin; ++i) {
+            const Limbe v = l[i];
+            Ecrire8(v % 100'000'000, c + 9 * i);
+            c[9 * i + 8] = static_cast<signed char>(v / 100'000'000);
+        }
+    });
     if (9 * k < n) {
         Limbe v = l[k];
         for (std::size_t i = 9 * k; i < n; ++i, v /= 10)
@@ -231,8 +239,9 @@ void MultiplierKaratsuba(const Limbe* a, std::size_t na, const Limbe* b, std::si
     const std::size_t na1 = na - h, nb1 = nb - h;
     Multiplier(a, h, b, h, r);
     Multiplier(a + h, na1, b + h, nb1, r + 2 * h);
-    std::vector<Limbe> t(6 * h + 1, 0);
-    Limbe* da = t.data();
+    // Every limb of the work space is written before it is read.
+    const std::unique_ptr<Limbe[]> t(new Limbe[6 * h + 1]);
+    Limbe* da = t.get();
     Limbe* db = da + h;
     Limbe* z1 = db + h;
     Limbe* milieu = z1 + 2 * h;
@@ -248,14 +257,20 @@ void MultiplierKaratsuba(const Limbe* a, std::size_t na, const Limbe* b, std::si
         Soustraire(d, h, y, ny);
         return inferieur;
     };
+    // A stop is seen between the passes over the halves (tens of milliseconds each at the
+    // longest, where Karatsuba splits products too long for one transform).
+    arret::VerifierSi(2 * h);
     const bool negatif = ecart(a, h, a + h, na1, da) != ecart(b + h, nb1, b, h, db);
     Multiplier(da, h, db, h, z1);
     std::copy(r, r + 2 * h, milieu);
+    arret::VerifierSi(2 * h);
     milieu[2 * h] = Ajouter(milieu, 2 * h, r + 2 * h, na1 + nb1);
+    arret::VerifierSi(2 * h);
     if (negatif)
         Soustraire(milieu, 2 * h + 1, z1, 2 * h);
     else
         Ajouter(milieu, 2 * h + 1, z1, 2 * h);
+    arret::VerifierSi(2 * h);
     Ajouter(r + h, na + nb - h, milieu, Significatifs(milieu, 2 * h + 1));
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 
+#include "Nilf_arret.h"
 #include "Nilf_exception.h"
 #include "Nilf_interne.h"
 
@@ -93,7 +95,12 @@ Naturel::Naturel(const Texte& texte) : FVecteur(new TVecteur())
 Naturel::Naturel(std::size_t n, signed char c) : FVecteur(nullptr)
 {
     VerifierTaille(n);
-    FVecteur = new TVecteur(n, c);
+    // Filled block by block: the first touch of a long vector's pages takes a while, and a
+    // stop is seen between two blocks.
+    std::unique_ptr<TVecteur> v(new TVecteur());
+    v->reserve(n);
+    arret::ParBlocs(n, [&](std::size_t, std::size_t fin) { v->resize(fin, c); });
+    FVecteur = v.release();
 }
 
 Naturel::Naturel(const Naturel& source, const char*) : FVecteur(nullptr)
@@ -143,8 +150,10 @@ Texte Naturel::EnTexte() const
         return u"0";
     Texte texte(v.size(), u'0');
     const std::size_t n = v.size();
-    for (std::size_t i = 0; i < n; ++i)
-        texte[i] = static_cast<char16_t>(u'0' + v[n - 1 - i]);
+    arret::ParBlocs(n, [&](std::size_t debut, std::size_t fin) {
+        for (std::size_t i = debut; i < fin; ++i)
+            texte[i] = static_cast<char16_t>(u'0' + v[n - 1 - i]);
+    });
     return texte;
 }
 
@@ -174,16 +183,18 @@ Naturel Naturel::operator+(Naturel b) const
     Naturel somme(longue.size(), 0);
     TVecteur& s = *somme.FVecteur;
     int c = 0;
-    for (std::size_t i = 0; i < commun; ++i) {
-        int t = x[i] + y[i] + c;
-        c = t >= 10;
-        s[i] = static_cast<signed char>(c ? t - 10 : t);
-    }
-    for (std::size_t i = commun; i < longue.size(); ++i) {
-        int t = longue[i] + c;
-        c = t >= 10;
-        s[i] = static_cast<signed char>(c ? t - 10 : t);
-    }
+    arret::ParBlocs(longue.size(), [&](std::size_t debut, std::size_t fin) {
+        for (std::size_t i = debut; i < std::min(fin, commun); ++i) {
+            int t = x[i] + y[i] + c;
+            c = t >= 10;
+            s[i] = static_cast<signed char>(c ? t - 10 : t);
+        }
+        for (std::size_t i = std::max(debut, commun); i < fin; ++i) {
+            int t = longue[i] + c;
+            c = t >= 10;
+            s[i] = static_cast<signed char>(c ? t - 10 : t);
+        }
+    });
     if (c) {
         VerifierTaille(s.size() + 1);
         s.push_back(1);

@@ -67,6 +67,8 @@ public:
     // the units up, MultiplierChiffre(*this, b_i) shifted by i cells: with na
     // and nb cells, max(na + nb - 1, digits of the value) cells, so a zero a
     // times a b of nb cells gives nb - 1 zero cells, and an empty b none.
+    // Refused before any work (TailleExcessive) when the value could pass
+    // TailleMaximale(): when the operands' significant digits add up to more.
     // Neither operand is normalised or changed. Schoolbook on limbs of nine
     // digits, Karatsuba, then from about 3500 digits number-theoretic
     // transforms (n log n), whose three primes run on threads of their own

@@ -26,6 +26,8 @@
 #include <system_error>
 #include <thread>
 
+#include "Nilf_arret.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #define NILF_AVX2 1
 #include <immintrin.h>
@@ -216,6 +218,13 @@ inline void Racine(const Racines& r, std::size_t i, u32& w, u32& wt)
 // ---------------------------------------------------------------------------
 // Portable transforms
 
+// A stop is seen inside a long transform, at the levels of its recursion
+// whose blocks hold a few million values (some milliseconds of work each).
+inline void VerifierSiLong(std::size_t S)
+{
+    arret::VerifierSi(2 * S);
+}
+
 constexpr std::size_t BlocScalaire = 1 << 12;
 
 // Forward butterflies take and give values in [0, 4p) (Harvey): one
@@ -246,6 +255,7 @@ void AvantScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
         Racine(r, s, w, wt);
         for (std::size_t i = 0; i < h; ++i)
             Papillon(a[i], a[i + h], w, wt, r.p);
+        VerifierSiLong(S);
         AvantScalaire(a, h, 2 * s, r);
         AvantScalaire(a + h, h, 2 * s + 1, r);
         return;
@@ -266,6 +276,7 @@ void ArriereScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
     if (S > BlocScalaire) {
         const std::size_t h = S / 2;
         ArriereScalaire(a, h, 2 * s, r);
+        VerifierSiLong(S);
         ArriereScalaire(a + h, h, 2 * s + 1, r);
         Racine(r, s, w, wt);
         for (std::size_t i = 0; i < h; ++i)
@@ -533,8 +544,10 @@ CIBLE_AVX2 void AvantAvx2(u32* a, std::size_t S, std::size_t s, const Racines& r
     }
     const std::size_t q = S / 4;
     Radix4<false>(a, q, s, r, k);
-    for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i) {
+        VerifierSiLong(S);
         AvantAvx2(a + i * q, q, 4 * s + i, r, k);
+    }
 }
 
 CIBLE_AVX2 void ArriereAvx2(u32* a, std::size_t S, std::size_t s, const Racines& r,
@@ -545,8 +558,11 @@ CIBLE_AVX2 void ArriereAvx2(u32* a, std::size_t S, std::size_t s, const Racines&
         return;
     }
     const std::size_t q = S / 4;
-    for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i) {
+        VerifierSiLong(S);
         ArriereAvx2(a + i * q, q, 4 * s + i, r, k);
+    }
+    VerifierSiLong(S);
     Radix4<true>(a, q, s, r, k);
 }
 
@@ -648,6 +664,7 @@ void Convoluer(int indice, const Limbe* x, std::size_t nx, const Limbe* y, std::
     const u32 echelle = static_cast<u32>(static_cast<u64>(pr.r2) * inverseT % pr.p);
     const Racines avant = TableDe(indice, false).Pour(T / 2);
     const Racines arriere = TableDe(indice, true).Pour(T / 2);
+    // A stop is seen between two transforms (tens of milliseconds at the longest).
 #ifdef NILF_AVX2
     if (avx2) {
         const Constantes k = ConstantesDe(pr);
@@ -658,10 +675,12 @@ void Convoluer(int indice, const Limbe* x, std::size_t nx, const Limbe* y, std::
         } else {
             ChargerAvx2(f, T, x, nx, echelle, pr);
             AvantAvx2(f, T, 0, avant, k);
+            arret::Verifier();
             ChargerAvx2(g, T, y, ny, pr.r1, pr);
             AvantAvx2(g, T, 0, avant, k);
             ProduitPointAvx2(f, g, T, pr);
         }
+        arret::Verifier();
         ArriereAvx2(f, T, 0, arriere, k);
         return;
     }
@@ -674,10 +693,12 @@ void Convoluer(int indice, const Limbe* x, std::size_t nx, const Limbe* y, std::
     } else {
         ChargerScalaire(f, T, x, nx, echelle, pr);
         AvantScalaire(f, T, 0, avant);
+        arret::Verifier();
         ChargerScalaire(g, T, y, ny, pr.r1, pr);
         AvantScalaire(g, T, 0, avant);
         ProduitPointScalaire(f, g, T, pr);
     }
+    arret::Verifier();
     ArriereScalaire(f, T, 0, arriere);
 }
 
@@ -704,22 +725,24 @@ void Recomposer(const u32* c1, const u32* c2, const u32* c3, std::size_t nc, Lim
     constexpr u64 P12Haut = P12 / Base;  // P12 = P12Haut 10^9 + P12Bas
     constexpr u64 P12Bas = P12 % Base;
     u64 retenue = 0;
-    for (std::size_t i = 0; i < nc; ++i) {
-        const u32 x1 = Reduire(c1[i], P1);
-        const u32 x2 = Reduire(c2[i], P2);
-        const u32 x3 = Reduire(c3[i], P3);
-        // t2 = (x2 - x1) / P1 mod P2
-        const u32 t2 = Reduire(Mont(x2 + P2 - Reduire(x1, P2), Inv12, inv12t, P2), P2);
-        const u64 y = x1 + u64{P1} * t2;  // the coefficient mod P1 P2
-        // t3 = (x3 - y) / (P1 P2) mod P3, from y mod P3 = x1 + P1 t2 mod P3
-        const u32 y3 = Mont(x1, Un3, un3t, P3) + Mont(t2, P1m3, p1m3t, P3);  // (0, 4 P3)
-        const u32 t3 = Reduire(Mont(x3 + 4 * P3 - y3, Inv123, inv123t, P3), P3);
-        // coefficient = y + t3 P12 < P1 P2 P3 < 2^86
-        const u64 s = y + t3 * P12Bas + retenue;
-        const u64 q = s / Base;
-        r[i] = static_cast<Limbe>(s - q * Base);
-        retenue = q + t3 * P12Haut;
-    }
+    arret::ParBlocs(nc, [&](std::size_t debut, std::size_t fin) {
+        for (std::size_t i = debut; i < fin; ++i) {
+            const u32 x1 = Reduire(c1[i], P1);
+            const u32 x2 = Reduire(c2[i], P2);
+            const u32 x3 = Reduire(c3[i], P3);
+            // t2 = (x2 - x1) / P1 mod P2
+            const u32 t2 = Reduire(Mont(x2 + P2 - Reduire(x1, P2), Inv12, inv12t, P2), P2);
+            const u64 y = x1 + u64{P1} * t2;  // the coefficient mod P1 P2
+            // t3 = (x3 - y) / (P1 P2) mod P3, from y mod P3 = x1 + P1 t2 mod P3
+            const u32 y3 = Mont(x1, Un3, un3t, P3) + Mont(t2, P1m3, p1m3t, P3);  // (0, 4 P3)
+            const u32 t3 = Reduire(Mont(x3 + 4 * P3 - y3, Inv123, inv123t, P3), P3);
+            // coefficient = y + t3 P12 < P1 P2 P3 < 2^86
+            const u64 s = y + t3 * P12Bas + retenue;
+            const u64 q = s / Base;
+            r[i] = static_cast<Limbe>(s - q * Base);
+            retenue = q + t3 * P12Haut;
+        }
+    });
     r[nc] = static_cast<Limbe>(retenue);
 }
 
@@ -796,24 +819,41 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
         }
     };
     // With two threads, each takes one prime; with one, it takes the third
-    // prime while this thread does the first two.
+    // prime while this thread does the first two. The threads watch this
+    // thread's stop flag; one that stops leaves its prime unfinished, and
+    // this thread, once every thread is joined, sees the same flag.
+    const std::atomic<bool>* const drapeau = arret::Drapeau;
+    const auto autre = [&](int i) {
+        const arret::TSurveillance surveillance(drapeau);
+        try {
+            premier(i);
+        } catch (const ArretDemande&) {
+        }
+    };
     std::thread autres[2];
     int lances = 0;
     try {
         if (fils >= 1)
-            autres[lances++] = std::thread([&] { premier(2); });
+            autres[lances++] = std::thread(autre, 2);
         if (fils >= 2)
-            autres[lances++] = std::thread([&] { premier(1); });
+            autres[lances++] = std::thread(autre, 1);
     } catch (const std::system_error&) {
         // No thread to be had: this thread does what is left.
     }
-    premier(0);
-    if (lances < 2)
-        premier(1);
-    if (lances < 1)
-        premier(2);
+    try {
+        premier(0);
+        if (lances < 2)
+            premier(1);
+        if (lances < 1)
+            premier(2);
+    } catch (...) {
+        for (int i = 0; i < lances; ++i)
+            autres[i].join();
+        throw;
+    }
     for (int i = 0; i < lances; ++i)
         autres[i].join();
+    arret::Verifier();
     Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r);
 }
 

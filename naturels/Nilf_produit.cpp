@@ -3,6 +3,7 @@
 // b from the units up, would leave.
 #include <vector>
 
+#include "Nilf_arret.h"
 #include "Nilf_interne.h"
 #include "Nilf_limbes.h"
 
@@ -11,7 +12,10 @@
 // one-digit product) cells, one more when that value needs it; the shifted
 // product has i + na cells, one more when a × b_i carries out of a's cells.
 // Over all i that is na + nb - 1 cells, or more when the value needs them:
-// a carry out of a × b_top already makes a × b >= 10^(na+nb-1).
+// a carry out of a × b_top already makes a × b >= 10^(na+nb-1). The value
+// has at most sa + sb digits (sa, sb: the operands' significant cells), so
+// the size check counts that many before any work: a product that could pass
+// the limit is refused at once, not after its work.
 Naturel Naturel::operator*(Naturel b) const
 {
     const TVecteur& x = *FVecteur;
@@ -24,11 +28,16 @@ Naturel Naturel::operator*(Naturel b) const
     const std::size_t sa = ChiffresSignificatifs(x), sb = ChiffresSignificatifs(y);
     if (sa == 0 || sb == 0)
         return Naturel(base, 0);
+    VerifierTaille(sa + sb);
 
     using limbes::Limbe;
     const std::size_t la = limbes::NbLimbes(sa), lb = limbes::NbLimbes(sb);
     const bool carre = &x == &y;
-    std::vector<Limbe> ea(la), eb(carre ? 0 : lb), produit(la + lb);
+    // Each fresh area costs its first touch of every page: a stop is seen between them.
+    std::vector<Limbe> ea(la), eb(carre ? 0 : lb);
+    arret::VerifierSi(la + lb);
+    std::vector<Limbe> produit(la + lb);
+    arret::VerifierSi(la + lb);
     limbes::DepuisCellules(x.data(), sa, ea.data());
     if (!carre)
         limbes::DepuisCellules(y.data(), sb, eb.data());

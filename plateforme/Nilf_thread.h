@@ -68,6 +68,8 @@ public:
     // before the run begins skips Execute altogether.
     void Terminate() noexcept { FTerminated.store(true); }
     bool Terminated() const noexcept { return FTerminated.load(); }
+    // The flag behind Terminated, for code that polls it without the object.
+    const std::atomic<bool>& DrapeauTerminated() const noexcept { return FTerminated; }
 
     // Whether the worker frees the object once the completion event has run (read after it).
     // Without it, the creator deletes the object once OnTerminate has run, or after

@@ -24,6 +24,11 @@ TPrinceps* Princeps = nullptr;
 namespace {
 
 constexpr int HauteurPanneau = 37;
+constexpr int MessageMemoire = 302;
+// Characters of a result appended between two rounds of events: at about 2 ns a character
+// (copy, line-break scan, wrap of the growing line) a slice takes some tens of milliseconds.
+constexpr std::size_t TrancheParDefaut = std::size_t{1} << 23;
+std::size_t TrancheAjout = TrancheParDefaut;
 const QSize ZoneClient(657, 386);
 constexpr int TexteAccueil = 108;
 constexpr int TexteEnregistrer = 110;
@@ -216,16 +221,89 @@ void TPrinceps::acAboutExecute(QObject*)
 
 void TPrinceps::AjouterLigne(const Texte& ligne)
 {
-    Sortie->AjouterLigne(ligne);
+    if (FAjouts.empty()) {
+        Sortie->AjouterLigne(ligne);
+        return;
+    }
+    FAjouts.push_back(TAjout{true, Texte(), ligne});
 }
 
-void TPrinceps::AfficherResultat(const Texte& r)
+void TPrinceps::AfficherResultat(Texte r)
 {
-    Texte t = Sortie->Text();
-    t += Entete;
-    t += r;
-    t += u"\r\n";
-    Sortie->SetText(t);
+    try {
+        FAjouts.push_back(TAjout{false, Entete, std::move(r)});
+    } catch (const std::bad_alloc&) {
+        AjouterLigneMemoire();
+        return;
+    }
+    if (FAjouts.size() == 1)
+        PoursuivreAjouts();
+}
+
+void TPrinceps::AjouterLigneMemoire()
+{
+    try {
+        Sortie->AjouterLigne(LoadStr(MessageMemoire));
+    } catch (const std::bad_alloc&) {
+        // Not even the line: the memo stays as it was.
+    }
+}
+
+void TPrinceps::PoursuivreAjouts()
+{
+    while (!FAjouts.empty()) {
+        TAjout& a = FAjouts.front();
+        if (a.Ligne) {
+            try {
+                Sortie->AjouterLigne(a.Corps);
+            } catch (const std::bad_alloc&) {
+                AjouterLigneMemoire();
+            }
+        } else if (!Avancer(a)) {
+            // The rest after the events waiting now (input, drawing).
+            QMetaObject::invokeMethod(
+                this, [this] { Proteger([this] { PoursuivreAjouts(); }); }, Qt::QueuedConnection);
+            return;
+        }
+        FAjouts.pop_front();
+    }
+}
+
+bool TPrinceps::Avancer(TAjout& a)
+{
+    const std::u16string_view corps = a.Corps;
+    if (a.Fait == 0)
+        a.Debut = Sortie->Taille();
+    try {
+        if (corps.size() <= TrancheAjout) {
+            // In one piece: the append either happens whole or not at all.
+            Sortie->AjouterTexte(a.Entete + a.Corps + u"\r\n");
+            return true;
+        }
+        if (a.Fait == 0) {
+            Sortie->Reserver(a.Entete.size() + corps.size() + 2);
+            Sortie->AjouterTexte(a.Entete);
+        }
+        std::size_t n = std::min(TrancheAjout, corps.size() - a.Fait);
+        if (a.Fait + n < corps.size() && corps[a.Fait + n - 1] == u'\r')
+            ++n;  // a line break is never cut in two
+        // Every slice continues the header's append: one step of the memo's undo history.
+        Sortie->AjouterTexte(corps.substr(a.Fait, n), true);
+        a.Fait += n;
+        if (a.Fait < corps.size())
+            return false;
+        Sortie->AjouterTexte(u"\r\n", true);
+    } catch (const std::bad_alloc&) {
+        // What went in of this result is taken back; the memo is as it was before it.
+        Sortie->TronquerA(a.Debut);
+        AjouterLigneMemoire();
+    }
+    return true;
+}
+
+void TPrinceps::DefinirTrancheAjout(std::size_t n)
+{
+    TrancheAjout = n > 0 ? n : TrancheParDefaut;
 }
 
 void TPrinceps::CalculTermine()

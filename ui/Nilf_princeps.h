@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -32,8 +33,14 @@ public:
 
     // What the end of a run does to the window (on the UI thread).
     void AjouterLigne(const Texte& ligne) override;
-    void AfficherResultat(const Texte& r) override;
+    // A result longer than a slice is appended slice by slice between events, so that the
+    // window never freezes for long; lines and results that come meanwhile wait their turn.
+    void AfficherResultat(Texte r) override;
     void CalculTermine() override;
+    // Whether appends to the memo are still waiting for their turn.
+    bool AjoutsEnAttente() const { return !FAjouts.empty(); }
+    // For tests: the characters of a slice (0: back to the default).
+    static void DefinirTrancheAjout(std::size_t n);
 
     // The header of the run in progress: numerator, "/", denominator, " = ".
     Texte Entete;
@@ -68,6 +75,21 @@ private:
     bool FArretDemande = false;
     bool FCurseurOccupe = false;  // the busy cursor is set
     QString FFichier;             // the file last saved to, proposed again (this session only)
+    // One append to the memo: a line, or a run's header and result.
+    struct TAjout {
+        bool Ligne;
+        Texte Entete;
+        Texte Corps;
+        std::size_t Fait = 0;          // characters of Corps already in the memo
+        std::size_t Debut = 0;         // the memo's size before the header went in
+    };
+    // Appends what waits, oldest first, until a long result has had one slice.
+    void PoursuivreAjouts();
+    // One step of a's append; true when it is over (complete, or taken back for want of memory).
+    bool Avancer(TAjout& a);
+    // The line 302, when there is memory for it.
+    void AjouterLigneMemoire();
+    std::deque<TAjout> FAjouts;
 };
 
 // The main window, while it exists.

@@ -42,10 +42,8 @@ int ProgrammeNilfrac(int& argc, char** argv, const std::function<void()>& apresC
         if (apresCreation)
             apresCreation();
         application.Run();
-    } catch (const Exception& e) {
-        application.ShowException(e);
     } catch (...) {
-        application.ShowException(Exception(u""));
+        application.ShowException(std::current_exception());
     }
     // The windows go with the application object, then the shared fraction at exit.
     return 0;

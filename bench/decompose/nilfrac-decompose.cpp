@@ -42,7 +42,7 @@ public:
         FMorceaux.push_back(VersUtf8(ligne));
         FMorceaux.push_back("\r\n");
     }
-    void AfficherResultat(const Texte& r) override
+    void AfficherResultat(Texte r) override
     {
         FMorceaux.push_back(VersUtf8(Entete));
         FMorceaux.push_back(VersUtf8(r));

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Nilf_chaines.h"
 #include "Nilf_dispatcheur_qt.h"
 #include "Nilf_texte_qt.h"
 
@@ -156,14 +157,33 @@ void TApplication::ShowException(const Exception& e)
     boite.exec();
 }
 
+void TApplication::ShowException(std::exception_ptr e)
+{
+    constexpr int MessageMemoire = 302;
+    try {
+        std::rethrow_exception(e);
+    } catch (const Exception& x) {
+        ShowException(x);
+    } catch (const std::bad_alloc&) {
+        ShowException(Exception::CreateRes(MessageMemoire));
+    } catch (...) {
+        ShowException(Exception(u""));
+    }
+}
+
 void TApplication::HandleException(std::exception_ptr e)
 {
-    if (!FException)
-        FException = std::move(e);
-    // Ends the event loops running now (modal dialogs' included); outside any loop, Run
-    // finds the exception before it starts one.
-    if (QThread::currentThread()->loopLevel() > 0)
-        exit(0);
+    if (QThread::currentThread()->loopLevel() == 0) {
+        // Start-up: Run finds the exception before it starts a loop.
+        if (!FException)
+            FException = std::move(e);
+        return;
+    }
+    try {
+        ShowException(std::move(e));
+    } catch (...) {
+        // Not even a message box could be made (memory exhausted): the loop goes on all the same.
+    }
 }
 
 bool TApplication::notify(QObject* destinataire, QEvent* evenement)

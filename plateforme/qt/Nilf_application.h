@@ -1,5 +1,5 @@
 // The application object on Qt: title, help file, the windows it creates and
-// owns, the event loop, and the display of an exception that ends the program.
+// owns, the event loop, and the display of exceptions.
 #pragma once
 
 #include <QApplication>
@@ -62,13 +62,18 @@ public:
     QWidget* MainForm() const { return FFenetres.empty() ? nullptr : FFenetres.front().get(); }
 
     // Shows the main form and runs the event loop until it is closed. An exception that a
-    // handler let out (see HandleException) ends the loop and leaves Run.
+    // handler let out before the loop began (during start-up) leaves Run without a loop.
     void Run();
 
     // The standard display of an exception: a message box with its message.
     void ShowException(const Exception& e);
+    // The same for any exception: exhausted memory (std::bad_alloc, the digit vectors' size
+    // limit included) shows the line 302, an exception of another kind an empty message.
+    void ShowException(std::exception_ptr e);
 
-    // Keeps the first exception that left a handler and ends every event loop; Run throws it.
+    // The one place where an exception that left a handler ends up. Inside the event loop it
+    // is shown and the loop goes on, with the windows as the handler left them; before the
+    // loop began, the first one is kept and Run throws it.
     void HandleException(std::exception_ptr e);
 
     // Every event goes through here: an exception that a handler let out stops at this point

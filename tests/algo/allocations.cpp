@@ -35,7 +35,7 @@ void Tenir()
     Signal.wait(verrou, [] { return Relachee; });
 }
 
-void* Allouer(std::size_t n)
+void* Allouer(std::size_t n, std::size_t alignement = 0)
 {
     const int mode = ModeActif.load();
     if (mode != Normal && n >= Seuil.load() && std::this_thread::get_id() != Armeur.load()) {
@@ -45,8 +45,13 @@ void* Allouer(std::size_t n)
         if (ModeActif.compare_exchange_strong(attendu, Normal))
             Tenir();
     }
-    if (void* p = std::malloc(n ? n : 1))
+    if (alignement != 0) {
+        // aligned_alloc wants a size that is a multiple of the alignment.
+        if (void* p = std::aligned_alloc(alignement, (n + alignement - 1) / alignement * alignement))
+            return p;
+    } else if (void* p = std::malloc(n ? n : 1)) {
         return p;
+    }
     throw std::bad_alloc();
 }
 
@@ -112,3 +117,9 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void* operator new(std::size_t n, std::align_val_t a) { return Allouer(n, static_cast<std::size_t>(a)); }
+void* operator new[](std::size_t n, std::align_val_t a) { return Allouer(n, static_cast<std::size_t>(a)); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }

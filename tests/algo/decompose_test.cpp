@@ -6,9 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,8 +32,10 @@ std::string Lire(const std::string& chemin)
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-// Runs the driver with `arguments`; `memoire`, when given, bounds its address space (bytes).
-Resultat Lancer(const std::vector<std::string>& arguments, rlim_t memoire = 0)
+// Runs the driver with `arguments`; `memoire`, when given, bounds its address space (bytes);
+// `avant`, when given, runs in the child first (false: the child ends with status 125).
+Resultat Lancer(const std::vector<std::string>& arguments, rlim_t memoire = 0,
+                const std::function<bool()>& avant = {})
 {
     char modele[] = "/tmp/nilfrac-decompose-XXXXXX";
     const char* dossier = mkdtemp(modele);
@@ -49,6 +57,8 @@ Resultat Lancer(const std::vector<std::string>& arguments, rlim_t memoire = 0)
         const int e = open(erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0)
             _exit(126);
+        if (avant && !avant())
+            _exit(125);
         if (memoire != 0) {
             const rlimit limite{memoire, memoire};
             if (setrlimit(RLIMIT_AS, &limite) != 0)
@@ -69,6 +79,112 @@ Resultat Lancer(const std::vector<std::string>& arguments, rlim_t memoire = 0)
     rmdir(dossier);
     return r;
 }
+
+bool Ecrire(const std::string& chemin, const std::string& texte)
+{
+    std::ofstream f(chemin);
+    f << texte;
+    f.flush();
+    return static_cast<bool>(f);
+}
+
+// A memory control group of its own for a child, below this process's group
+// (v1 memory controller, or v2 when the memory controller is enabled for the
+// children of this group); removed when the object goes.
+class TGroupeMemoire {
+public:
+    explicit TGroupeMemoire(unsigned long long limite)
+    {
+        std::string v1, v2;
+        std::istringstream groupes(Lire("/proc/self/cgroup"));
+        for (std::string ligne; std::getline(groupes, ligne);) {
+            const std::size_t a = ligne.find(':'), b = ligne.find(':', a + 1);
+            if (a == std::string::npos || b == std::string::npos)
+                continue;
+            const std::string controleurs = "," + ligne.substr(a + 1, b - a - 1) + ",";
+            if (controleurs.find(",memory,") != std::string::npos)
+                v1 = ligne.substr(b + 1);
+            if (ligne.compare(0, a, "0") == 0 && controleurs == ",,")
+                v2 = ligne.substr(b + 1);
+        }
+        // Mount points from mountinfo, for a mount of the whole hierarchy (root "/").
+        std::string montageV1, montageV2;
+        std::istringstream montages(Lire("/proc/self/mountinfo"));
+        for (std::string ligne; std::getline(montages, ligne);) {
+            std::istringstream champs(ligne);
+            std::string id, parent, numeros, racine, point, mot;
+            champs >> id >> parent >> numeros >> racine >> point;
+            while (champs >> mot && mot != "-") {
+            }
+            std::string type, source, options;
+            champs >> type >> source >> options;
+            if (racine != "/")
+                continue;
+            if (type == "cgroup2")
+                montageV2 = point;
+            else if (type == "cgroup" && ("," + options + ",").find(",memory,") != std::string::npos)
+                montageV1 = point;
+        }
+        if (!v1.empty() && !montageV1.empty()) {
+            FV2 = false;
+            FParent = montageV1 + (v1 == "/" ? "" : v1);
+        } else if (!v2.empty() && !montageV2.empty()) {
+            FV2 = true;
+            FParent = montageV2 + (v2 == "/" ? "" : v2);
+            if (Lire(FParent + "/cgroup.subtree_control").find("memory") == std::string::npos) {
+                FPourquoi = "le contrôleur memory n'est pas délégué sous " + FParent;
+                return;
+            }
+        } else {
+            FPourquoi = "aucune hiérarchie de groupes avec le contrôleur memory n'est montée";
+            return;
+        }
+        const std::string dossier = FParent + "/nilfrac-essai-" + std::to_string(getpid());
+        if (mkdir(dossier.c_str(), 0755) != 0) {
+            FPourquoi = "création de " + dossier + " impossible : " + std::strerror(errno);
+            return;
+        }
+        FDossier = dossier;
+        const std::string valeur = std::to_string(limite);
+        if (!Ecrire(FDossier + (FV2 ? "/memory.max" : "/memory.limit_in_bytes"), valeur)) {
+            FPourquoi = "limite de " + FDossier + " impossible à fixer";
+            return;
+        }
+        if (FV2)
+            Ecrire(FDossier + "/memory.swap.max", "0");
+        FPret = true;
+    }
+    ~TGroupeMemoire()
+    {
+        if (!FDossier.empty())
+            rmdir(FDossier.c_str());
+    }
+
+    bool Pret() const { return FPret; }
+    const std::string& Pourquoi() const { return FPourquoi; }
+    const std::string& Dossier() const { return FDossier; }
+
+    // In the child: moves the calling process into the group.
+    bool Entrer() const { return Ecrire(FDossier + "/cgroup.procs", std::to_string(getpid())); }
+
+    // Times the kernel's out-of-memory killer acted in the group (-1 when unreadable).
+    long long Tueries() const
+    {
+        std::istringstream t(Lire(FDossier + (FV2 ? "/memory.events" : "/memory.oom_control")));
+        for (std::string cle; t >> cle;) {
+            long long n = 0;
+            t >> n;
+            if (cle == "oom_kill")
+                return n;
+        }
+        return -1;
+    }
+
+private:
+    bool FV2 = false;
+    bool FPret = false;
+    std::string FParent, FDossier, FPourquoi;
+};
 
 const std::string Message101 =
     "Entr\xc3\xa9" "e incorrecte : Les cha\xc3\xae" "nes  de caract\xc3\xa8" "res Num\xc3\xa9"
@@ -124,6 +240,27 @@ TEST(NilfracDecompose, ARunOutOfMemoryShowsTheTermsFoundThenLine302)
     const Resultat r = Lancer({"22", "26753"}, rlim_t{48} << 20);
     EXPECT_EQ(r.Statut, 3) << r.Erreurs;
     const std::string debut = "22/26753 = 1/1217+1/";
+    const std::string fin = "\r\nCalculs interrompus : m\xc3\xa9moire insuffisante.\r\n";
+    ASSERT_GT(r.Sortie.size(), debut.size() + fin.size());
+    EXPECT_EQ(r.Sortie.substr(0, debut.size()), debut);
+    EXPECT_EQ(r.Sortie.substr(r.Sortie.size() - fin.size()), fin);
+    EXPECT_EQ(r.Sortie.find("\r\n"), r.Sortie.size() - fin.size());
+}
+
+TEST(NilfracDecompose, UnderAControlGroupLimitTheRunEndsWithLine302BeforeTheKernelKillsIt)
+{
+    const TGroupeMemoire groupe(512ull << 20);
+    if (!groupe.Pret())
+        GTEST_SKIP() << "pas de groupe de contrôle à 512 Mio : " << groupe.Pourquoi();
+    // 2000 nines over 10^2000: the denominators double in length at every step, so the run
+    // never ends by itself.
+    const Resultat r = Lancer({std::string(2000, '9'), "1" + std::string(2000, '0')}, 0,
+                              [&] { return groupe.Entrer(); });
+    if (r.Statut == 125)
+        GTEST_SKIP() << "impossible d'entrer dans " << groupe.Dossier();
+    EXPECT_EQ(r.Statut, 3) << r.Erreurs;
+    EXPECT_EQ(groupe.Tueries(), 0);
+    const std::string debut = std::string(2000, '9') + "/1" + std::string(2000, '0') + " = 1/2+1/";
     const std::string fin = "\r\nCalculs interrompus : m\xc3\xa9moire insuffisante.\r\n";
     ASSERT_GT(r.Sortie.size(), debut.size() + fin.size());
     EXPECT_EQ(r.Sortie.substr(0, debut.size()), debut);

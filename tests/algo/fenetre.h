@@ -29,7 +29,7 @@ public:
         Memo += ligne;
         Memo += u"\r\n";
     }
-    void AfficherResultat(const Texte& r) override { Memo += Entete + r + u"\r\n"; }
+    void AfficherResultat(Texte r) override { Memo += Entete + r + u"\r\n"; }
     void CalculTermine() override
     {
         ++Fins;

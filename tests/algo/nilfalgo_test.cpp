@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Nilf_budget.h"
+#include "Nilf_chaines.h"
 #include "allocations.h"
 #include "fenetre.h"
 
@@ -123,6 +125,34 @@ TEST_F(CalculTest, AStopAfterTheLastStepHidesTheResult)
     EXPECT_EQ(Fenetre.Fins, 1);
 }
 
+TEST_F(CalculTest, AStopInsideALongProductAbandonsItsStep)
+{
+    // 16/35201 has 16 terms, the 15th of 55262 digits: the 15th step multiplies two numbers
+    // of about 55 000 digits by transforms, whose work space (about 190 kB) is the run's
+    // first allocation of 150 kB or more (the result so far is 110 kB then).
+    const std::vector<Texte> termes = Termes(u"16", u"35201");
+    ASSERT_EQ(termes.size(), 16u);
+    ASSERT_EQ(termes[14].size(), 55262u);
+    // Before step j, Num/Den = 16/35201 - 1/t_1 - ... - 1/t_(j-1), on the denominator
+    // 35201 t_1 ... t_(j-1).
+    Naturel num(16), den(35201);
+    for (std::size_t i = 0; i < 14; ++i) {
+        const Naturel t(termes[i]);
+        num = num * t - den;
+        den = den * t;
+    }
+
+    Allocations::Retenir(150'000);
+    Lancer(u"16", u"35201");
+    Allocations::AttendreRetenue();
+    AlgoEnCours->Terminate();
+    Allocations::Relacher();
+    Finir();
+    EXPECT_EQ(Fenetre.Memo, Texte(u"\r\n") + Interruption);
+    EXPECT_EQ(Valeur(FractionCourante.Num), Valeur(num));
+    EXPECT_EQ(Valeur(FractionCourante.Den), Valeur(den));
+}
+
 TEST_F(CalculTest, TogglingALaLigneBetweenTwoTermsChangesTheSeparatorsThatFollow)
 {
     const std::vector<Texte> termes = Termes(u"36", u"457");
@@ -187,6 +217,39 @@ TEST_F(CalculTest, ExhaustedMemoryShowsTheTermsFoundThenSaysSo)
         EXPECT_EQ(Progression.ChiffresTerme, termes[n - 1].size());
         EXPECT_EQ(Progression.Fin, TFinCalcul::Memoire);
     }
+}
+
+TEST_F(CalculTest, AStepThatWouldNotFitIsNotStarted)
+{
+    const std::vector<Texte> termes = Termes(u"36", u"457");
+    // What steps 7 and 8 need: before step j the denominator is 457 t_1 ... t_(j-1), and
+    // the result holds the terms before it.
+    Naturel den(457);
+    std::uint64_t besoin[9] = {};
+    Texte denAvant[9];
+    for (std::size_t j = 1; j <= 8; ++j) {
+        denAvant[j] = Valeur(den);
+        besoin[j] = BesoinEtape(denAvant[j].size(), Joindre(termes, 0, j - 1, false).size());
+        den = den * Naturel(termes[j - 1]);
+    }
+    ASSERT_LT(besoin[7], besoin[8]);
+    // Room for step 7, not for step 8, as the machine's available memory.
+    const std::uint64_t place = (besoin[7] + besoin[8]) / 2 + marges::Machine;
+    const TSourcesMemoire sources{
+        [&](const std::string& chemin) -> std::optional<std::string> {
+            if (chemin != "/proc/meminfo")
+                return std::nullopt;
+            return "MemAvailable: " + std::to_string(place / 1024) + " kB\n";
+        },
+        [] { return std::optional<std::uint64_t>(); }};
+    DefinirSourcesMemoire(&sources, 0);
+    Lancer(u"36", u"457");
+    Finir();
+    DefinirSourcesMemoire(nullptr);
+    EXPECT_EQ(Fenetre.Memo, u"\r\n36/457 = " + Joindre(termes, 0, 7, false) + u"\r\n"
+                                + LoadStr(302) + u"\r\n");
+    // The step refused left the fraction as step 7 made it.
+    EXPECT_EQ(Valeur(FractionCourante.Den), denAvant[8]);
 }
 
 TEST_F(CalculTest, AStopWinsOverExhaustedMemory)

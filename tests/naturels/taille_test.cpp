@@ -89,7 +89,9 @@ TEST_F(TailleMaximale, ProductAndDivision)
     AttendTropGrand([&] { (void)(Depuis("0") * zeros); }, "zéro de 11 cellules");
     EXPECT_EQ(A::Compte(zeros), 1);
     EXPECT_EQ(Cellules(six * quatre), "999999000");
-    EXPECT_EQ(Cellules(Depuis("100000") * Depuis("10000")), "1000000000");
+    // 100000 × 10000 has 10 digits, but six and five digits may make 11: refused at once.
+    AttendTropGrand([&] { (void)(Depuis("100000") * Depuis("10000")); }, "produit de 11 chiffres possibles");
+    EXPECT_EQ(Cellules(Depuis("0100000") * Depuis("1000")), "0100000000");  // a high zero cell
 
     const auto q = Diviser(Depuis("9999999999"), Depuis("3"));
     EXPECT_EQ(Cellules(q.quot), "3333333333");

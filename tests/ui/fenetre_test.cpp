@@ -12,6 +12,7 @@
 
 #include "Nilf_About.h"
 #include "Nilf_chaines.h"
+#include "Nilf_memo_tampon.h"
 #include "Nilf_princeps.h"
 #include "Nilf_texte_qt.h"
 #include "appli_ui.h"
@@ -75,7 +76,11 @@ protected:
         Saisir(num, den);
         Touche(Qt::Key_F9);
     }
-    static bool AttendreFin() { return QTest::qWaitFor([] { return AlgoEnCours == nullptr; }, 120000); }
+    // The run is over and its lines are in the memo.
+    static bool AttendreFin()
+    {
+        return QTest::qWaitFor([] { return AlgoEnCours == nullptr && !Princeps->AjoutsEnAttente(); }, 120000);
+    }
     static Texte Sortie() { return Princeps->Sortie->Text(); }
 };
 
@@ -217,6 +222,61 @@ TEST_F(FenetrePrincipale, StatusLineSaysHowARunEndedWithTheFiguresOfItsTerms)
         const long termes = static_cast<long>(std::count(ligne.begin(), ligne.end(), u'/')) - 1;
         EXPECT_EQ(Figures(), std::pair(termes, static_cast<long>(ligne.size() - ligne.rfind(u'/') - 1)));
         EXPECT_FALSE(CurseurOccupe());
+    }
+}
+
+TEST_F(FenetrePrincipale, AResultGoesInWholeOrNotAtAllAndWhatFollowsWaitsForIt)
+{
+    struct Cas {
+        const char* nom;
+        QString num, den;
+        std::size_t tranche;  // 0: the default, longer than the result
+        bool aLaLigne;
+        bool refuser;         // the memo cannot grow its storage
+    };
+    // 36/457 gives 5 kB of terms; the refusals come first, while the memo's storage has
+    // little room to spare.
+    const QString n36 = QStringLiteral("36"), d457 = QStringLiteral("457");
+    const Cas cas[] = {
+        {"refus, d'un bloc", n36, d457, 0, false, true},
+        {"refus, par tranches", n36, d457, 1000, true, true},
+        {"d'un bloc", n36, d457, 0, false, false},
+        {"par tranches", n36, d457, 700, false, false},
+        {"par tranches, un terme par ligne", n36, d457, 400, true, false},
+        // The first slice ends inside a line break.
+        {"une tranche par caractère, un terme par ligne", QStringLiteral("4"), QStringLiteral("13"), 1,
+         true, false},
+    };
+    Princeps->Sortie->AjouterLigne(u"déjà là");
+    const Texte deuxTiers = u"2/3 = 1/2+1/6\r\n";
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ALaLigne = c.aLaLigne;
+        Texte resultat = LoadStr(302) + u"\r\n";
+        if (!c.refuser) {
+            // The same run appended in one piece.
+            const Texte avant = Sortie();
+            Demander(c.num, c.den);
+            ASSERT_TRUE(AttendreFin());
+            resultat = Sortie().substr(avant.size());
+        }
+        const Texte avant = Sortie();
+        TPrinceps::DefinirTrancheAjout(c.tranche);
+        // The boxes are filled first: they keep their text in storage of the same kind.
+        Saisir(c.num, c.den);
+        if (c.refuser)
+            TTampon::RefuserAuDela(0);
+        Touche(Qt::Key_F9);
+        ASSERT_TRUE(QTest::qWaitFor([] { return AlgoEnCours == nullptr; }, 120000));
+        // A run asked for while the slices go in shows after them.
+        ALaLigne = false;
+        Demander(QStringLiteral("2"), QStringLiteral("3"));
+        const bool fini = AttendreFin();
+        TTampon::RefuserAuDela(SIZE_MAX);
+        TPrinceps::DefinirTrancheAjout(0);
+        ASSERT_TRUE(fini);
+        EXPECT_EQ(Sortie(), avant + resultat + deuxTiers);
+        EXPECT_EQ(Princeps->Sortie->Curseur(), Princeps->Sortie->Taille());
     }
 }
 

@@ -1,4 +1,4 @@
-// The program as a whole: its start-up, its end, and an exception that escapes.
+// The program as a whole: its start-up, its end, and the exceptions it shows.
 // Each test starts it again, as the user would.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "Nilf_aide.h"
 #include "Nilf_application.h"
 #include "Nilf_chaines.h"
+#include "Nilf_naturels.h"
 #include "Nilf_princeps.h"
 #include "Nilf_texte_qt.h"
 #include "demarrage.h"
@@ -96,42 +97,83 @@ TEST(Programme, ClosingTheWindowDuringARunEndsWithCodeZero)
     EXPECT_EQ(sortie, u"\r\n" + LoadStr(301) + u"\r\n");
 }
 
-TEST(Programme, AnExceptionThatEscapesIsShownAndTheProgramEndsWithCodeZero)
+TEST(Programme, AnExceptionFromAHandlerIsShownAndTheWindowGoesOn)
 {
     struct Cas {
         const char* nom;
-        std::function<void()> pendant;   // from the event loop
-        std::function<void()> avant;     // during start-up
+        std::function<void()> lancer;  // from the event loop, or from a modal dialog's
         QString message;
     };
     TLanceur lanceur;
     auto parEvenement = [&](std::function<void()> lancer) {
         return [&lanceur, lancer] {
             lanceur.Lancer = lancer;
-            QCoreApplication::postEvent(&lanceur, new QEvent(QEvent::User));
+            QEvent e(QEvent::User);
+            QCoreApplication::sendEvent(&lanceur, &e);
         };
     };
+    const QString memoire = VersQString(LoadStr(302));
     const Cas cas[] = {
-        {"gestionnaire", [] { Proteger([] { throw Exception::CreateRes(202); }); }, {},
+        {"gestionnaire", [] { Proteger([] { throw Exception::CreateRes(202); }); },
          VersQString(LoadStr(202))},
-        {"gestionnaire, autre exception", [] { Proteger([] { throw 42; }); }, {}, QString()},
-        {"événement", parEvenement([] { throw Exception::CreateRes(201); }), {},
-         VersQString(LoadStr(201))},
+        {"gestionnaire, autre exception", [] { Proteger([] { throw 42; }); }, QString()},
+        {"gestionnaire, mémoire épuisée", [] { Proteger([] { throw std::bad_alloc(); }); }, memoire},
+        {"événement", parEvenement([] { throw Exception::CreateRes(201); }), VersQString(LoadStr(201))},
+        {"événement, taille des nombres", parEvenement([] { throw TailleExcessive(); }), memoire},
         {"pendant une boîte modale",
          [] {
-             QTimer::singleShot(0, [] { Proteger([] { throw Exception(u"Au milieu"); }); });
+             QTimer::singleShot(0, [] {
+                 Proteger([] { throw Exception(u"Au milieu"); });
+                 AboutBox->done(QDialog::Accepted);
+             });
              Princeps->acAbout->trigger();
          },
-         {}, QStringLiteral("Au milieu")},
-        {"démarrage", [] {}, [] { throw Exception(u"Au démarrage"); }, QStringLiteral("Au démarrage")},
+         QStringLiteral("Au milieu")},
     };
     for (const Cas& c : cas) {
-        const TDemarrage d = Demarrer(c.pendant, c.avant);
-        EXPECT_EQ(d.Code, 0) << c.nom;
-        ASSERT_EQ(d.Boites.size(), 1u) << c.nom;
-        EXPECT_EQ(d.Boites[0].Texte, c.message) << c.nom;
-        EXPECT_EQ(d.Boites[0].Titre, QStringLiteral("Programme Nilfrac")) << c.nom;
-        EXPECT_EQ(d.Boites[0].Icone, QMessageBox::Critical) << c.nom;
+        SCOPED_TRACE(c.nom);
+        Texte avant, apres;
+        const TDemarrage d = Demarrer([&] {
+            Princeps->Sortie->AjouterLigne(u"déjà là");
+            avant = Princeps->Sortie->Text();
+            c.lancer();
+            EXPECT_EQ(Princeps->Sortie->Text(), avant);
+            EXPECT_TRUE(Princeps->isVisible());
+            Princeps->edNum->SetText(u"2");
+            Princeps->edDen->SetText(u"3");
+            Princeps->acCalcul->trigger();
+            EXPECT_TRUE(QTest::qWaitFor([] { return AlgoEnCours == nullptr; }, 60000));
+            apres = Princeps->Sortie->Text();
+            Princeps->acQuitter->trigger();
+        });
+        EXPECT_EQ(d.Code, 0);
+        EXPECT_EQ(apres, avant + u"2/3 = 1/2+1/6\r\n");
+        ASSERT_EQ(d.Boites.size(), 1u);
+        EXPECT_EQ(d.Boites[0].Texte, c.message);
+        EXPECT_EQ(d.Boites[0].Titre, QStringLiteral("Programme Nilfrac"));
+        EXPECT_EQ(d.Boites[0].Icone, QMessageBox::Critical);
+    }
+}
+
+TEST(Programme, AnExceptionDuringStartUpIsShownAndTheProgramEndsWithCodeZero)
+{
+    const struct {
+        const char* nom;
+        std::function<void()> avant;
+        QString message;
+    } cas[] = {
+        {"exception du programme", [] { throw Exception(u"Au démarrage"); }, QStringLiteral("Au démarrage")},
+        {"gestionnaire", [] { Proteger([] { throw Exception(u"Gestionnaire"); }); },
+         QStringLiteral("Gestionnaire")},
+        {"mémoire épuisée", [] { throw std::bad_alloc(); }, VersQString(LoadStr(302))},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const TDemarrage d = Demarrer([] {}, c.avant);
+        EXPECT_EQ(d.Code, 0);
+        ASSERT_EQ(d.Boites.size(), 1u);
+        EXPECT_EQ(d.Boites[0].Texte, c.message);
+        EXPECT_EQ(d.Boites[0].Icone, QMessageBox::Critical);
     }
 }
 

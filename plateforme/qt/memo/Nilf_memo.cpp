@@ -57,20 +57,31 @@ void TMemo::SetText(const Texte& texte)
     ApresProgramme(commun, std::move(retire));
 }
 
-void TMemo::AjouterTexte(const Texte& texte)
+void TMemo::AjouterTexte(std::u16string_view texte, bool suite)
 {
+    if (!suite)
+        Historique.Rompre();
     const std::size_t commun = Doc.Taille();
     Doc.InsererExterne(commun, texte);
-    ApresProgramme(commun);
+    ApresProgramme(commun, {}, TFusion::Ajout);
 }
 
-void TMemo::ApresProgramme(std::size_t commun, std::u16string retire)
+void TMemo::TronquerA(std::size_t debut)
+{
+    if (debut >= Doc.Taille())
+        return;
+    Doc.Supprimer(debut, Doc.Taille());
+    Historique.Reprendre(debut);
+    ApresProgramme(debut);
+}
+
+void TMemo::ApresProgramme(std::size_t commun, std::u16string retire, TFusion fusion)
 {
     // The program's change as one step: what follows the common beginning. Without the memory
     // for that step, the history goes, as it can no longer lead back through the change.
     if (commun < Doc.Taille() || !retire.empty()) {
         try {
-            Historique.Noter(commun, std::move(retire), Doc.Taille() - commun, PosCurseur, PosAncre, TFusion::Aucune);
+            Historique.Noter(commun, std::move(retire), Doc.Taille() - commun, PosCurseur, PosAncre, fusion);
         } catch (const std::bad_alloc&) {
             Historique.Oublier();
         }
@@ -130,10 +141,21 @@ const TTexteMemo::Paragraphe& TMemo::Enroule(std::size_t k)
         ++Generation;
     }
     auto& p = Doc.Para(k);
-    if (p.Generation != Generation) {
+    if (p.Generation == Generation && p.Prolonge) {
+        // Grown at its end: the wrap starts again from its last line.
+        const std::size_t debut = Doc.DebutPara(k) + (p.Coupures.empty() ? 0 : p.Coupures.back());
+        const std::size_t fin = Doc.FinPara(k);
+        std::vector<std::uint32_t> suite;
+        Enrouler(Doc.Contigu(debut, fin), fin - debut, LargeurEnroulement, *Chasse, suite);
+        const std::uint32_t decalage = static_cast<std::uint32_t>(debut - Doc.DebutPara(k));
+        for (std::uint32_t c : suite)
+            p.Coupures.push_back(c + decalage);
+        p.Prolonge = false;
+    } else if (p.Generation != Generation) {
         const std::size_t debut = Doc.DebutPara(k);
         const std::size_t fin = Doc.FinPara(k);
         Enrouler(Doc.Contigu(debut, fin), fin - debut, LargeurEnroulement, *Chasse, p.Coupures);
+        p.Prolonge = false;
         if (p.Coupures.capacity() > 2 * p.Coupures.size() + 64)
             p.Coupures.shrink_to_fit();
         p.Generation = Generation;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Nilf_memo_edition.h"
@@ -42,8 +43,11 @@ public:
     // Replaces the whole text; "\r\n", lone "\n" and lone "\r" are line breaks.
     // What it has in common with the previous text at its start costs a comparison only.
     void SetText(const Texte& texte);
-    // Appends texte as it is: SetText(Text() + texte), costing texte alone.
-    void AjouterTexte(const Texte& texte);
+    // Appends texte as it is: SetText(Text() + texte), costing texte alone. Either all of
+    // it is appended or, when memory fails (std::bad_alloc), the text stays as it was.
+    // suite: texte continues the previous append (a long result given in slices), and
+    // both are one step of the undo history.
+    void AjouterTexte(std::u16string_view texte, bool suite = false);
     // All three put the caret at the end of the text and show it. Each is one step of the
     // undo history, which they keep: undone, it takes away what it appended (and gives back
     // what SetText replaced).
@@ -56,6 +60,13 @@ public:
     {
         return Doc.Parcourir(taille, f);
     }
+
+    // Makes room for n more characters at once, so that appending them costs no further
+    // growth of the text's storage; its pages are made as the text fills them, so that
+    // appending in slices spreads their cost. std::bad_alloc leaves the memo as it was.
+    void Reserver(std::size_t n) { Doc.Reserver(n, false); }
+    // Removes the characters from position `debut` to the end (an append taken back).
+    void TronquerA(std::size_t debut);
 
     std::size_t Taille() const { return Doc.Taille(); }
     std::size_t Curseur() const { return PosCurseur; }
@@ -166,7 +177,7 @@ private:
     std::size_t SelDebut() const { return std::min(PosAncre, PosCurseur); }
     std::size_t SelFin() const { return std::max(PosAncre, PosCurseur); }
     void Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion);
-    void ApresProgramme(std::size_t commun, std::u16string retire = {});
+    void ApresProgramme(std::size_t commun, std::u16string retire = {}, TFusion fusion = TFusion::Aucune);
     void UniteAutour(QPoint point, std::size_t& debut, std::size_t& fin);
     void DeplacerLignes(long n, bool etendre);
     void Executer(TCommande c, bool etendre, const QString& texte);

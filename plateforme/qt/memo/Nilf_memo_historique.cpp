@@ -40,7 +40,7 @@ void THistorique::Noter(std::size_t debut, std::u16string retire, std::size_t n,
         TModification& m = Faites.back();
         const std::size_t avant = Poids(m);
         bool fusionne = false;
-        if (fusion == TFusion::Frappe && retire.empty() && m.Position + m.Longueur == debut) {
+        if ((fusion == TFusion::Frappe || fusion == TFusion::Ajout) && retire.empty() && m.Position + m.Longueur == debut) {
             m.Longueur += n;
             fusionne = true;
         } else if (fusion == TFusion::Retour && n == 0 && m.Longueur == 0 && debut + retire.size() == m.Position) {
@@ -66,6 +66,33 @@ void THistorique::Rompre()
 {
     if (!Faites.empty())
         Faites.back().Fusion = TFusion::Aucune;
+}
+
+void THistorique::Reprendre(std::size_t debut)
+{
+    for (const TModification& m : Defaites)
+        FOctets -= Poids(m);
+    Defaites.clear();
+    while (!Faites.empty() && Faites.back().Ailleurs.empty() && Faites.back().Position >= debut) {
+        FOctets -= Poids(Faites.back());
+        Faites.pop_back();
+    }
+    if (Faites.empty())
+        return;
+    TModification& derniere = Faites.back();
+    if (derniere.Ailleurs.empty() && derniere.Position + derniere.Longueur > debut)
+        derniere.Longueur = debut - derniere.Position; // an append cut at debut
+    // Every step left must lie before the cut. Walking back, `limite` is the cut in the
+    // coordinates of the text just after step m: m put Longueur units in place of Ailleurs, so
+    // before m the same place was limite - Longueur + Ailleurs.size().
+    std::size_t limite = debut;
+    for (auto m = Faites.rbegin(); m != Faites.rend(); ++m) {
+        if (m->Position + m->Longueur > limite) {
+            Oublier(); // a step whose text the cut took away could not be undone right
+            return;
+        }
+        limite = limite - m->Longueur + m->Ailleurs.size();
+    }
 }
 
 void THistorique::Oublier()

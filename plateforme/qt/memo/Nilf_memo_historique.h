@@ -16,9 +16,9 @@
 #include <deque>
 #include <vector>
 
-// How a change may merge with the one before: letters typed in a row, and
-// Backspace or Delete held down, undo at once.
-enum class TFusion { Aucune, Frappe, Retour, Suppression };
+// How a change may merge with the one before: letters typed in a row,
+// Backspace or Delete held down, and the slices of one append, undo at once.
+enum class TFusion { Aucune, Frappe, Retour, Suppression, Ajout };
 
 class THistorique {
 public:
@@ -32,6 +32,10 @@ public:
                TFusion fusion);
     // The next change starts a step of its own.
     void Rompre();
+    // The text from debut to its end, which the latest appends put in, was
+    // taken away without a step of its own: what recorded it goes (all of the
+    // history, when a later step would no longer find its text).
+    void Reprendre(std::size_t debut);
     void Oublier();
 
     static constexpr std::size_t LimiteParDefaut = std::size_t{64} << 20;

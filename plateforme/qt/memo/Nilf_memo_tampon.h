@@ -9,7 +9,9 @@
 class TTampon {
 public:
     TTampon() = default;
-    explicit TTampon(std::size_t n);
+    // peupler: a mapped buffer gets all its pages at once; otherwise each page is made when
+    // first written (which spreads the cost over a long append made in slices).
+    explicit TTampon(std::size_t n, bool peupler = true);
     ~TTampon();
     TTampon(TTampon&& autre) noexcept { *this = std::move(autre); }
     TTampon& operator=(TTampon&& autre) noexcept;
@@ -17,6 +19,14 @@ public:
     TTampon& operator=(const TTampon&) = delete;
 
     char16_t* get() const { return Donnees; }
+    // Grows a mapped buffer to n code units in place or by moving its pages, its content
+    // kept at the same offsets and nothing copied; false (the buffer unchanged) when it is
+    // not mapped or the system refuses.
+    bool Agrandir(std::size_t n);
+
+    // For tests: from now on a buffer of more than `octets` bytes is refused with
+    // std::bad_alloc, as when memory is exhausted (SIZE_MAX: no limit, the default).
+    static void RefuserAuDela(std::size_t octets);
     explicit operator bool() const { return Donnees != nullptr; }
 
 private:

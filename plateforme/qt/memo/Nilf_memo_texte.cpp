@@ -29,7 +29,7 @@ void TTexteMemo::PlacerTrou(std::size_t i)
     }
 }
 
-void TTexteMemo::Reserver(std::size_t n)
+void TTexteMemo::Reserver(std::size_t n, bool peupler)
 {
     if (Fin - Debut >= n)
         return;
@@ -38,8 +38,15 @@ void TTexteMemo::Reserver(std::size_t n)
     // A small margin: a few edits more without moving everything, while the
     // buffer stays near two bytes per character.
     const std::size_t capacite = besoin + std::max<std::size_t>(4096, besoin / 8);
-    TTampon nouveau(capacite);
     const std::size_t queue = Capacite - Fin;
+    if (Tampon.Agrandir(capacite)) {
+        // The pages moved without a copy; only what follows the gap goes to the new end.
+        std::memmove(Tampon.get() + capacite - queue, Tampon.get() + Fin, queue * sizeof(char16_t));
+        Capacite = capacite;
+        Fin = capacite - queue;
+        return;
+    }
+    TTampon nouveau(capacite, peupler);
     if (Debut)
         std::memcpy(nouveau.get(), Tampon.get(), Debut * sizeof(char16_t));
     if (queue)
@@ -106,17 +113,21 @@ void TTexteMemo::Decaler(std::size_t apres, std::ptrdiff_t delta)
         Paragraphes[k].Debut += static_cast<std::size_t>(delta);
 }
 
-void TTexteMemo::IndexerInsertion(std::size_t k, std::size_t n, const std::vector<std::size_t>& debuts)
+void TTexteMemo::IndexerInsertion(std::size_t k, std::size_t n, const std::vector<std::size_t>& debuts,
+                                  bool fin)
 {
-    Paragraphes[k].Generation = 0;
+    if (fin && Paragraphes[k].Generation != 0)
+        Paragraphes[k].Prolonge = true;
+    else
+        Paragraphes[k].Generation = 0;
     Decaler(k + 1, static_cast<std::ptrdiff_t>(n));
     if (debuts.empty())
         return;
-    std::vector<Paragraphe> nouveaux(debuts.size());
+    // The room was made beforehand: inserting empty paragraphs allocates nothing.
+    const auto premier = Paragraphes.insert(Paragraphes.begin() + static_cast<std::ptrdiff_t>(k + 1),
+                                            debuts.size(), Paragraphe{});
     for (std::size_t j = 0; j < debuts.size(); ++j)
-        nouveaux[j].Debut = debuts[j];
-    Paragraphes.insert(Paragraphes.begin() + static_cast<std::ptrdiff_t>(k + 1),
-                       std::make_move_iterator(nouveaux.begin()), std::make_move_iterator(nouveaux.end()));
+        premier[static_cast<std::ptrdiff_t>(j)].Debut = debuts[j];
 }
 
 void TTexteMemo::InsererExterne(std::size_t i, std::u16string_view s)
@@ -124,8 +135,11 @@ void TTexteMemo::InsererExterne(std::size_t i, std::u16string_view s)
     if (s.empty())
         return;
     const std::size_t k = ParaDe(i);
+    const bool fin = i == FinPara(k);
     Reserver(s.size());
     PlacerTrou(i);
+    // Everything that may fail comes before the text and its paragraphs change: the copy
+    // goes into the gap, which counts only once Debut moves past it.
     char16_t* const d0 = Tampon.get() + Debut;
     char16_t* d = d0;
     const char16_t* p = s.data();
@@ -141,9 +155,10 @@ void TTexteMemo::InsererExterne(std::size_t i, std::u16string_view s)
         debuts.push_back(i + static_cast<std::size_t>(d - d0));
         p = q + 1 + (*q == u'\r' && q + 1 < e && q[1] == u'\n');
     }
+    Paragraphes.reserve(Paragraphes.size() + debuts.size());
     const std::size_t n = static_cast<std::size_t>(d - d0);
     Debut += n;
-    IndexerInsertion(k, n, debuts);
+    IndexerInsertion(k, n, debuts, fin);
     if (Observateur)
         Observateur->ApresInsertion(*this, i, n);
 }

@@ -18,6 +18,9 @@ public:
     struct Paragraphe {
         std::size_t Debut = 0;
         std::uint32_t Generation = 0;        // 0: the wrap below is stale
+        // Text was only added at the end since the wrap was made: its lines before the
+        // last one still hold (a greedy wrap decides a break from what precedes it).
+        bool Prolonge = false;
         std::vector<std::uint32_t> Coupures; // offsets of the visual lines after the first
     };
 
@@ -61,7 +64,12 @@ public:
 
     // Outside form: line breaks are "\r\n" (lone "\r" and "\n" are read as breaks too).
     std::u16string VersExterne() const;
+    // Either inserts all of s or, when memory fails (std::bad_alloc), leaves the text as it was.
     void InsererExterne(std::size_t i, std::u16string_view s);
+    // Room for n more code units, so that inserting that many allocates nothing more than the
+    // index of the paragraphs they begin. std::bad_alloc leaves the text as it was.
+    // peupler: as for TTampon.
+    void Reserver(std::size_t n, bool peupler = true);
 
     // Edits with '\n' line breaks; the paragraphs they touch lose their wrap.
     // The text never holds a '\r': inserting it is inserting outside text.
@@ -77,11 +85,10 @@ private:
     template <class F>
     void Morceaux(std::size_t debut, std::size_t fin, F&& f) const;
     void PlacerTrou(std::size_t i);
-    void Reserver(std::size_t n); // room for n more code units in the gap
     void Decaler(std::size_t apres, std::ptrdiff_t delta);
     // Paragraph k got n code units at i; debuts: the starts of the paragraphs
-    // they begin (the positions after their line breaks).
-    void IndexerInsertion(std::size_t k, std::size_t n, const std::vector<std::size_t>& debuts);
+    // they begin (the positions after their line breaks); fin: i was its end.
+    void IndexerInsertion(std::size_t k, std::size_t n, const std::vector<std::size_t>& debuts, bool fin);
 
     TTampon Tampon;
     std::size_t Capacite = 0;

@@ -127,6 +127,30 @@ TEST(Enroulement, ArithmeticOnDigitsGivesTheBreaksOfTheCharacterWalk)
     }
 }
 
+TEST(Enroulement, TextAddedAtTheEndLeavesTheBreaksBeforeTheLastLine)
+{
+    // What the memo relies on to wrap a growing line from its last line only.
+    std::mt19937 alea(1618);
+    const std::u16string autres = u"  +/a\tZ";
+    for (int tour = 0; tour < 400; ++tour) {
+        std::u16string t;
+        const std::size_t n = alea() % 400 + 1;
+        while (t.size() < n) {
+            if (alea() % 3)
+                t.append(alea() % (tour % 5 == 0 ? 200 : 12) + 1, static_cast<char16_t>(u'0' + alea() % 10));
+            else
+                t += autres[alea() % autres.size()];
+        }
+        const std::int64_t largeur = static_cast<std::int64_t>(alea() % (120 * 64)) + 1;
+        const std::size_t m = alea() % (t.size() + 1);
+        std::vector<std::uint32_t> reprise = Coupures(t.substr(0, m), largeur);
+        const std::uint32_t b = reprise.empty() ? 0 : reprise.back();
+        for (std::uint32_t c : Coupures(t.substr(b), largeur))
+            reprise.push_back(c + b);
+        ASSERT_EQ(reprise, Coupures(t, largeur)) << tour << " " << m << " " << std::string(t.begin(), t.end());
+    }
+}
+
 TEST(Enroulement, AMillionDigitLineWrapsExactly)
 {
     // The shape of a long decomposition: header, short terms, then one huge one.

@@ -529,6 +529,13 @@ TEST_F(Memo, AnEraseIsUndoneAfterTheResultsAppendedSince)
         {[&] { memo->AjouterLigne(u"4/13 = 1/4+1/18+1/468"); }, u"q\r\n" + nouveau},
         {[&] { memo->SetText(memo->Text() + nouveau); }, u"q" + nouveau},
         {[&] { memo->AjouterTexte(nouveau); }, u"q" + nouveau},
+        // A long result given in slices is one step.
+        {[&] {
+             memo->AjouterTexte(u"4/13 = ");
+             memo->AjouterTexte(u"1/4+1/18", true);
+             memo->AjouterTexte(u"+1/468\r\n", true);
+         },
+         u"q" + nouveau},
     };
     for (const auto& c : cas) {
         memo->SetText(resultats);
@@ -543,6 +550,29 @@ TEST_F(Memo, AnEraseIsUndoneAfterTheResultsAppendedSince)
         EXPECT_EQ(memo->Text(), resultats);
         EXPECT_EQ(memo->TexteSelectionne(), VersQString(resultats).replace(u"\r\n"_qs, u"\n"_qs));
     }
+}
+
+TEST_F(Memo, AnAppendTakenBackLeavesTheStepsBeforeItToUndo)
+{
+    memo->SetText(u"");
+    memo->AjouterTexte(u"un ");
+    memo->AjouterTexte(u"deux");
+    memo->AjouterTexte(u" trois", true);
+    memo->TronquerA(3);
+    ASSERT_EQ(memo->Text(), u"un ");
+    memo->Annuler();
+    EXPECT_EQ(memo->Text(), u"");
+    // Taken back in the middle of its slices, with the user's edit since: nothing left to undo
+    // could find its text again.
+    memo->AjouterTexte(u"cinq");
+    Touche(Qt::Key_Home, Qt::ControlModifier);
+    Touche(Qt::Key_X);
+    memo->AjouterTexte(u" six", true);
+    memo->TronquerA(2);
+    EXPECT_EQ(memo->Text(), u"xc");
+    while (memo->PeutAnnuler())
+        memo->Annuler();
+    EXPECT_EQ(memo->Text().find(u"six"), Texte::npos);
 }
 
 TEST_F(Memo, UndoHistoryKeepsWithinItsBoundLatestStepFirst)

@@ -1,0 +1,44 @@
+// The memory this process may still take before the system refuses it or
+// its kernel kills it: the smallest of what the machine has available, what
+// each control group on the way from the process's own to the root still
+// allows, and what the address-space limit leaves. The figures are read
+// through TSourcesMemoire, so that tests can give their own.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+struct TSourcesMemoire {
+    // The text of a file (/proc/meminfo, /proc/self/cgroup, /proc/self/mountinfo,
+    // /proc/self/status, a control group's files), or nothing when it cannot be read.
+    std::function<std::optional<std::string>(const std::string& chemin)> Lire;
+    // The address-space limit in bytes (RLIMIT_AS), or nothing when there is none.
+    std::function<std::optional<std::uint64_t>()> LimiteEspace;
+};
+
+// The running system's figures.
+const TSourcesMemoire& SourcesSysteme();
+
+// What each bound keeps for others, subtracted from it: the system and its
+// other programs (from the machine's available memory), the window's own
+// needs and the files a control group is charged for (from a group's limit),
+// the libraries and thread stacks still to be mapped (from the address space).
+namespace marges {
+constexpr std::uint64_t Mio = std::uint64_t{1} << 20;
+constexpr std::uint64_t Machine = 256 * Mio;
+constexpr std::uint64_t Groupe = 64 * Mio;
+constexpr std::uint64_t Espace = 256 * Mio;
+}  // namespace marges
+
+// Bytes the process may still take: the smallest of
+//   MemAvailable (/proc/meminfo) - marges::Machine;
+//   for each control group from the process's own up to its hierarchy's root,
+//   v2 memory.max - memory.current, v1 memory.limit_in_bytes -
+//   memory.usage_in_bytes, less marges::Groupe (a group without a limit bounds
+//   nothing);
+//   the address-space limit - VmSize (/proc/self/status) - marges::Espace;
+// 0 when a bound is already passed; UINT64_MAX when no figure can be read.
+// Costs a few file reads per control-group level.
+std::uint64_t PlaceLibre(const TSourcesMemoire& sources);
