@@ -26,6 +26,8 @@
 #include <system_error>
 #include <thread>
 
+#include "Nilf_coeurs.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #define NILF_AVX2 1
 #include <immintrin.h>
@@ -769,7 +771,7 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
     // can fail inside a thread.
     int fils = 0;
     if (Tc >= SeuilParallele && GParallele.load(std::memory_order_relaxed)) {
-        static const unsigned coeurs = std::thread::hardware_concurrency();  // a system call
+        static const unsigned coeurs = CoeursDisponibles();  // reads a few files
         fils = std::min<int>(2, static_cast<int>(coeurs) - 1);
     }
     const std::size_t pas = (Tc + e + 15) / 16 * 16;  // one prime's residues

@@ -24,7 +24,8 @@ void Multiplier(const limbes::Limbe* a, std::size_t na, const limbes::Limbe* b, 
 bool Avx2();
 void UtiliserAvx2(bool oui);
 // Whether long transforms run the three primes on threads of their own
-// (on by default, when the machine has more than one core).
+// (on by default, when the process may use more than one core: its
+// affinity and its control group's CPU quota decide, not the machine).
 void UtiliserFils(bool oui);
 
 }  // namespace ntt
