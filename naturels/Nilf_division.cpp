@@ -1,6 +1,10 @@
 // Division with remainder. A divisor that fits in 64 bits takes one pass
 // over the dividend's cells, sixteen digits at a time; a longer one goes
 // through limbs of nine digits (Nilf_division_limbes.cpp).
+//
+// The one-word pass costs about what reading and writing the cells costs:
+// with AVX2 the cells go to and from words 32 and 64 at a time, and the
+// chain from one group's remainder to the next is a few multiplications.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -10,6 +14,11 @@
 #include "Nilf_groupes.h"
 #include "Nilf_interne.h"
 #include "Nilf_limbes.h"
+#include "Nilf_ntt.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -20,21 +29,41 @@ constexpr int ErreurDivision = 202;
 constexpr int Groupe = 16;
 constexpr u64 DixPuissance16 = 10'000'000'000'000'000ull;
 
-// Sixteen cells (units first) as one number, and back.
-u64 Lire16(const signed char* c)
-{
-    return groupes::Lire8(c) + static_cast<u64>(groupes::Lire8(c + 8)) * 100'000'000;
-}
+// The quotient of r 10^16 + g by a fixed word d, for r < d, r becoming the
+// remainder. Both ways take no hardware division in the loop.
+//
+// Small divisors (d 10^16 <= 2^64, numerators of the greedy steps): u = r
+// 10^16 + g fits in one word, and with v = floor((2^64 - 1) / d), floor(u v /
+// 2^64) is floor(u / d) or one less, since u v / 2^64 > u / d - u / 2^64.
+class DiviseurPetit {
+public:
+    static constexpr u64 Limite = 1844;  // floor(2^64 / 10^16)
 
-void Ecrire16(u64 v, signed char* c)
-{
-    groupes::Ecrire8(static_cast<std::uint32_t>(v % 100'000'000), c);
-    groupes::Ecrire8(static_cast<std::uint32_t>(v / 100'000'000), c + 8);
-}
+    explicit DiviseurPetit(u64 d) : FD(d), FV(~u64{0} / d) {}
 
-// Division of a two-word number by a fixed word with a precomputed
-// reciprocal (Möller and Granlund, "Improved division by invariant
-// integers", 2011): no hardware division in the loop.
+    u64 Etape(u64& r, u64 g) const
+    {
+        const u64 u = r * DixPuissance16 + g;
+        u64 q = static_cast<u64>((static_cast<u128>(u) * FV) >> 64);
+        u64 reste = u - q * FD;
+        if (reste >= FD) {
+            reste -= FD;
+            ++q;
+        }
+        r = reste;
+        return q;
+    }
+
+    u64 Reste(u64 r) const { return r; }
+
+private:
+    u64 FD;
+    u64 FV;
+};
+
+// Any word, with a precomputed reciprocal of the normalised divisor (Möller
+// and Granlund, "Improved division by invariant integers", 2011); r is kept
+// shifted left by the normalising shift.
 class DiviseurMot {
 public:
     explicit DiviseurMot(u64 d)
@@ -44,8 +73,6 @@ public:
     {
     }
 
-    // (r 10^16 + g) / d for r < d: the quotient, and r becomes the
-    // remainder. r is kept shifted left by the normalising shift.
     u64 Etape(u64& rDecale, u64 g) const
     {
         const u128 u = static_cast<u128>(rDecale) * DixPuissance16 + (static_cast<u128>(g) << FDecalage);
@@ -88,14 +115,140 @@ bool ValeurMot(const TVecteur& b, u64& valeur)
     return true;
 }
 
-_div_t<Naturel, Naturel> DiviserParMot(const TVecteur& a, std::size_t n, u64 d)
+// Sixteen cells (units first) as one number, and back.
+u64 Lire16(const signed char* c)
 {
-    Naturel quot(n, 0);
-    signed char* q = NaturelInterne::Cellules(quot).data();
-    const signed char* c = a.data();
-    const DiviseurMot diviseur(d);
+    return groupes::Lire8(c) + static_cast<u64>(groupes::Lire8(c + 8)) * 100'000'000;
+}
+
+void Ecrire16(u64 v, signed char* c)
+{
+    groupes::Ecrire8(static_cast<std::uint32_t>(v % 100'000'000), c);
+    groupes::Ecrire8(static_cast<std::uint32_t>(v / 100'000'000), c + 8);
+}
+
+// The whole groups of c[0..pos) (pos a multiple of 16) from the top down,
+// the remainder r coming in and going out.
+template <class D>
+void GroupesPortable(const signed char* c, std::size_t pos, const D& diviseur, u64& r,
+                     signed char* q)
+{
+    while (pos > 0) {
+        pos -= Groupe;
+        Ecrire16(diviseur.Etape(r, Lire16(c + pos)), q + pos);
+    }
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+#define CIBLE_AVX2 __attribute__((target("avx2")))
+
+// The two groups of 32 cells: within each 128-bit half, pairs of cells
+// joined as c0 + 10 c1, pairs of those by 100, packed to 16 bits and joined
+// by 10^4 (the group's low and high eight digits), then lo + 10^8 hi.
+CIBLE_AVX2 inline void Lire32(const signed char* c, u64& bas, u64& haut)
+{
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c));
+    const __m256i deux = _mm256_maddubs_epi16(x, _mm256_set1_epi16(0x0A01));  // bytes 1, 10
+    const __m256i quatre = _mm256_madd_epi16(deux, _mm256_set1_epi32(0x00640001));  // 1, 100
+    const __m256i huit = _mm256_madd_epi16(_mm256_packus_epi32(quatre, quatre),
+                                           _mm256_set1_epi32(0x27100001));  // 1, 10^4
+    const __m256i v = _mm256_add_epi64(
+        _mm256_and_si256(huit, _mm256_set1_epi64x(0xFFFFFFFF)),
+        _mm256_mul_epu32(_mm256_srli_epi64(huit, 32), _mm256_set1_epi64x(100'000'000)));
+    bas = static_cast<u64>(_mm256_extract_epi64(v, 0));
+    haut = static_cast<u64>(_mm256_extract_epi64(v, 2));
+}
+
+// The 64 cells of eight words below 10^8 (units first): each v split as
+// abcd 10^4 + efgh into 16-bit lanes, each of those as 100 H + L, then H
+// and L as 10 t + u.
+CIBLE_AVX2 inline void Ecrire64(__m256i v, signed char* c)
+{
+    const __m256i magique = _mm256_set1_epi32(static_cast<int>(0xD1B71759));  // 2^45 / 10^4, up
+    const __m256i pairs = _mm256_srli_epi64(_mm256_mul_epu32(v, magique), 45);
+    const __m256i impairs =
+        _mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(v, 32), magique), 45);
+    const __m256i abcd = _mm256_or_si256(pairs, _mm256_slli_epi64(impairs, 32));
+    const __m256i efgh = _mm256_sub_epi32(v, _mm256_mullo_epi32(abcd, _mm256_set1_epi32(10000)));
+    const __m256i x = _mm256_or_si256(efgh, _mm256_slli_epi32(abcd, 16));
+    // x / 100 = (x 5243) >> 19 for x < 43699; x / 10 = (x 103) >> 10 for x < 179.
+    const __m256i h = _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(5243)), 3);
+    const __m256i l = _mm256_sub_epi16(x, _mm256_mullo_epi16(h, _mm256_set1_epi16(100)));
+    const __m256i dix = _mm256_set1_epi16(10), m10 = _mm256_set1_epi16(103);
+    const __m256i ht = _mm256_srli_epi16(_mm256_mullo_epi16(h, m10), 10);
+    const __m256i lt = _mm256_srli_epi16(_mm256_mullo_epi16(l, m10), 10);
+    const __m256i A = _mm256_or_si256(_mm256_sub_epi16(l, _mm256_mullo_epi16(lt, dix)),
+                                      _mm256_slli_epi16(lt, 8));
+    const __m256i B = _mm256_or_si256(_mm256_sub_epi16(h, _mm256_mullo_epi16(ht, dix)),
+                                      _mm256_slli_epi16(ht, 8));
+    const __m256i bas = _mm256_unpacklo_epi16(A, B);   // words 0, 1 | 4, 5
+    const __m256i haut = _mm256_unpackhi_epi16(A, B);  // words 2, 3 | 6, 7
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(c), _mm256_permute2x128_si256(bas, haut, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(c + 32),
+                        _mm256_permute2x128_si256(bas, haut, 0x31));
+}
+
+// As GroupesPortable, four groups per step. The quotient's half-words of
+// one step are written as cells in the next, once their stores have left
+// (a vector load right after them would wait for them).
+template <class D>
+CIBLE_AVX2 void GroupesAvx2(const signed char* c, std::size_t pos, const D& diviseur, u64& r,
+                            signed char* q)
+{
+    alignas(32) std::uint32_t h[2][8];
+    signed char* enAttente = nullptr;  // where h[1 - pair] goes
+    int pair = 0;
+    const auto moities = [](u64 v, std::uint32_t* m) {
+        const u64 haut = v / 100'000'000;
+        m[0] = static_cast<std::uint32_t>(v - haut * 100'000'000);
+        m[1] = static_cast<std::uint32_t>(haut);
+    };
+    u64 u = r;
+    for (; pos >= 4 * Groupe; pos -= 4 * Groupe) {
+        const signed char* g = c + pos - 4 * Groupe;
+        u64 g0, g1, g2, g3;
+        Lire32(g, g0, g1);
+        Lire32(g + 32, g2, g3);
+        std::uint32_t* m = h[pair];
+        moities(diviseur.Etape(u, g3), m + 6);
+        moities(diviseur.Etape(u, g2), m + 4);
+        moities(diviseur.Etape(u, g1), m + 2);
+        moities(diviseur.Etape(u, g0), m);
+        if (enAttente)
+            Ecrire64(_mm256_load_si256(reinterpret_cast<const __m256i*>(h[1 - pair])), enAttente);
+        enAttente = q + pos - 4 * Groupe;
+        pair = 1 - pair;
+    }
+    if (enAttente)
+        Ecrire64(_mm256_load_si256(reinterpret_cast<const __m256i*>(h[1 - pair])), enAttente);
+    r = u;
+    GroupesPortable(c, pos, diviseur, r, q);
+}
+
+bool Avx2()
+{
+    static const bool oui = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return oui && ntt::Avx2();
+}
+#else
+bool Avx2()
+{
+    return false;
+}
+#endif
+
+// The quotient's cells of a's top n cells by the divisor, into q; returns
+// the remainder: the top group (n mod 16 cells) first, then the whole
+// groups from the top down. The chain from one group's remainder to the
+// next is the only serial work: the cells' conversions to and from words
+// do not depend on it and overlap it.
+template <class D>
+u64 DiviserCellules(const signed char* c, std::size_t n, const D& diviseur, signed char* q)
+{
     u64 r = 0;
-    // The top group (n mod 16 cells), then whole groups down to the units.
     std::size_t pos = n - n % Groupe;
     if (pos < n) {
         u64 g = 0;
@@ -105,12 +258,22 @@ _div_t<Naturel, Naturel> DiviserParMot(const TVecteur& a, std::size_t n, u64 d)
         for (std::size_t i = pos; i < n; ++i, v /= 10)
             q[i] = static_cast<signed char>(v % 10);
     }
-    while (pos > 0) {
-        pos -= Groupe;
-        Ecrire16(diviseur.Etape(r, Lire16(c + pos)), q + pos);
-    }
+#if defined(__x86_64__) || defined(__i386__)
+    if (Avx2())
+        GroupesAvx2(c, pos, diviseur, r, q);
+    else
+#endif
+        GroupesPortable(c, pos, diviseur, r, q);
+    return diviseur.Reste(r);
+}
+
+_div_t<Naturel, Naturel> DiviserParMot(const TVecteur& a, std::size_t n, u64 d)
+{
+    Naturel quot(n, 0);
+    signed char* q = NaturelInterne::Cellules(quot).data();
+    u64 r = d <= DiviseurPetit::Limite ? DiviserCellules(a.data(), n, DiviseurPetit(d), q)
+                                       : DiviserCellules(a.data(), n, DiviseurMot(d), q);
     quot.Normaliser();
-    r = diviseur.Reste(r);
     std::size_t chiffres = 0;
     for (u64 t = r; t != 0; t /= 10)
         ++chiffres;
