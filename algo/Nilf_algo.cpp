@@ -1,6 +1,7 @@
 #include "Nilf_algo.h"
 
 #include <string>
+#include <utility>
 
 #include "Nilf_chaines.h"
 
@@ -15,14 +16,21 @@ constexpr int MessageMemoire = 302;
 
 // What goes before a term: "1/", or "+1/" after the first; after a line
 // break when there is one term per line.
-const char16_t* Separateur(bool premier)
+const char* Separateur(bool premier)
 {
     if (premier)
-        return ALaLigne ? u"\r\n1/" : u"1/";
-    return ALaLigne ? u"\r\n+1/" : u"+1/";
+        return ALaLigne ? "\r\n1/" : "1/";
+    return ALaLigne ? "\r\n+1/" : "+1/";
 }
 
 }  // namespace
+
+void TFenetreCalcul::AfficherResultatAscii(TTexteAscii&& r)
+{
+    const Texte texte = r.EnTexte();
+    r = TTexteAscii();
+    AfficherResultat(texte);
+}
 
 Nilfalgo::Nilfalgo()
 {
@@ -55,14 +63,14 @@ void Nilfalgo::Execute()
     bool fini;
     do {
         fini = Etape();
-        const char16_t* separateur = Separateur(Resultat.empty());
-        const Texte terme = Terme.EnTexte();
-        // Room first: then neither append can fail, and a term that memory
-        // cannot hold is left out whole.
-        Resultat.reserve(Resultat.size() + std::char_traits<char16_t>::length(separateur)
-                         + terme.size());
-        Resultat += separateur;
-        Resultat += terme;
+        // The separator and the term's digits go straight into one piece;
+        // a term that memory cannot hold is left out whole.
+        const char* separateur = Separateur(Resultat.Vide());
+        std::string morceau;
+        morceau.reserve(std::char_traits<char>::length(separateur) + Terme.NbChiffres() + 1);
+        morceau += separateur;
+        Terme.AjouterTexte(morceau);
+        Resultat.Ajouter(std::move(morceau));
     } while (!fini && !Terminated());
 }
 
@@ -75,7 +83,7 @@ void Nilfalgo::FinCalcul(TThread*)
             if (Terminated()) {
                 FenetreCalcul->AjouterLigne(LoadStr(MessageInterruption));
             } else {
-                FenetreCalcul->AfficherResultat(Resultat);
+                FenetreCalcul->AfficherResultatAscii(std::move(Resultat));
                 if (FatalException())
                     FenetreCalcul->AjouterLigne(LoadStr(MessageMemoire));
             }

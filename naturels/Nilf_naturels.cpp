@@ -148,6 +148,20 @@ Texte Naturel::EnTexte() const
     return texte;
 }
 
+void Naturel::AjouterTexte(std::string& texte) const
+{
+    const TVecteur& v = *FVecteur;
+    if (v.empty()) {
+        texte += '0';
+        return;
+    }
+    const std::size_t debut = texte.size(), n = v.size();
+    texte.resize(debut + n);
+    char* d = texte.data() + debut;
+    for (std::size_t i = 0; i < n; ++i)
+        d[i] = static_cast<char>('0' + v[n - 1 - i]);
+}
+
 // ---------------------------------------------------------------------------
 // Comparison, addition, subtraction
 

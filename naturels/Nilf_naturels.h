@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "Nilf_texte.h"
@@ -55,6 +56,10 @@ public:
     void Normaliser();
     // Decimal text; high-order zero cells print as leading '0's.
     Texte EnTexte() const;
+    // Appends the characters of EnTexte() to `texte`, one byte each (ASCII),
+    // with no text of its own in between. O(cells). On a failure
+    // (std::bad_alloc) `texte` is unchanged.
+    void AjouterTexte(std::string& texte) const;
 
     // True when this value is below b's. Normalises both in place.
     bool operator<(Naturel b);

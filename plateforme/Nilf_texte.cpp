@@ -89,3 +89,22 @@ Texte DepuisUtf8(std::string_view texte)
     }
     return sortie;
 }
+
+void TTexteAscii::Ajouter(std::string morceau)
+{
+    if (morceau.empty())
+        return;
+    FMorceaux.reserve(FMorceaux.size() + 1);
+    FTaille += morceau.size();
+    FMorceaux.push_back(std::move(morceau));
+}
+
+Texte TTexteAscii::EnTexte() const
+{
+    Texte texte(FTaille, u'\0');
+    char16_t* d = texte.data();
+    for (const std::string& m : FMorceaux)
+        for (const char c : m)
+            *d++ = static_cast<unsigned char>(c);
+    return texte;
+}

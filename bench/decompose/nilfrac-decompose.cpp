@@ -3,7 +3,8 @@
 // The window's Calcul action without the window: the two texts as the edit
 // boxes would hold them go through the same input check and the same worker,
 // on a plain event loop; standard output receives exactly what the output memo
-// would gain, in UTF-8 with CR LF line breaks. Timings go to standard error.
+// would gain, in UTF-8 with CR LF line breaks (the result, ASCII, as the worker
+// wrote it, with no conversion). Timings go to standard error.
 //
 // Exit status: 0 complete decomposition, 1 rejected input (its message line is
 // printed), 2 wrong arguments, 3 run cut short by exhausted memory (line 302),
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Nilf_algo.h"
@@ -30,7 +32,8 @@ namespace {
 
 constexpr int MessageMemoire = 302;
 
-// What the memo gains, as UTF-8 pieces written together at the end.
+// What the memo gains, as UTF-8 pieces written together at the end; the
+// result's ASCII pieces are written as the worker made them.
 class TSortie : public TFenetreCalcul {
 public:
     Texte Entete;
@@ -39,23 +42,34 @@ public:
     void AjouterLigne(const Texte& ligne) override
     {
         Interrompu = Interrompu || ligne == LoadStr(MessageMemoire);
-        FMorceaux.push_back(VersUtf8(ligne));
-        FMorceaux.push_back("\r\n");
+        FElements.push_back({VersUtf8(ligne), {}});
+        FElements.push_back({"\r\n", {}});
     }
     void AfficherResultat(const Texte& r) override
     {
-        FMorceaux.push_back(VersUtf8(Entete));
-        FMorceaux.push_back(VersUtf8(r));
-        FMorceaux.push_back("\r\n");
+        FElements.push_back({VersUtf8(Entete), {}});
+        FElements.push_back({VersUtf8(r), {}});
+        FElements.push_back({"\r\n", {}});
+    }
+    void AfficherResultatAscii(TTexteAscii&& r) override
+    {
+        FElements.push_back({VersUtf8(Entete), std::move(r)});
+        FElements.push_back({"\r\n", {}});
     }
 
     // Everything in one gathered write (repeated only if the system takes less).
     bool Ecrire(int fd) const
     {
         std::vector<iovec> v;
-        for (const std::string& m : FMorceaux)
+        const auto ajouter = [&v](const std::string& m) {
             if (!m.empty())
                 v.push_back(iovec{const_cast<char*>(m.data()), m.size()});
+        };
+        for (const Element& e : FElements) {
+            ajouter(e.texte);
+            for (const std::string& m : e.resultat.Morceaux())
+                ajouter(m);
+        }
         std::size_t i = 0;
         while (i < v.size()) {
             const int n = static_cast<int>(std::min<std::size_t>(v.size() - i, IOV_MAX));
@@ -77,7 +91,11 @@ public:
     }
 
 private:
-    std::vector<std::string> FMorceaux;
+    struct Element {
+        std::string texte;
+        TTexteAscii resultat;  // after texte
+    };
+    std::vector<Element> FElements;
 };
 
 double Secondes(std::chrono::steady_clock::duration d)
