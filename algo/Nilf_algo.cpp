@@ -50,6 +50,7 @@ bool Nilfalgo::Etape()
     }
     // Num/Den - 1/k = (Num - r)/(Den k) with k = q + 1, since Den = q Num + r.
     Naturel k = d.quot + Naturel(1);
+    d.quot = Naturel();  // its cells are not needed by the product
     Terme = k;
     Naturel p = FractionCourante.Den * k;
     Naturel m = FractionCourante.Num - d.rem;

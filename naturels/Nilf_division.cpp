@@ -269,7 +269,7 @@ u64 DiviserCellules(const signed char* c, std::size_t n, const D& diviseur, sign
 
 _div_t<Naturel, Naturel> DiviserParMot(const TVecteur& a, std::size_t n, u64 d)
 {
-    Naturel quot(n, 0);
+    Naturel quot = NaturelInterne::AEcrire(n);  // every cell is written
     signed char* q = NaturelInterne::Cellules(quot).data();
     u64 r = d <= DiviseurPetit::Limite ? DiviserCellules(a.data(), n, DiviseurPetit(d), q)
                                        : DiviserCellules(a.data(), n, DiviseurMot(d), q);
@@ -307,11 +307,11 @@ _div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b)
 
     using limbes::Limbe;
     const std::size_t nl = limbes::NbLimbes(n), ml = limbes::NbLimbes(m);
-    std::vector<Limbe> u(nl), v(ml), q(nl - ml + 1), r(ml);
+    limbes::Vecteur u(nl), v(ml), q(nl - ml + 1), r(ml);  // all written
     limbes::DepuisCellules(va.data(), n, u.data());
     limbes::DepuisCellules(vb.data(), m, v.data());
     limbes::Diviser(u.data(), nl, v.data(), ml, q.data(), r.data());
-    std::vector<Limbe>().swap(u);
+    limbes::Vecteur().swap(u);
     Naturel quot = DepuisLimbes(q.data(), q.size());
     return _div_t<Naturel, Naturel>{quot, DepuisLimbes(r.data(), r.size())};
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Nilf_comptes.h"
 #include "Nilf_texte.h"
 
 // Raised when a number would need more cells than Naturel::TailleMaximale().
@@ -21,9 +22,12 @@ public:
 };
 
 // The digit cells of a number and the count of handles that refer to them.
-class TVecteur : public std::vector<signed char> {
+// Their memory is counted in the program's account (Nilf_comptes.h), and
+// cells added without a value are left as they are.
+using TCellules = std::vector<signed char, AllocateurCompte<signed char, Proprietaire::Nombres>>;
+class TVecteur : public TCellules {
 public:
-    using std::vector<signed char>::vector;
+    using TCellules::TCellules;
 
     std::int32_t Compte = 1;
 };

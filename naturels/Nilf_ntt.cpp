@@ -27,6 +27,7 @@
 #include <thread>
 
 #include "Nilf_coeurs.h"
+#include "Nilf_comptes.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #define NILF_AVX2 1
@@ -626,16 +627,23 @@ constexpr std::size_t SeuilParallele = std::size_t{1} << 18;
 
 struct Tampon {
     explicit Tampon(std::size_t n)
-        : FDonnees(static_cast<u32*>(::operator new[](n * sizeof(u32), std::align_val_t{64})))
+        : FDonnees(static_cast<u32*>(::operator new[](n * sizeof(u32), std::align_val_t{64}))),
+          FOctets(n * sizeof(u32))
     {
+        comptes::Prendre(Proprietaire::Transformees, FOctets);
     }
-    ~Tampon() { ::operator delete[](FDonnees, std::align_val_t{64}); }
+    ~Tampon()
+    {
+        comptes::Rendre(Proprietaire::Transformees, FOctets);
+        ::operator delete[](FDonnees, std::align_val_t{64});
+    }
     Tampon(const Tampon&) = delete;
     Tampon& operator=(const Tampon&) = delete;
     u32* get() const { return FDonnees; }
 
 private:
     u32* FDonnees;
+    std::size_t FOctets;
 };
 
 // The coefficients modulo p of the cyclic convolution of length T (a power
@@ -777,14 +785,14 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
     const std::size_t pas = (Tc + e + 15) / 16 * 16;  // one prime's residues
     const std::size_t W = carre ? Ts : Tc;           // one prime's work space
     Tampon residus(3 * pas);
-    Tampon travail((fils > 0 ? 3 : 1) * W);
+    std::unique_ptr<Tampon> travail = std::make_unique<Tampon>((fils > 0 ? 3 : 1) * W);
     for (int i = 0; i < 3; ++i) {
         TableDe(i, false).Pour(Tc / 2);
         TableDe(i, true).Pour(Tc / 2);
     }
     const auto premier = [&](int i) {
         u32* f = residus.get() + i * pas;
-        u32* g = travail.get() + (fils > 0 ? i : 0) * W;
+        u32* g = travail->get() + (fils > 0 ? i : 0) * W;
         Convoluer(i, a, na, b, nb, Tc, f, g, carre, avx2);
         if (e == 0)
             return;
@@ -816,6 +824,7 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
         premier(2);
     for (int i = 0; i < lances; ++i)
         autres[i].join();
+    travail.reset();  // before the product's limbs are written
     Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r);
 }
 

@@ -1,8 +1,6 @@
 // The product of two numbers: computed on limbs of nine digits, and given
 // the cells that adding the shifted one-digit products, cell of b by cell of
 // b from the units up, would leave.
-#include <vector>
-
 #include "Nilf_interne.h"
 #include "Nilf_limbes.h"
 
@@ -28,13 +26,13 @@ Naturel Naturel::operator*(Naturel b) const
     using limbes::Limbe;
     const std::size_t la = limbes::NbLimbes(sa), lb = limbes::NbLimbes(sb);
     const bool carre = &x == &y;
-    std::vector<Limbe> ea(la), eb(carre ? 0 : lb), produit(la + lb);
+    limbes::Vecteur ea(la), eb(carre ? 0 : lb), produit(la + lb);  // all written
     limbes::DepuisCellules(x.data(), sa, ea.data());
     if (!carre)
         limbes::DepuisCellules(y.data(), sb, eb.data());
     limbes::Multiplier(ea.data(), la, carre ? ea.data() : eb.data(), lb, produit.data());
-    std::vector<Limbe>().swap(ea);
-    std::vector<Limbe>().swap(eb);
+    limbes::Vecteur().swap(ea);
+    limbes::Vecteur().swap(eb);
 
     return DepuisLimbes(produit.data(), produit.size(), base);
 }

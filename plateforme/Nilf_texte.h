@@ -22,9 +22,14 @@ Texte DepuisUtf8(std::string_view texte);
 // A long ASCII text (one byte per character) held in pieces, the way a long
 // result is built: adding a piece never moves the text already there, and
 // the text goes to a file without conversion. Its UTF-16 form, EnTexte(),
-// has the same characters.
+// has the same characters. Moved, never copied.
 class TTexteAscii {
 public:
+    TTexteAscii() = default;
+    TTexteAscii(TTexteAscii&& autre) noexcept;
+    TTexteAscii& operator=(TTexteAscii&& autre) noexcept;
+    ~TTexteAscii();
+
     // Appends `morceau` (ASCII). On a failure (std::bad_alloc) the text is
     // unchanged.
     void Ajouter(std::string morceau);
@@ -38,4 +43,5 @@ public:
 private:
     std::vector<std::string> FMorceaux;
     std::size_t FTaille = 0;
+    std::size_t FOctets = 0;  // counted in the program's account (Nilf_comptes.h)
 };

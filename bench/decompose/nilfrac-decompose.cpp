@@ -24,9 +24,11 @@
 #include <vector>
 
 #include "Nilf_algo.h"
+#include "Nilf_comptes.h"
 #include "Nilf_boucle.h"
 #include "Nilf_chaines.h"
 #include "Nilf_demande.h"
+#include "memoire_processus.h"
 
 namespace {
 
@@ -90,6 +92,17 @@ public:
         return true;
     }
 
+    // Digits of the result's last term (its last denominator), 0 without one.
+    std::size_t ChiffresDuDernierTerme() const
+    {
+        for (auto e = FElements.rbegin(); e != FElements.rend(); ++e)
+            if (!e->resultat.Vide()) {
+                const std::string& m = e->resultat.Morceaux().back();
+                return m.size() - m.rfind('/') - 1;
+            }
+        return 0;
+    }
+
 private:
     struct Element {
         std::string texte;
@@ -101,6 +114,20 @@ private:
 double Secondes(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
+}
+
+// The program's own account of its memory at its highest, by owner, in bytes
+// per digit of the last denominator, then the process's peak resident size
+// in the same unit: one line "comptes N total x owner y ... resident z".
+void Rendre(std::size_t chiffres)
+{
+    const TReleveMemoire pic = comptes::AuPlusHaut();
+    const double n = chiffres > 0 ? static_cast<double>(chiffres) : 1.0;
+    std::fprintf(stderr, "comptes %zu total %.2f", chiffres, static_cast<double>(pic.Total) / n);
+    for (int i = 0; i < NbProprietaires; ++i)
+        std::fprintf(stderr, " %s %.2f", comptes::Nom(static_cast<Proprietaire>(i)),
+                     static_cast<double>(pic.Octets[i]) / n);
+    std::fprintf(stderr, " résident %.2f\n", static_cast<double>(LireStatutKio("VmHWM:")) * 1024 / n);
 }
 
 int Decomposer(const Texte& num, const Texte& den)
@@ -128,9 +155,11 @@ int Decomposer(const Texte& num, const Texte& den)
         return 4;
     }
     const auto fin = std::chrono::steady_clock::now();
-    if (demande.Message == 0)
+    if (demande.Message == 0) {
         std::fprintf(stderr, "nilfrac-decompose : calcul %.3f s, écriture %.3f s\n",
                      Secondes(calcul - debut), Secondes(fin - calcul));
+        Rendre(sortie.ChiffresDuDernierTerme());
+    }
     return statut;
 }
 
