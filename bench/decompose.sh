@@ -7,14 +7,18 @@
 # medians of NILFRAC_BENCH_FOIS runs (default 3; a single run once a case
 # takes over 10 s); a run still going after NILFRAC_BENCH_DELAI seconds
 # (default 120) is stopped and shown as "> N s". NILFRAC_BENCH_CAS replaces
-# the list of fractions. Builds nothing: `make bench` builds first.
+# the list of fractions. A second table gives, per fraction, our memory in
+# bytes per digit of the last denominator, whole process and split by owner
+# at the peak of the program's own account (nilfrac-decompose's report), and
+# the run against its floor: its largest product alone plus writing its text
+# (nilfrac-plancher). Builds nothing: `make bench` builds first.
 # NILFRAC_BUILD: the build folder.
 set -eu
 b=${NILFRAC_BUILD:-build}/bench
 fois=${NILFRAC_BENCH_FOIS:-3}
 delai=${NILFRAC_BENCH_DELAI:-120}
 cas=${NILFRAC_BENCH_CAS:-"5/121 99/100 36/457 16/35201 18/15877 22/26753 25/693551"}
-for x in nilfrac-decompose nilfrac-decompose-gmp nilfrac-mesure; do
+for x in nilfrac-decompose nilfrac-decompose-gmp nilfrac-mesure nilfrac-plancher; do
     if [ ! -x "$b/$x" ]; then
         echo "$b/$x manque : construisez d'abord (make)." >&2
         exit 1
@@ -101,9 +105,29 @@ for f in $cas; do
         fi
         ;;
     esac
+    if [ "$s_nous" = 0 ]; then
+        read -r _ produit _ ecriture _ plancher <<EOF2
+$("$b/nilfrac-plancher" "$tmp/nilfrac-decompose")
+EOF2
+        comptes=$(grep '^comptes ' "$tmp/nilfrac-decompose.err" | tail -1)
+        echo "$f $comptes $produit $ecriture $plancher $(part "$t_nous" "$plancher")" >>"$tmp/seconde"
+    fi
     printf '%-10s %9s %9s %9s %6s %6s   %8s/%-4s %8s/%-4s %8s/%-4s   %s\n' "$f" "$t_nous" \
         "$t_gmp" "$t_flint" "$(part "$t_nous" "$t_gmp")" "$(part "$t_nous" "$t_flint")" \
         "$(mio "$k_nous")" "$f_nous" "$(mio "$k_gmp")" "$f_gmp" "$(mio "$k_flint")" "$f_flint" \
         "$comparaison"
 done
+echo
+echo "Nous : mémoire en octets par chiffre du dernier dénominateur (pic résident du processus,"
+echo "puis pic de nos propres comptes et sa répartition) ; plancher = plus grand produit seul +"
+echo "écriture du texte (s), et la décomposition entière rapportée au plancher"
+printf '%-10s %10s %8s %7s %7s %7s %7s %7s   %8s %8s %8s %7s\n' fraction chiffres résident \
+    comptés nombres limbes transf. résultat produit écriture plancher /planch.
+if [ -f "$tmp/seconde" ]; then
+    # f comptes N total T nombres a limbes b transformées c résultat d mémo e résident r P E F R
+    while read -r f _ n _ t _ a _ l _ c _ r _ _ _ res p e pl rap; do
+        printf '%-10s %10s %8s %7s %7s %7s %7s %7s   %8s %8s %8s %7s\n' "$f" "$n" "$res" "$t" \
+            "$a" "$l" "$c" "$r" "$p" "$e" "$pl" "$rap"
+    done <"$tmp/seconde"
+fi
 [ "$ecarts" -eq 0 ]
