@@ -185,7 +185,7 @@ Naturel Naturel::operator+(Naturel b) const
     const TVecteur& y = *b.FVecteur;
     const TVecteur& longue = x.size() >= y.size() ? x : y;
     const std::size_t commun = std::min(x.size(), y.size());
-    Naturel somme(longue.size(), 0);
+    Naturel somme = NaturelInterne::AEcrire(longue.size());  // every cell is written
     TVecteur& s = *somme.FVecteur;
     int c = 0;
     for (std::size_t i = 0; i < commun; ++i) {
@@ -193,11 +193,16 @@ Naturel Naturel::operator+(Naturel b) const
         c = t >= 10;
         s[i] = static_cast<signed char>(c ? t - 10 : t);
     }
-    for (std::size_t i = commun; i < longue.size(); ++i) {
+    // Past the shorter operand the carry dies at the first cell below 9; the
+    // cells after it are copied as they are.
+    std::size_t i = commun;
+    for (; c && i < longue.size(); ++i) {
         int t = longue[i] + c;
         c = t >= 10;
         s[i] = static_cast<signed char>(c ? t - 10 : t);
     }
+    std::copy(longue.begin() + static_cast<std::ptrdiff_t>(i), longue.end(),
+              s.begin() + static_cast<std::ptrdiff_t>(i));
     if (c) {
         VerifierTaille(s.size() + 1);
         s.push_back(1);
