@@ -279,11 +279,11 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
     while (T < 2 * nb)
         T *= 2;
     const std::size_t tranche = std::max(nb, T - nb + 1);
-    if (na > 2 * tranche && T <= ntt::LongueurMax) {
+    if (na > 2 * tranche && T <= ntt::LongueurTransformee()) {
         MultiplierParTranches(a, na, b, nb, r, tranche);
         return;
     }
-    if (na + nb - 1 <= ntt::LongueurMax) {
+    if (nb <= ntt::OperandeMax()) {
         ntt::Multiplier(a, na, b, nb, r);
         return;
     }

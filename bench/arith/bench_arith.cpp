@@ -229,11 +229,15 @@ const char* Nom(std::size_t n)
 
 int main(int argc, char** argv)
 {
-    std::size_t plafond = 10'000'000;  // largest n; "nilf_arith 100000" for a short run
+    // "nilf_arith 100000" for a short run; "nilf_arith 100000000 100000000" for
+    // the sizes from 10^8 to 10^8 only (past the longest transform).
+    std::size_t plafond = 10'000'000, debut = 1000;
     if (argc > 1)
         plafond = std::strtoull(argv[1], nullptr, 10);
+    if (argc > 2)
+        debut = std::strtoull(argv[2], nullptr, 10);
     std::vector<std::size_t> tailles;
-    for (std::size_t n = 1000; n <= plafond; n *= 10)
+    for (std::size_t n = debut; n <= plafond; n *= 10)
         tailles.push_back(n);
 
     std::printf("Temps médians, une mesure par processus. GMP %s : mpz_mul et mpz_tdiv_qr seuls,\n"
