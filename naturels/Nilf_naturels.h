@@ -77,9 +77,16 @@ public:
     // and nb cells, max(na + nb - 1, digits of the value) cells, so a zero a
     // times a b of nb cells gives nb - 1 zero cells, and an empty b none.
     // Neither operand is normalised or changed. Schoolbook on limbs of nine
-    // digits, Karatsuba, then from about 3500 digits number-theoretic
+    // digits, Karatsuba, then from about 4000 digits number-theoretic
     // transforms (n log n), whose three primes run on threads of their own
-    // for long operands. Work space: about 5 bytes per digit of the result.
+    // for long operands; past 2^24 limbs of result, pieces of transforms.
+    // Work space, in bytes per digit of the result (the product's cells,
+    // 1 per digit, not included): 0.89 of limbs (both operands and the
+    // product) and, for the transforms, 2.7 to 5.3 on three threads (1.3
+    // to 2.7 for each prime's residues, as much again for the threads'
+    // work space, by how far the length is rounded up) or 1.8 to 3.6 on
+    // one thread; the work space is given back before the product's
+    // limbs are written, so the peak of the step is the transforms'.
     Naturel operator*(Naturel b) const;
 
     // In place: multiplies by 10^k by inserting k zero cells at the units end;
@@ -128,6 +135,8 @@ Naturel MultiplierChiffre(const Naturel& a, unsigned char c);
 // quot = floor(a / b), rem = a - b × quot, both normalised. Normalises b in
 // place; error 202 when b is zero, raised before anything is allocated. a is
 // never changed, not even normalised. One pass over a's digits when b fits in
-// 64 bits; otherwise long division on 9-digit limbs, and for long divisors
-// with long quotients a Newton reciprocal built on the fast product.
+// 64 bits, with no memory but the quotient's cells (1 byte per digit of a);
+// otherwise long division on 9-digit limbs (0.44 bytes per digit of a and of
+// the quotient, and of b), and for long divisors with long quotients a Newton
+// reciprocal built on the fast product.
 _div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b);
