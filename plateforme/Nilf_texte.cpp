@@ -131,6 +131,15 @@ void TTexteAscii::Ajouter(std::string morceau)
     FMorceaux.push_back(std::move(morceau));
 }
 
+std::vector<std::string> TTexteAscii::Extraire()
+{
+    comptes::Rendre(Proprietaire::Resultat, FOctets);
+    FOctets = FTaille = 0;
+    std::vector<std::string> morceaux = std::move(FMorceaux);
+    FMorceaux.clear();
+    return morceaux;
+}
+
 Texte TTexteAscii::EnTexte() const
 {
     Texte texte(FTaille, u'\0');

@@ -39,6 +39,9 @@ public:
     const std::vector<std::string>& Morceaux() const { return FMorceaux; }
     // The same characters as UTF-16, in one allocation.
     Texte EnTexte() const;
+    // Takes the pieces out, leaving the text empty, for a reader that frees
+    // them one by one.
+    std::vector<std::string> Extraire();
 
 private:
     std::vector<std::string> FMorceaux;

@@ -127,11 +127,22 @@ void TPrinceps::AjouterLigne(const Texte& ligne)
 
 void TPrinceps::AfficherResultat(const Texte& r)
 {
-    Texte t = Sortie->Text();
-    t += Entete;
-    t += r;
-    t += u"\r\n";
-    Sortie->SetText(t);
+    Sortie->AjouterTexte(Entete + r + u"\r\n");
+}
+
+// Piece by piece, each piece freed before the memo takes it: the result is
+// never held twice whole. A line break never falls between two pieces.
+void TPrinceps::AfficherResultatAscii(TTexteAscii&& r)
+{
+    std::vector<std::string> morceaux = r.Extraire();
+    Texte t = Entete;
+    for (std::string& m : morceaux) {
+        t.append(m.begin(), m.end());
+        std::string().swap(m);
+        Sortie->AjouterTexte(t);
+        t.clear();
+    }
+    Sortie->AjouterTexte(t + u"\r\n");
 }
 
 void TPrinceps::CalculTermine()

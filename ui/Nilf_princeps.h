@@ -26,6 +26,7 @@ public:
     // What the end of a run does to the window (on the UI thread).
     void AjouterLigne(const Texte& ligne) override;
     void AfficherResultat(const Texte& r) override;
+    void AfficherResultatAscii(TTexteAscii&& r) override;
     void CalculTermine() override;
 
     // The header of the run in progress: numerator, "/", denominator, " = ".
