@@ -840,7 +840,10 @@ constexpr u32 FormeMontgomery(u64 x, u32 p)
 
 // Joins the residues of each coefficient (Garner) and carries the
 // coefficients into base 10^9: r[0..nc] from c1, c2, c3 [0..nc).
-void Recomposer(const u32* c1, const u32* c2, const u32* c3, std::size_t nc, Limbe* r)
+// r[debut..fin) from c1, c2, c3 [debut..fin) with no carry coming in; returns
+// the carry going out of r[fin - 1].
+u64 RecomposerTranche(const u32* c1, const u32* c2, const u32* c3, std::size_t debut,
+                      std::size_t fin, Limbe* r)
 {
     const Premier& q2 = Premiers[1];
     const Premier& q3 = Premiers[2];
@@ -855,7 +858,7 @@ void Recomposer(const u32* c1, const u32* c2, const u32* c3, std::size_t nc, Lim
     constexpr u64 P12Haut = P12 / Base;  // P12 = P12Haut 10^9 + P12Bas
     constexpr u64 P12Bas = P12 % Base;
     u64 retenue = 0;
-    for (std::size_t i = 0; i < nc; ++i) {
+    for (std::size_t i = debut; i < fin; ++i) {
         const u32 x1 = Reduire(c1[i], P1);
         const u32 x2 = Reduire(c2[i], P2);
         const u32 x3 = Reduire(c3[i], P3);
@@ -871,7 +874,42 @@ void Recomposer(const u32* c1, const u32* c2, const u32* c3, std::size_t nc, Lim
         r[i] = static_cast<Limbe>(s - q * Base);
         retenue = q + t3 * P12Haut;
     }
-    r[nc] = static_cast<Limbe>(retenue);
+    return retenue;
+}
+
+// r[0..nc] from c1, c2, c3 [0..nc), in fils + 1 ranges, the others on
+// threads of their own; then each range's carry is added where the next
+// range begins (it dies within a few limbs).
+void Recomposer(const u32* c1, const u32* c2, const u32* c3, std::size_t nc, Limbe* r, int fils)
+{
+    const int parts = fils + 1;
+    std::size_t bornes[4];
+    u64 retenues[3] = {};
+    for (int k = 0; k <= parts; ++k)
+        bornes[k] = nc * static_cast<std::size_t>(k) / static_cast<std::size_t>(parts);
+    const auto tranche = [&](int k) {
+        retenues[k] = RecomposerTranche(c1, c2, c3, bornes[k], bornes[k + 1], r);
+    };
+    std::thread autres[2];
+    int lances = 0;
+    try {
+        for (int k = 1; k < parts; ++k, ++lances)
+            autres[lances] = std::thread(tranche, k);
+    } catch (const std::system_error&) {
+        // No thread to be had: this thread does what is left.
+    }
+    tranche(0);
+    for (int k = 1 + lances; k < parts; ++k)
+        tranche(k);
+    for (int i = 0; i < lances; ++i)
+        autres[i].join();
+    r[nc] = 0;
+    for (int k = 0; k < parts; ++k)
+        for (std::size_t i = bornes[k + 1]; retenues[k] != 0; ++i) {
+            const u64 t = r[i] + retenues[k];
+            retenues[k] = t / Base;
+            r[i] = static_cast<Limbe>(t - retenues[k] * Base);
+        }
 }
 
 }  // namespace
@@ -950,7 +988,7 @@ void MultiplierParMorceaux(const Limbe* a, std::size_t na, const Limbe* b, std::
     for (int i = 0; i < lances; ++i)
         autres[i].join();
     travail.reset();
-    Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r);
+    Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r, fils);
 }
 
 void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, Limbe* r)
@@ -1026,7 +1064,7 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
     for (int i = 0; i < lances; ++i)
         autres[i].join();
     travail.reset();  // before the product's limbs are written
-    Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r);
+    Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r, fils);
 }
 
 void UtiliserFils(bool oui)
