@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "Nilf_arret.h"
 #include "Nilf_budget.h"
@@ -19,14 +20,21 @@ constexpr int MessageMemoire = 302;
 
 // What goes before a term: "1/", or "+1/" after the first; after a line
 // break when there is one term per line.
-const char16_t* Separateur(bool premier)
+const char* Separateur(bool premier)
 {
     if (premier)
-        return ALaLigne ? u"\r\n1/" : u"1/";
-    return ALaLigne ? u"\r\n+1/" : u"+1/";
+        return ALaLigne ? "\r\n1/" : "1/";
+    return ALaLigne ? "\r\n+1/" : "+1/";
 }
 
 }  // namespace
+
+void TFenetreCalcul::AfficherResultatAscii(TTexteAscii&& r)
+{
+    Texte texte = r.EnTexte();
+    r = TTexteAscii();
+    AfficherResultat(std::move(texte));
+}
 
 Nilfalgo::Nilfalgo()
 {
@@ -49,6 +57,7 @@ bool Nilfalgo::Etape()
     }
     // Num/Den - 1/k = (Num - r)/(Den k) with k = q + 1, since Den = q Num + r.
     Naturel k = d.quot + Naturel(1);
+    d.quot = Naturel();  // its cells are not needed by the product
     Terme = k;
     Naturel p = FractionCourante.Den * k;
     Naturel m = FractionCourante.Num - d.rem;
@@ -63,30 +72,19 @@ void Nilfalgo::Execute()
     const arret::TSurveillance surveillance(&DrapeauTerminated());
     bool fini;
     do {
-        if (!EtapePermise(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.size())))
+        if (!EtapePermise(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille())))
             throw BudgetDepasse();
         fini = Etape();
-        const char16_t* separateur = Separateur(Resultat.empty());
-        const Texte terme = Terme.EnTexte();
-        // Room first: then neither append can fail, and a term that memory cannot hold
-        // is left out whole. New room doubles the old, as the string's own growth would;
-        // the text is copied there in blocks, between which a stop is seen.
-        const std::size_t total =
-            Resultat.size() + std::char_traits<char16_t>::length(separateur) + terme.size();
-        if (total > Resultat.capacity()) {
-            Texte suite;
-            suite.reserve(std::max(total, 2 * Resultat.capacity()));
-            arret::ParBlocs(Resultat.size(), [&](std::size_t debut, std::size_t fin) {
-                suite.append(Resultat, debut, fin - debut);
-            });
-            Resultat.swap(suite);
-        }
-        Resultat += separateur;
-        arret::ParBlocs(terme.size(), [&](std::size_t debut, std::size_t fin) {
-            Resultat.append(terme, debut, fin - debut);
-        });
+        // The separator and the term's digits go straight into one piece;
+        // a term that memory cannot hold is left out whole.
+        const char* separateur = Separateur(Resultat.Vide());
+        std::string morceau;
+        morceau.reserve(std::char_traits<char>::length(separateur) + Terme.NbChiffres() + 1);
+        morceau += separateur;
+        Terme.AjouterTexte(morceau);
+        Resultat.Ajouter(std::move(morceau));
         // Figures only, for the window's timer: relaxed stores, nothing else waits on them.
-        Progression.ChiffresTerme.store(terme.size(), std::memory_order_relaxed);
+        Progression.ChiffresTerme.store(Terme.NbChiffres(), std::memory_order_relaxed);
         Progression.Termes.fetch_add(1, std::memory_order_relaxed);
     } while (!fini && !Terminated());
 }
@@ -103,7 +101,7 @@ void Nilfalgo::FinCalcul(TThread*)
             if (Terminated()) {
                 FenetreCalcul->AjouterLigne(LoadStr(MessageInterruption));
             } else {
-                FenetreCalcul->AfficherResultat(std::move(Resultat));
+                FenetreCalcul->AfficherResultatAscii(std::move(Resultat));
                 if (FatalException())
                     FenetreCalcul->AjouterLigne(LoadStr(MessageMemoire));
             }

@@ -13,6 +13,9 @@ public:
     virtual ~TFenetreCalcul() = default;
     virtual void AjouterLigne(const Texte& ligne) = 0;     // the memo's add-a-line
     virtual void AfficherResultat(Texte r) = 0;            // Entete + r + "\r\n" appended; r handed over
+    // The same from the worker's ASCII result, which the window may keep;
+    // by default through its UTF-16 form, the pieces freed first.
+    virtual void AfficherResultatAscii(TTexteAscii&& r);
     virtual void CalculTermine() {}   // called by FinCalcul last, after AlgoEnCours became null
 };
 
@@ -48,7 +51,7 @@ public:
     void FinCalcul(TThread* Sender);
 
     Naturel Terme;    // denominator of the term found by the latest step
-    Texte Resultat;   // the terms written so far
+    TTexteAscii Resultat;  // the terms written so far
 
 protected:
     void Execute() override;

@@ -1,35 +1,52 @@
 #!/bin/sh
 # The whole decomposition of a few fractions, ours (nilfrac-decompose) beside
-# GMP's (nilfrac-decompose-gmp), in one run: both outputs compared byte for
-# byte, then wall-clock time and peak memory of each whole process and our
-# share of the peer's. Times are medians of NILFRAC_BENCH_FOIS runs (default 3;
-# a single run once a case takes over 10 s); a run still going after
-# NILFRAC_BENCH_DELAI seconds (default 120) is stopped and shown as "> N s".
-# Builds nothing: `make bench` builds first. NILFRAC_BUILD: the build folder.
+# two peers printing the same text, GMP's (nilfrac-decompose-gmp) and FLINT's
+# (nilfrac-decompose-flint), in one run: the outputs compared byte for byte,
+# then for each whole process its wall-clock time, peak memory and the most
+# threads it ran, and our share of each peer's time and memory. Times are
+# medians of NILFRAC_BENCH_FOIS runs (default 3; a single run once a case
+# takes over 10 s); a run still going after NILFRAC_BENCH_DELAI seconds
+# (default 120) is stopped and shown as "> N s". NILFRAC_BENCH_CAS replaces
+# the list of fractions. A second table gives, per fraction, our memory in
+# bytes per digit of the last denominator, whole process and split by owner
+# at the peak of the program's own account (nilfrac-decompose's report), and
+# the run against its floor: its largest product alone plus writing its text
+# (nilfrac-plancher). Builds nothing: `make bench` builds first.
+# NILFRAC_BUILD: the build folder.
 set -eu
 b=${NILFRAC_BUILD:-build}/bench
 fois=${NILFRAC_BENCH_FOIS:-3}
 delai=${NILFRAC_BENCH_DELAI:-120}
-for x in nilfrac-decompose nilfrac-decompose-gmp nilfrac-mesure; do
+cas=${NILFRAC_BENCH_CAS:-"5/121 99/100 36/457 16/35201 18/15877 22/26753 25/693551"}
+for x in nilfrac-decompose nilfrac-decompose-gmp nilfrac-mesure nilfrac-plancher; do
     if [ ! -x "$b/$x" ]; then
         echo "$b/$x manque : construisez d'abord (make)." >&2
         exit 1
     fi
 done
+pairs=nilfrac-decompose-gmp
+if [ -x "$b/nilfrac-decompose-flint" ]; then
+    pairs="$pairs nilfrac-decompose-flint"
+else
+    echo "$b/nilfrac-decompose-flint manque (libflint-dev) : pair FLINT omis" >&2
+fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT INT TERM
 
 # mesurer NOM NUM DEN: runs $b/NOM up to $fois times, output in $tmp/NOM;
-# sets secondes (median, or "> delai"), kio (peak of the runs) and statut.
+# sets secondes (median, or "> delai"), kio (peak of the runs), fils (most
+# threads) and statut.
 mesurer() {
     : >"$tmp/temps"
     kio=0
+    fils=0
     statut=0
     i=0
     while [ "$i" -lt "$fois" ]; do
-        "$b/nilfrac-mesure" "$delai" "$tmp/$1" "$b/$1" "$2" "$3" >"$tmp/mesure" 2>/dev/null
-        read -r t k statut <"$tmp/mesure"
+        "$b/nilfrac-mesure" "$delai" "$tmp/$1" "$b/$1" "$2" "$3" >"$tmp/mesure" 2>"$tmp/$1.err"
+        read -r t k nf statut <"$tmp/mesure"
         [ "$k" -gt "$kio" ] && kio=$k
+        [ "$nf" -gt "$fils" ] && fils=$nf
         if [ "$statut" = delai ]; then
             secondes="> $delai"
             return
@@ -53,34 +70,64 @@ mio() {
     awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'
 }
 
-echo "Décomposition entière, nilfrac-decompose contre GMP (processus entier ; rapport = nous / GMP)"
-printf '%-10s %10s %10s %7s   %9s %9s %7s   %s\n' \
-    fraction "nous (s)" "GMP (s)" rapport "nous Mio" "GMP Mio" rapport sortie
+echo "Décomposition entière, nilfrac-decompose contre GMP et FLINT (processus entiers ;"
+echo "rapports = nous / pair ; Mio : pic de mémoire résidente ; fils : le plus de fils vus)"
+printf '%-10s %9s %9s %9s %6s %6s   %13s %13s %13s   %s\n' fraction "nous (s)" "GMP (s)" \
+    "FLINT (s)" "/GMP" "/FLINT" "nous Mio/fils" "GMP Mio/fils" "FLINT Mio/fils" sortie
 ecarts=0
-for f in 5/121 99/100 36/457 16/35201 18/15877 22/26753; do
+for f in $cas; do
     num=${f%/*}
     den=${f#*/}
+    t_flint=- k_flint=0 f_flint=-
     mesurer nilfrac-decompose-gmp "$num" "$den"
-    t_gmp=$secondes k_gmp=$kio
+    t_gmp=$secondes k_gmp=$kio f_gmp=$fils
+    for p in $pairs; do
+        [ "$p" = nilfrac-decompose-flint ] || continue
+        mesurer nilfrac-decompose-flint "$num" "$den"
+        t_flint=$secondes k_flint=$kio f_flint=$fils
+    done
     mesurer nilfrac-decompose "$num" "$den"
-    t_nous=$secondes k_nous=$kio s_nous=$statut
+    t_nous=$secondes k_nous=$kio s_nous=$statut f_nous=$fils
     case $t_nous in
     ">"*) comparaison="non comparée (trop longue)" ;;
     *)
         if [ "$s_nous" != 0 ]; then
             comparaison="statut $s_nous"
             ecarts=$((ecarts + 1))
-        elif cmp -s "$tmp/nilfrac-decompose" "$tmp/nilfrac-decompose-gmp"; then
-            comparaison="identique, $(wc -c <"$tmp/nilfrac-decompose") octets"
         else
-            comparaison="DIFFÉRENTE"
-            ecarts=$((ecarts + 1))
+            comparaison="identique, $(wc -c <"$tmp/nilfrac-decompose") octets"
+            for p in $pairs; do
+                if [ -s "$tmp/$p" ] && ! cmp -s "$tmp/nilfrac-decompose" "$tmp/$p"; then
+                    comparaison="DIFFÉRENTE de $p"
+                    ecarts=$((ecarts + 1))
+                fi
+            done
         fi
         ;;
     esac
-    case $t_nous in ">"*) r_t="> $(part "${t_nous#> }" "$t_gmp")" ;; *) r_t=$(part "$t_nous" "$t_gmp") ;; esac
-    case $t_nous in ">"*) r_k="-" ;; *) r_k=$(part "$k_nous" "$k_gmp") ;; esac
-    printf '%-10s %10s %10s %7s   %9s %9s %7s   %s\n' "$f" "$t_nous" "$t_gmp" "$r_t" \
-        "$(mio "$k_nous")" "$(mio "$k_gmp")" "$r_k" "$comparaison"
+    if [ "$s_nous" = 0 ]; then
+        read -r _ produit _ ecriture _ plancher <<EOF2
+$("$b/nilfrac-plancher" "$tmp/nilfrac-decompose")
+EOF2
+        comptes=$(grep '^comptes ' "$tmp/nilfrac-decompose.err" | tail -1)
+        echo "$f $comptes $produit $ecriture $plancher $(part "$t_nous" "$plancher")" >>"$tmp/seconde"
+    fi
+    printf '%-10s %9s %9s %9s %6s %6s   %8s/%-4s %8s/%-4s %8s/%-4s   %s\n' "$f" "$t_nous" \
+        "$t_gmp" "$t_flint" "$(part "$t_nous" "$t_gmp")" "$(part "$t_nous" "$t_flint")" \
+        "$(mio "$k_nous")" "$f_nous" "$(mio "$k_gmp")" "$f_gmp" "$(mio "$k_flint")" "$f_flint" \
+        "$comparaison"
 done
+echo
+echo "Nous : mémoire en octets par chiffre du dernier dénominateur (pic résident du processus,"
+echo "puis pic de nos propres comptes et sa répartition) ; plancher = plus grand produit seul +"
+echo "écriture du texte (s), et la décomposition entière rapportée au plancher"
+printf '%-10s %10s %8s %7s %7s %7s %7s %7s   %8s %8s %8s %7s\n' fraction chiffres résident \
+    comptés nombres limbes transf. résultat produit écriture plancher /planch.
+if [ -f "$tmp/seconde" ]; then
+    # f comptes N total T nombres a limbes b transformées c résultat d mémo e résident r P E F R
+    while read -r f _ n _ t _ a _ l _ c _ r _ _ _ res p e pl rap; do
+        printf '%-10s %10s %8s %7s %7s %7s %7s %7s   %8s %8s %8s %7s\n' "$f" "$n" "$res" "$t" \
+            "$a" "$l" "$c" "$r" "$p" "$e" "$pl" "$rap"
+    done <"$tmp/seconde"
+fi
 [ "$ecarts" -eq 0 ]

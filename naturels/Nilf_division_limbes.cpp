@@ -225,9 +225,14 @@ void DiviserNewtonNormalise(const Limbe* u, std::size_t n, const Limbe* v, std::
         Reduire(w);
         q[k - 1] = 1;
     }
+    std::size_t travail = 0;  // limb products since the last stop check, roughly
     for (std::size_t j = k - 1; j > 0;) {
         const std::size_t len = std::min(m, j);
         j -= len;
+        if ((travail += len * m) >= arret::Bloc) {
+            travail = 0;
+            arret::Verifier();
+        }
         Nombre suivant(u + j, u + j + len);
         suivant.insert(suivant.end(), w.begin(), w.end());
         w.swap(suivant);

@@ -8,12 +8,20 @@
 #include "Nilf_limbes.h"
 #include "Nilf_naturels.h"
 
-struct NaturelInterne {
-    static TVecteur& Cellules(const Naturel& n) { return *n.FVecteur; }
-};
-
 // Throws TailleExcessive when a vector of `n` cells would pass the limit.
 void VerifierTaille(std::size_t n);
+
+struct NaturelInterne {
+    static TVecteur& Cellules(const Naturel& n) { return *n.FVecteur; }
+    // A number of n cells left unwritten, for a caller that writes them all.
+    static Naturel AEcrire(std::size_t n)
+    {
+        Naturel r;
+        VerifierTaille(n);
+        r.FVecteur->resize(n);
+        return r;
+    }
+};
 
 // Number of cells of `v` once its high-order zero cells are left out.
 inline std::size_t ChiffresSignificatifs(const TVecteur& v)
@@ -29,7 +37,10 @@ inline std::size_t ChiffresSignificatifs(const TVecteur& v)
 inline Naturel DepuisLimbes(const limbes::Limbe* l, std::size_t nl, std::size_t auMoins = 0)
 {
     const std::size_t chiffres = limbes::NbChiffres(l, nl);
-    Naturel r(chiffres > auMoins ? chiffres : auMoins, 0);
-    limbes::VersCellules(l, NaturelInterne::Cellules(r).data(), chiffres);
+    Naturel r = NaturelInterne::AEcrire(chiffres > auMoins ? chiffres : auMoins);
+    signed char* c = NaturelInterne::Cellules(r).data();
+    limbes::VersCellules(l, c, chiffres);
+    for (std::size_t i = chiffres; i < auMoins; ++i)
+        c[i] = 0;
     return r;
 }

@@ -7,9 +7,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "Nilf_comptes.h"
+
 namespace limbes {
 
 using Limbe = std::uint32_t;
+// Limbs of a number inside a product or a division: counted in the
+// program's account, and left unwritten when made without a value.
+using Vecteur = std::vector<Limbe, AllocateurCompte<Limbe, Proprietaire::Limbes>>;
 constexpr Limbe Base = 1'000'000'000;
 constexpr int ChiffresParLimbe = 9;
 

@@ -157,6 +157,22 @@ Texte Naturel::EnTexte() const
     return texte;
 }
 
+void Naturel::AjouterTexte(std::string& texte) const
+{
+    const TVecteur& v = *FVecteur;
+    if (v.empty()) {
+        texte += '0';
+        return;
+    }
+    const std::size_t debut = texte.size(), n = v.size();
+    texte.resize(debut + n);
+    char* d = texte.data() + debut;
+    arret::ParBlocs(n, [&](std::size_t a, std::size_t b) {
+        for (std::size_t i = a; i < b; ++i)
+            d[i] = static_cast<char>('0' + v[n - 1 - i]);
+    });
+}
+
 // ---------------------------------------------------------------------------
 // Comparison, addition, subtraction
 
@@ -180,20 +196,28 @@ Naturel Naturel::operator+(Naturel b) const
     const TVecteur& y = *b.FVecteur;
     const TVecteur& longue = x.size() >= y.size() ? x : y;
     const std::size_t commun = std::min(x.size(), y.size());
-    Naturel somme(longue.size(), 0);
+    Naturel somme = NaturelInterne::AEcrire(longue.size());  // every cell is written
     TVecteur& s = *somme.FVecteur;
     int c = 0;
-    arret::ParBlocs(longue.size(), [&](std::size_t debut, std::size_t fin) {
-        for (std::size_t i = debut; i < std::min(fin, commun); ++i) {
+    arret::ParBlocs(commun, [&](std::size_t debut, std::size_t fin) {
+        for (std::size_t i = debut; i < fin; ++i) {
             int t = x[i] + y[i] + c;
             c = t >= 10;
             s[i] = static_cast<signed char>(c ? t - 10 : t);
         }
-        for (std::size_t i = std::max(debut, commun); i < fin; ++i) {
-            int t = longue[i] + c;
-            c = t >= 10;
-            s[i] = static_cast<signed char>(c ? t - 10 : t);
-        }
+    });
+    // Past the shorter operand the carry dies at the first cell below 9; the
+    // cells after it are copied as they are.
+    std::size_t i = commun;
+    for (; c && i < longue.size(); ++i) {
+        int t = longue[i] + c;
+        c = t >= 10;
+        s[i] = static_cast<signed char>(c ? t - 10 : t);
+    }
+    arret::ParBlocs(longue.size() - i, [&](std::size_t debut, std::size_t fin) {
+        std::copy(longue.begin() + static_cast<std::ptrdiff_t>(i + debut),
+                  longue.begin() + static_cast<std::ptrdiff_t>(i + fin),
+                  s.begin() + static_cast<std::ptrdiff_t>(i + debut));
     });
     if (c) {
         VerifierTaille(s.size() + 1);

@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <string>
 #include <vector>
 
+#include "Nilf_comptes.h"
 #include "Nilf_texte.h"
 
 // Raised when a number would need more cells than Naturel::TailleMaximale().
@@ -20,9 +22,12 @@ public:
 };
 
 // The digit cells of a number and the count of handles that refer to them.
-class TVecteur : public std::vector<signed char> {
+// Their memory is counted in the program's account (Nilf_comptes.h), and
+// cells added without a value are left as they are.
+using TCellules = std::vector<signed char, AllocateurCompte<signed char, Proprietaire::Nombres>>;
+class TVecteur : public TCellules {
 public:
-    using std::vector<signed char>::vector;
+    using TCellules::TCellules;
 
     std::int32_t Compte = 1;
 };
@@ -55,6 +60,10 @@ public:
     void Normaliser();
     // Decimal text; high-order zero cells print as leading '0's.
     Texte EnTexte() const;
+    // Appends the characters of EnTexte() to `texte`, one byte each (ASCII),
+    // with no text of its own in between. O(cells). On a failure
+    // (std::bad_alloc) `texte` is unchanged.
+    void AjouterTexte(std::string& texte) const;
 
     // True when this value is below b's. Normalises both in place.
     bool operator<(Naturel b);
@@ -70,9 +79,16 @@ public:
     // Refused before any work (TailleExcessive) when the value could pass
     // TailleMaximale(): when the operands' significant digits add up to more.
     // Neither operand is normalised or changed. Schoolbook on limbs of nine
-    // digits, Karatsuba, then from about 3500 digits number-theoretic
+    // digits, Karatsuba, then from about 4000 digits number-theoretic
     // transforms (n log n), whose three primes run on threads of their own
-    // for long operands. Work space: about 5 bytes per digit of the result.
+    // for long operands; past 2^24 limbs of result, pieces of transforms.
+    // Work space, in bytes per digit of the result (the product's cells,
+    // 1 per digit, not included): 0.89 of limbs (both operands and the
+    // product) and, for the transforms, 2.7 to 5.3 on three threads (1.3
+    // to 2.7 for each prime's residues, as much again for the threads'
+    // work space, by how far the length is rounded up) or 1.8 to 3.6 on
+    // one thread; the work space is given back before the product's
+    // limbs are written, so the peak of the step is the transforms'.
     Naturel operator*(Naturel b) const;
 
     // In place: multiplies by 10^k by inserting k zero cells at the units end;
@@ -121,6 +137,8 @@ Naturel MultiplierChiffre(const Naturel& a, unsigned char c);
 // quot = floor(a / b), rem = a - b × quot, both normalised. Normalises b in
 // place; error 202 when b is zero, raised before anything is allocated. a is
 // never changed, not even normalised. One pass over a's digits when b fits in
-// 64 bits; otherwise long division on 9-digit limbs, and for long divisors
-// with long quotients a Newton reciprocal built on the fast product.
+// 64 bits, with no memory but the quotient's cells (1 byte per digit of a);
+// otherwise long division on 9-digit limbs (0.44 bytes per digit of a and of
+// the quotient, and of b), and for long divisors with long quotients a Newton
+// reciprocal built on the fast product.
 _div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b);

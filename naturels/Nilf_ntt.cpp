@@ -27,6 +27,8 @@
 #include <thread>
 
 #include "Nilf_arret.h"
+#include "Nilf_coeurs.h"
+#include "Nilf_comptes.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #define NILF_AVX2 1
@@ -308,6 +310,19 @@ void ProduitPointScalaire(u32* f, const u32* g, std::size_t T, const Premier& pr
     for (std::size_t i = 0; i < T; ++i) {
         const u32 a = Reduire(f[i], 2 * pr.p), b = Reduire(g[i], 2 * pr.p);
         f[i] = Mont(a, b, b * pr.pinv, pr.p);
+    }
+}
+
+// acc[i] = (acc[i] +) f[i] g[i] R^-1, in [0, 2p); the sum begins at this
+// pair when `premier`.
+void ProduitAjouterScalaire(u32* acc, const u32* f, const u32* g, std::size_t T, bool premier,
+                            const Premier& pr)
+{
+    const u32 p2 = 2 * pr.p;
+    for (std::size_t i = 0; i < T; ++i) {
+        const u32 a = Reduire(f[i], p2), b = Reduire(g[i], p2);
+        const u32 m = Mont(a, b, b * pr.pinv, pr.p);
+        acc[i] = premier ? m : Reduire(acc[i] + m, p2);
     }
 }
 
@@ -601,6 +616,22 @@ CIBLE_AVX2 void ProduitPointAvx2(u32* f, const u32* g, std::size_t T, const Prem
     }
 }
 
+CIBLE_AVX2 void ProduitAjouterAvx2(u32* acc, const u32* f, const u32* g, std::size_t T,
+                                   bool premier, const Premier& pr)
+{
+    const Constantes k = ConstantesDe(pr);
+    for (std::size_t i = 0; i < T; i += 8) {
+        const __m256i a = ReduireV(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(f + i)), k.p2);
+        const __m256i b = ReduireV(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + i)), k.p2);
+        const __m256i bt = _mm256_mullo_epi32(b, k.pinv);
+        __m256i m = MontV(a, b, _mm256_srli_epi64(b, 32), bt, k.p);
+        if (!premier)
+            m = ReduireV(_mm256_add_epi32(m, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(acc + i))),
+                         k.p2);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(acc + i), m);
+    }
+}
+
 CIBLE_AVX2 void CarrePointAvx2(u32* f, std::size_t T, u32 c, const Premier& pr)
 {
     const Constantes k = ConstantesDe(pr);
@@ -635,21 +666,41 @@ std::atomic<bool> GParallele{true};
 // own (a thread costs some tens of microseconds to start).
 constexpr std::size_t SeuilParallele = std::size_t{1} << 18;
 
+// The longest transform before a product splits into pieces.
+std::atomic<std::size_t> GLongueur{LongueurMax};
+
+// Threads besides this one for a product whose transforms have `longueur`
+// coefficients: one per prime past SeuilParallele, as far as the cores go.
+int Fils(std::size_t longueur)
+{
+    if (longueur < SeuilParallele || !GParallele.load(std::memory_order_relaxed))
+        return 0;
+    static const unsigned coeurs = CoeursDisponibles();  // reads a few files
+    return std::min<int>(2, static_cast<int>(coeurs) - 1);
+}
+
 // ---------------------------------------------------------------------------
 // Work space
 
 struct Tampon {
     explicit Tampon(std::size_t n)
-        : FDonnees(static_cast<u32*>(::operator new[](n * sizeof(u32), std::align_val_t{64})))
+        : FDonnees(static_cast<u32*>(::operator new[](n * sizeof(u32), std::align_val_t{64}))),
+          FOctets(n * sizeof(u32))
     {
+        comptes::Prendre(Proprietaire::Transformees, FOctets);
     }
-    ~Tampon() { ::operator delete[](FDonnees, std::align_val_t{64}); }
+    ~Tampon()
+    {
+        comptes::Rendre(Proprietaire::Transformees, FOctets);
+        ::operator delete[](FDonnees, std::align_val_t{64});
+    }
     Tampon(const Tampon&) = delete;
     Tampon& operator=(const Tampon&) = delete;
     u32* get() const { return FDonnees; }
 
 private:
     u32* FDonnees;
+    std::size_t FOctets;
 };
 
 // The coefficients modulo p of the cyclic convolution of length T (a power
@@ -702,6 +753,105 @@ void Convoluer(int indice, const Limbe* x, std::size_t nx, const Limbe* y, std::
     ArriereScalaire(f, T, 0, arriere);
 }
 
+// The pieces of a product longer than the longest transform: a and b cut
+// into pieces of P = T/2 limbs, A_i and B_j; a b = sum of A_i B_j B^(P(i+j)),
+// and each A_i B_j has fewer than T coefficients, so a transform of T gives
+// it exactly.
+struct Morceaux {
+    std::size_t T, P, ka, kb;
+
+    Morceaux(std::size_t na, std::size_t nb, std::size_t longueur)
+    {
+        // The length of least cost: ka + kb forward transforms, ka + kb - 1
+        // inverse ones, and ka kb pointwise products.
+        double meilleur = 0;
+        T = P = ka = kb = 0;
+        for (std::size_t t = 64; t <= longueur; t *= 2) {
+            const std::size_t p = t / 2, a = (na + p - 1) / p, b = (nb + p - 1) / p;
+            const double cout = static_cast<double>(t)
+                                * ((2.0 * static_cast<double>(a + b) - 1) * Log2Entier(t)
+                                   + static_cast<double>(a * b));
+            if (T == 0 || cout < meilleur) {
+                meilleur = cout;
+                T = t;
+                P = p;
+                ka = a;
+                kb = b;
+            }
+        }
+    }
+    // Work space of one prime: the transformed pieces and one diagonal.
+    std::size_t Travail(bool carre) const { return (ka + (carre ? 0 : kb) + 1) * T; }
+};
+
+// As Convoluer for a product of any length: f receives the nc = na + nb - 1
+// coefficients modulo p, in [0, 2p); w is work space of m.Travail(carre).
+void ConvoluerMorceaux(int indice, const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb,
+                       const Morceaux& m, u32* f, u32* w, bool carre, bool avx2)
+{
+    const Premier& pr = Premiers[indice];
+    const std::size_t T = m.T, P = m.P, nc = na + nb - 1;
+    const u32 inverseT = PuissanceMod((pr.p + 1) / 2, static_cast<u64>(Log2Entier(T)), pr.p);
+    const u32 echelle = static_cast<u32>(static_cast<u64>(pr.r2) * inverseT % pr.p);
+    const Racines avant = TableDe(indice, false).Pour(T / 2);
+    const Racines arriere = TableDe(indice, true).Pour(T / 2);
+#ifdef NILF_AVX2
+    const Constantes k = ConstantesDe(pr);
+#endif
+    const auto charger = [&](u32* d, const Limbe* x, std::size_t n, u32 c) {
+#ifdef NILF_AVX2
+        if (avx2)
+            return ChargerAvx2(d, T, x, n, c, pr);
+#endif
+        ChargerScalaire(d, T, x, n, c, pr);
+    };
+    const auto transformer = [&](u32* d, bool inverse) {
+#ifdef NILF_AVX2
+        if (avx2)
+            return inverse ? ArriereAvx2(d, T, 0, arriere, k) : AvantAvx2(d, T, 0, avant, k);
+#endif
+        if (inverse)
+            ArriereScalaire(d, T, 0, arriere);
+        else
+            AvantScalaire(d, T, 0, avant);
+    };
+    // Every piece transformed once, as plain values (scaled by R on loading).
+    const auto piece = [&](const Limbe* x, std::size_t n, std::size_t i, u32* d) {
+        charger(d, x + i * P, std::min(P, n - i * P), pr.r1);
+        transformer(d, false);
+    };
+    u32* A = w;
+    u32* B = carre ? A : A + m.ka * T;
+    u32* diagonale = A + (m.ka + (carre ? 0 : m.kb)) * T;
+    for (std::size_t i = 0; i < m.ka; ++i)
+        piece(a, na, i, A + i * T);
+    if (!carre)
+        for (std::size_t j = 0; j < m.kb; ++j)
+            piece(b, nb, j, B + j * T);
+    std::memset(f, 0, nc * sizeof(u32));
+    const u32 p2 = 2 * pr.p;
+    // One diagonal s = i + j at a time: the pieces' products summed, scaled
+    // by R^2 / T (the pointwise products took R^-1 off), transformed back and
+    // added to the coefficients from s P on.
+    for (std::size_t s = 0; s + 1 < m.ka + m.kb; ++s) {
+        const std::size_t i0 = s + 1 > m.kb ? s + 1 - m.kb : 0, i1 = std::min(s, m.ka - 1);
+        for (std::size_t i = i0; i <= i1; ++i) {
+#ifdef NILF_AVX2
+            if (avx2) {
+                ProduitAjouterAvx2(diagonale, A + i * T, B + (s - i) * T, T, i == i0, pr);
+                continue;
+            }
+#endif
+            ProduitAjouterScalaire(diagonale, A + i * T, B + (s - i) * T, T, i == i0, pr);
+        }
+        charger(diagonale, diagonale, T, echelle);
+        transformer(diagonale, true);
+        const std::size_t debut = s * P, n = std::min(2 * P - 1, nc - debut);
+        for (std::size_t t = 0; t < n; ++t)
+            f[debut + t] = Reduire(f[debut + t] + diagonale[t], p2);
+    }
+}
+
 // Montgomery form of x mod p, at compile time.
 constexpr u32 FormeMontgomery(u64 x, u32 p)
 {
@@ -710,7 +860,10 @@ constexpr u32 FormeMontgomery(u64 x, u32 p)
 
 // Joins the residues of each coefficient (Garner) and carries the
 // coefficients into base 10^9: r[0..nc] from c1, c2, c3 [0..nc).
-void Recomposer(const u32* c1, const u32* c2, const u32* c3, std::size_t nc, Limbe* r)
+// r[debut..fin) from c1, c2, c3 [debut..fin) with no carry coming in; returns
+// the carry going out of r[fin - 1].
+u64 RecomposerTranche(const u32* c1, const u32* c2, const u32* c3, std::size_t debut,
+                      std::size_t fin, Limbe* r)
 {
     const Premier& q2 = Premiers[1];
     const Premier& q3 = Premiers[2];
@@ -725,25 +878,58 @@ void Recomposer(const u32* c1, const u32* c2, const u32* c3, std::size_t nc, Lim
     constexpr u64 P12Haut = P12 / Base;  // P12 = P12Haut 10^9 + P12Bas
     constexpr u64 P12Bas = P12 % Base;
     u64 retenue = 0;
-    arret::ParBlocs(nc, [&](std::size_t debut, std::size_t fin) {
-        for (std::size_t i = debut; i < fin; ++i) {
-            const u32 x1 = Reduire(c1[i], P1);
-            const u32 x2 = Reduire(c2[i], P2);
-            const u32 x3 = Reduire(c3[i], P3);
-            // t2 = (x2 - x1) / P1 mod P2
-            const u32 t2 = Reduire(Mont(x2 + P2 - Reduire(x1, P2), Inv12, inv12t, P2), P2);
-            const u64 y = x1 + u64{P1} * t2;  // the coefficient mod P1 P2
-            // t3 = (x3 - y) / (P1 P2) mod P3, from y mod P3 = x1 + P1 t2 mod P3
-            const u32 y3 = Mont(x1, Un3, un3t, P3) + Mont(t2, P1m3, p1m3t, P3);  // (0, 4 P3)
-            const u32 t3 = Reduire(Mont(x3 + 4 * P3 - y3, Inv123, inv123t, P3), P3);
-            // coefficient = y + t3 P12 < P1 P2 P3 < 2^86
-            const u64 s = y + t3 * P12Bas + retenue;
-            const u64 q = s / Base;
-            r[i] = static_cast<Limbe>(s - q * Base);
-            retenue = q + t3 * P12Haut;
+    for (std::size_t i = debut; i < fin; ++i) {
+        const u32 x1 = Reduire(c1[i], P1);
+        const u32 x2 = Reduire(c2[i], P2);
+        const u32 x3 = Reduire(c3[i], P3);
+        // t2 = (x2 - x1) / P1 mod P2
+        const u32 t2 = Reduire(Mont(x2 + P2 - Reduire(x1, P2), Inv12, inv12t, P2), P2);
+        const u64 y = x1 + u64{P1} * t2;  // the coefficient mod P1 P2
+        // t3 = (x3 - y) / (P1 P2) mod P3, from y mod P3 = x1 + P1 t2 mod P3
+        const u32 y3 = Mont(x1, Un3, un3t, P3) + Mont(t2, P1m3, p1m3t, P3);  // (0, 4 P3)
+        const u32 t3 = Reduire(Mont(x3 + 4 * P3 - y3, Inv123, inv123t, P3), P3);
+        // coefficient = y + t3 P12 < P1 P2 P3 < 2^86
+        const u64 s = y + t3 * P12Bas + retenue;
+        const u64 q = s / Base;
+        r[i] = static_cast<Limbe>(s - q * Base);
+        retenue = q + t3 * P12Haut;
+    }
+    return retenue;
+}
+
+// r[0..nc] from c1, c2, c3 [0..nc), in fils + 1 ranges, the others on
+// threads of their own; then each range's carry is added where the next
+// range begins (it dies within a few limbs).
+void Recomposer(const u32* c1, const u32* c2, const u32* c3, std::size_t nc, Limbe* r, int fils)
+{
+    const int parts = fils + 1;
+    std::size_t bornes[4];
+    u64 retenues[3] = {};
+    for (int k = 0; k <= parts; ++k)
+        bornes[k] = nc * static_cast<std::size_t>(k) / static_cast<std::size_t>(parts);
+    const auto tranche = [&](int k) {
+        retenues[k] = RecomposerTranche(c1, c2, c3, bornes[k], bornes[k + 1], r);
+    };
+    std::thread autres[2];
+    int lances = 0;
+    try {
+        for (int k = 1; k < parts; ++k, ++lances)
+            autres[lances] = std::thread(tranche, k);
+    } catch (const std::system_error&) {
+        // No thread to be had: this thread does what is left.
+    }
+    tranche(0);
+    for (int k = 1 + lances; k < parts; ++k)
+        tranche(k);
+    for (int i = 0; i < lances; ++i)
+        autres[i].join();
+    r[nc] = 0;
+    for (int k = 0; k < parts; ++k)
+        for (std::size_t i = bornes[k + 1]; retenues[k] != 0; ++i) {
+            const u64 t = r[i] + retenues[k];
+            retenues[k] = t / Base;
+            r[i] = static_cast<Limbe>(t - retenues[k] * Base);
         }
-    });
-    r[nc] = static_cast<Limbe>(retenue);
 }
 
 }  // namespace
@@ -763,9 +949,73 @@ void UtiliserAvx2(bool oui)
     GAvx2.store(oui && Avx2Disponible() ? 1 : 0, std::memory_order_relaxed);
 }
 
+std::size_t OperandeMax()
+{
+    using u128 = unsigned __int128;
+    constexpr u128 Produit = static_cast<u128>(u64{P1} * P2) * P3;
+    constexpr u128 Carre = static_cast<u128>(Base - 1) * (Base - 1);
+    return static_cast<std::size_t>(Produit / Carre);
+}
+
+void DefinirLongueurTransformee(std::size_t n)
+{
+    std::size_t t = 64;
+    while (t < n && t < LongueurMax)
+        t *= 2;
+    GLongueur.store(t, std::memory_order_relaxed);
+}
+
+std::size_t LongueurTransformee()
+{
+    return GLongueur.load(std::memory_order_relaxed);
+}
+
+// The product in pieces, each prime on a thread of its own as far as the
+// cores go (see Multiplier).
+void MultiplierParMorceaux(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, Limbe* r,
+                           int fils)
+{
+    const std::size_t nc = na + nb - 1;
+    const bool carre = a == b && na == nb;
+    const bool avx2 = Avx2();
+    const Morceaux m(na, nb, LongueurTransformee());
+    const std::size_t pas = (nc + 15) / 16 * 16;
+    const std::size_t W = m.Travail(carre);
+    Tampon residus(3 * pas);
+    std::unique_ptr<Tampon> travail = std::make_unique<Tampon>((fils > 0 ? 3 : 1) * W);
+    for (int i = 0; i < 3; ++i) {
+        TableDe(i, false).Pour(m.T / 2);
+        TableDe(i, true).Pour(m.T / 2);
+    }
+    const auto premier = [&](int i) {
+        ConvoluerMorceaux(i, a, na, b, nb, m, residus.get() + i * pas,
+                          travail->get() + (fils > 0 ? i : 0) * W, carre, avx2);
+    };
+    std::thread autres[2];
+    int lances = 0;
+    try {
+        if (fils >= 1)
+            autres[lances++] = std::thread([&] { premier(2); });
+        if (fils >= 2)
+            autres[lances++] = std::thread([&] { premier(1); });
+    } catch (const std::system_error&) {
+    }
+    premier(0);
+    if (lances < 2)
+        premier(1);
+    if (lances < 1)
+        premier(2);
+    for (int i = 0; i < lances; ++i)
+        autres[i].join();
+    travail.reset();
+    Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r, fils);
+}
+
 void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, Limbe* r)
 {
     const std::size_t nc = na + nb - 1;
+    if (nc > LongueurTransformee())
+        return MultiplierParMorceaux(a, na, b, nb, r, Fils(nc));
     std::size_t T = 16;
     while (T < nc)
         T *= 2;
@@ -790,22 +1040,18 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
     // Long transforms: one prime per thread, as far as the cores go. All the
     // memory and the twiddle tables are made ready first, so that nothing
     // can fail inside a thread.
-    int fils = 0;
-    if (Tc >= SeuilParallele && GParallele.load(std::memory_order_relaxed)) {
-        static const unsigned coeurs = std::thread::hardware_concurrency();  // a system call
-        fils = std::min<int>(2, static_cast<int>(coeurs) - 1);
-    }
+    const int fils = Fils(Tc);
     const std::size_t pas = (Tc + e + 15) / 16 * 16;  // one prime's residues
     const std::size_t W = carre ? Ts : Tc;           // one prime's work space
     Tampon residus(3 * pas);
-    Tampon travail((fils > 0 ? 3 : 1) * W);
+    std::unique_ptr<Tampon> travail = std::make_unique<Tampon>((fils > 0 ? 3 : 1) * W);
     for (int i = 0; i < 3; ++i) {
         TableDe(i, false).Pour(Tc / 2);
         TableDe(i, true).Pour(Tc / 2);
     }
     const auto premier = [&](int i) {
         u32* f = residus.get() + i * pas;
-        u32* g = travail.get() + (fils > 0 ? i : 0) * W;
+        u32* g = travail->get() + (fils > 0 ? i : 0) * W;
         Convoluer(i, a, na, b, nb, Tc, f, g, carre, avx2);
         if (e == 0)
             return;
@@ -853,8 +1099,11 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
     }
     for (int i = 0; i < lances; ++i)
         autres[i].join();
+    travail.reset();  // before the product's limbs are written
+    // The recombination runs on threads of its own without checks (a stop cannot cross a
+    // thread): it is one pass over the coefficients, a few tens of milliseconds at most.
     arret::Verifier();
-    Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r);
+    Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r, fils);
 }
 
 void UtiliserFils(bool oui)

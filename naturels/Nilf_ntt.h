@@ -10,21 +10,35 @@
 
 namespace ntt {
 
-// Largest transform: na + nb - 1 may not pass it (2^24, set by the prime
-// 754974721 = 45 * 2^24 + 1).
+// Largest transform (2^24, set by the prime 754974721 = 45 * 2^24 + 1).
 constexpr std::size_t LongueurMax = std::size_t{1} << 24;
+// Longest shorter operand: every coefficient of the convolution, at most
+// min(na, nb) (10^9 - 1)^2, stays below the product of the three primes
+// (about 5.9 10^7 limbs, past the numbers' size limit).
+std::size_t OperandeMax();
 
-// r[0..na+nb) = a × b, with na + nb - 1 <= LongueurMax. a and b may be the
+// r[0..na+nb) = a × b, with min(na, nb) <= OperandeMax(). a and b may be the
 // same (a square then costs two transforms per prime instead of three).
+// Products longer than the longest transform split both operands into
+// pieces of half a transform: each piece is transformed once, the pieces'
+// products summed per diagonal in the transformed domain, and each
+// diagonal transformed back once, which keeps the cost in n log n.
 void Multiplier(const limbes::Limbe* a, std::size_t na, const limbes::Limbe* b, std::size_t nb,
                 limbes::Limbe* r);
+
+// The longest transform a product uses before it splits into pieces: a
+// power of two from 64 to LongueurMax (the default). Tests lower it to
+// reach the pieces with short operands; one setting for all threads.
+void DefinirLongueurTransformee(std::size_t n);
+std::size_t LongueurTransformee();
 
 // Whether the AVX2 transforms are used (chosen at run time); tests and the
 // benchmark can turn them off to check and time the portable ones.
 bool Avx2();
 void UtiliserAvx2(bool oui);
 // Whether long transforms run the three primes on threads of their own
-// (on by default, when the machine has more than one core).
+// (on by default, when the process may use more than one core: its
+// affinity and its control group's CPU quota decide, not the machine).
 void UtiliserFils(bool oui);
 
 }  // namespace ntt

@@ -34,16 +34,16 @@ Naturel Naturel::operator*(Naturel b) const
     const std::size_t la = limbes::NbLimbes(sa), lb = limbes::NbLimbes(sb);
     const bool carre = &x == &y;
     // Each fresh area costs its first touch of every page: a stop is seen between them.
-    std::vector<Limbe> ea(la), eb(carre ? 0 : lb);
+    limbes::Vecteur ea(la), eb(carre ? 0 : lb);  // all written
     arret::VerifierSi(la + lb);
-    std::vector<Limbe> produit(la + lb);
+    limbes::Vecteur produit(la + lb);
     arret::VerifierSi(la + lb);
     limbes::DepuisCellules(x.data(), sa, ea.data());
     if (!carre)
         limbes::DepuisCellules(y.data(), sb, eb.data());
     limbes::Multiplier(ea.data(), la, carre ? ea.data() : eb.data(), lb, produit.data());
-    std::vector<Limbe>().swap(ea);
-    std::vector<Limbe>().swap(eb);
+    limbes::Vecteur().swap(ea);
+    limbes::Vecteur().swap(eb);
 
     return DepuisLimbes(produit.data(), produit.size(), base);
 }

@@ -1,6 +1,7 @@
 // Where the product and the division change method, in limbs of nine
 // digits. Chosen with bench/arith's calibration (`nilf_calibrage`), which
-// times each method on both sides of these sizes.
+// times each method on both sides of these sizes in several rounds: each
+// figure is the median of its rounds (seven).
 #pragma once
 
 #include <cstddef>
@@ -9,13 +10,12 @@ namespace seuils {
 
 // Shorter operand below this: schoolbook (vectorised, it keeps up with one
 // level of Karatsuba up to here).
-constexpr std::size_t Karatsuba = 192;
+constexpr std::size_t Karatsuba = 160;
 // Shorter operand from this on: transforms; Karatsuba in between, where a
-// transform would be padded to nearly twice the product's length. Above
-// the longest transform Karatsuba splits again.
-constexpr std::size_t Ntt = 384;
+// transform would be padded to nearly twice the product's length.
+constexpr std::size_t Ntt = 448;
 // Divisor and quotient both at least this long: Newton reciprocal.
-constexpr std::size_t Newton = 240;
+constexpr std::size_t Newton = 100;
 // Reciprocals up to this length by long division.
 constexpr std::size_t Reciproque = 60;
 

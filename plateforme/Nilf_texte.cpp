@@ -1,5 +1,9 @@
 #include "Nilf_texte.h"
 
+#include <utility>
+
+#include "Nilf_comptes.h"
+
 std::u16string_view TrimVue(std::u16string_view texte)
 {
     std::size_t debut = 0;
@@ -88,4 +92,60 @@ Texte DepuisUtf8(std::string_view texte)
         i += longueur;
     }
     return sortie;
+}
+
+TTexteAscii::TTexteAscii(TTexteAscii&& autre) noexcept
+    : FMorceaux(std::move(autre.FMorceaux)),
+      FTaille(std::exchange(autre.FTaille, 0)),
+      FOctets(std::exchange(autre.FOctets, 0))
+{
+    autre.FMorceaux.clear();
+}
+
+TTexteAscii& TTexteAscii::operator=(TTexteAscii&& autre) noexcept
+{
+    if (this != &autre) {
+        comptes::Rendre(Proprietaire::Resultat, FOctets);
+        FMorceaux = std::move(autre.FMorceaux);
+        autre.FMorceaux.clear();
+        FTaille = std::exchange(autre.FTaille, 0);
+        FOctets = std::exchange(autre.FOctets, 0);
+    }
+    return *this;
+}
+
+TTexteAscii::~TTexteAscii()
+{
+    comptes::Rendre(Proprietaire::Resultat, FOctets);
+}
+
+void TTexteAscii::Ajouter(std::string morceau)
+{
+    if (morceau.empty())
+        return;
+    if (FMorceaux.size() == FMorceaux.capacity())
+        FMorceaux.reserve(2 * FMorceaux.size() + 8);
+    FTaille += morceau.size();
+    FOctets += morceau.capacity();
+    comptes::Prendre(Proprietaire::Resultat, morceau.capacity());
+    FMorceaux.push_back(std::move(morceau));
+}
+
+std::vector<std::string> TTexteAscii::Extraire()
+{
+    comptes::Rendre(Proprietaire::Resultat, FOctets);
+    FOctets = FTaille = 0;
+    std::vector<std::string> morceaux = std::move(FMorceaux);
+    FMorceaux.clear();
+    return morceaux;
+}
+
+Texte TTexteAscii::EnTexte() const
+{
+    Texte texte(FTaille, u'\0');
+    char16_t* d = texte.data();
+    for (const std::string& m : FMorceaux)
+        for (const char c : m)
+            *d++ = static_cast<unsigned char>(c);
+    return texte;
 }

@@ -225,19 +225,53 @@ void TPrinceps::AjouterLigne(const Texte& ligne)
         Sortie->AjouterLigne(ligne);
         return;
     }
-    FAjouts.push_back(TAjout{true, Texte(), ligne});
+    FAjouts.push_back(TAjout{true, Texte(), ligne, {}});
 }
 
 void TPrinceps::AfficherResultat(Texte r)
 {
+    const std::size_t total = r.size();
+    Attendre(TAjout{false, Entete, std::move(r), {}, total});
+}
+
+void TPrinceps::AfficherResultatAscii(TTexteAscii&& r)
+{
+    const std::size_t total = r.Taille();
+    Attendre(TAjout{false, Entete, {}, r.Extraire(), total});
+}
+
+void TPrinceps::Attendre(TAjout&& a)
+{
     try {
-        FAjouts.push_back(TAjout{false, Entete, std::move(r)});
+        FAjouts.push_back(std::move(a));
     } catch (const std::bad_alloc&) {
         AjouterLigneMemoire();
         return;
     }
     if (FAjouts.size() == 1)
         PoursuivreAjouts();
+}
+
+void TPrinceps::TAjout::Lire(std::size_t n, Texte& t)
+{
+    if (Morceaux.empty()) {
+        t.append(Corps, Fait, n);
+        return;
+    }
+    t.reserve(t.size() + n);
+    while (n > 0) {
+        std::string& m = Morceaux[Morceau];
+        const std::size_t k = std::min(n, m.size() - DansMorceau);
+        t.append(m.begin() + static_cast<std::ptrdiff_t>(DansMorceau),
+                 m.begin() + static_cast<std::ptrdiff_t>(DansMorceau + k));
+        DansMorceau += k;
+        n -= k;
+        if (DansMorceau == m.size()) {
+            std::string().swap(m);
+            ++Morceau;
+            DansMorceau = 0;
+        }
+    }
 }
 
 void TPrinceps::AjouterLigneMemoire()
@@ -271,26 +305,32 @@ void TPrinceps::PoursuivreAjouts()
 
 bool TPrinceps::Avancer(TAjout& a)
 {
-    const std::u16string_view corps = a.Corps;
     if (a.Fait == 0)
         a.Debut = Sortie->Taille();
     try {
-        if (corps.size() <= TrancheAjout) {
+        if (a.Total <= TrancheAjout) {
             // In one piece: the append either happens whole or not at all.
-            Sortie->AjouterTexte(a.Entete + a.Corps + u"\r\n");
+            Texte t = a.Entete;
+            a.Lire(a.Total, t);
+            t += u"\r\n";
+            Sortie->AjouterTexte(t);
             return true;
         }
         if (a.Fait == 0) {
-            Sortie->Reserver(a.Entete.size() + corps.size() + 2);
+            Sortie->Reserver(a.Entete.size() + a.Total + 2);
             Sortie->AjouterTexte(a.Entete);
         }
-        std::size_t n = std::min(TrancheAjout, corps.size() - a.Fait);
-        if (a.Fait + n < corps.size() && corps[a.Fait + n - 1] == u'\r')
-            ++n;  // a line break is never cut in two
+        std::size_t n = std::min(TrancheAjout, a.Total - a.Fait);
+        Texte tranche;
+        a.Lire(n, tranche);
+        if (a.Fait + n < a.Total && tranche.back() == u'\r') {
+            a.Lire(1, tranche);  // a line break is never cut in two
+            ++n;
+        }
         // Every slice continues the header's append: one step of the memo's undo history.
-        Sortie->AjouterTexte(corps.substr(a.Fait, n), true);
+        Sortie->AjouterTexte(tranche, true);
         a.Fait += n;
-        if (a.Fait < corps.size())
+        if (a.Fait < a.Total)
             return false;
         Sortie->AjouterTexte(u"\r\n", true);
     } catch (const std::bad_alloc&) {

@@ -8,6 +8,8 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Nilf_algo.h"
 #include "Nilf_demande.h"
@@ -36,6 +38,9 @@ public:
     // A result longer than a slice is appended slice by slice between events, so that the
     // window never freezes for long; lines and results that come meanwhile wait their turn.
     void AfficherResultat(Texte r) override;
+    // The same from the worker's ASCII pieces, read slice by slice and each freed once read:
+    // the result is never held whole as UTF-16 beside the memo.
+    void AfficherResultatAscii(TTexteAscii&& r) override;
     void CalculTermine() override;
     // Whether appends to the memo are still waiting for their turn.
     bool AjoutsEnAttente() const { return !FAjouts.empty(); }
@@ -79,10 +84,19 @@ private:
     struct TAjout {
         bool Ligne;
         Texte Entete;
-        Texte Corps;
-        std::size_t Fait = 0;          // characters of Corps already in the memo
-        std::size_t Debut = 0;         // the memo's size before the header went in
+        Texte Corps;                       // a line, or a result given as UTF-16
+        std::vector<std::string> Morceaux; // or a result given as ASCII pieces
+        std::size_t Total = 0;             // characters of the result
+        std::size_t Fait = 0;              // characters of the result already in the memo
+        std::size_t Debut = 0;             // the memo's size before the header went in
+        std::size_t Morceau = 0;           // the piece reading has got to, and where in it
+        std::size_t DansMorceau = 0;
+        // Appends the result's next n characters (n <= Total - what was read) to t; a piece
+        // read to its end is freed.
+        void Lire(std::size_t n, Texte& t);
     };
+    // Puts a after what waits, and starts on it when nothing else waits.
+    void Attendre(TAjout&& a);
     // Appends what waits, oldest first, until a long result has had one slice.
     void PoursuivreAjouts();
     // One step of a's append; true when it is over (complete, or taken back for want of memory).

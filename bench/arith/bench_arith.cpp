@@ -114,7 +114,7 @@ struct Gmp {
     ~Gmp() { mpz_clear(x); }
 };
 
-enum class Operation { Produit, Division, Passage };
+enum class Operation { Produit, Division, Copie };
 
 Mesure MesurerNilfrac(Operation op, std::size_t n, std::size_t m)
 {
@@ -133,8 +133,8 @@ Mesure MesurerNilfrac(Operation op, std::size_t n, std::size_t m)
             const auto d = Diviser(a, b);
             break;
         }
-        case Operation::Passage: {
-            const Naturel p = MultiplierChiffre(a, 7);
+        case Operation::Copie: {
+            const Naturel p(a, "copie");
             break;
         }
         }
@@ -220,6 +220,7 @@ const char* Nom(std::size_t n)
     case 100'000: return "10^5";
     case 1'000'000: return "10^6";
     case 10'000'000: return "10^7";
+    case 100'000'000: return "10^8";
     default: return "?";
     }
 }
@@ -228,11 +229,15 @@ const char* Nom(std::size_t n)
 
 int main(int argc, char** argv)
 {
-    std::size_t plafond = 10'000'000;  // largest n; "nilf_arith 100000" for a short run
+    // "nilf_arith 100000" for a short run; "nilf_arith 100000000 100000000" for
+    // the sizes from 10^8 to 10^8 only (past the longest transform).
+    std::size_t plafond = 10'000'000, debut = 1000;
     if (argc > 1)
         plafond = std::strtoull(argv[1], nullptr, 10);
+    if (argc > 2)
+        debut = std::strtoull(argv[2], nullptr, 10);
     std::vector<std::size_t> tailles;
-    for (std::size_t n = 1000; n <= plafond; n *= 10)
+    for (std::size_t n = debut; n <= plafond; n *= 10)
         tailles.push_back(n);
 
     std::printf("Temps médians, une mesure par processus. GMP %s : mpz_mul et mpz_tdiv_qr seuls,\n"
@@ -262,19 +267,19 @@ int main(int argc, char** argv)
                     Temps(texte).c_str());
     }
 
-    std::printf("\nDiviser(a, b), a aléatoire de n chiffres, b de m chiffres ; « passage » : un\n"
-                "passage simple sur les chiffres de a (MultiplierChiffre(a, 7)), et le rapport\n"
-                "de la division à ce passage\n");
+    std::printf("\nDiviser(a, b), a aléatoire de n chiffres, b de m chiffres ; « copie » : une copie\n"
+                "des cellules de a dans un nombre neuf (Naturel(a, \"copie\")), ce que coûte lire et\n"
+                "écrire les cellules, et le rapport de la division à cette copie\n");
     std::printf("%6s %8s %11s %11s %7s %11s %8s  %-28s %s\n", "n", "m", "Nilfrac", "GMP",
-                "rapport", "passage", "/passage", "mémoire Nilfrac (o/chiffre)", "mémoire GMP");
+                "rapport", "copie", "/copie", "mémoire Nilfrac (o/chiffre)", "mémoire GMP");
     for (std::size_t n : tailles) {
-        const Mesure passage = DansUnFils([&] { return MesurerNilfrac(Operation::Passage, n, 1); });
-        for (std::size_t m : {std::size_t{1}, std::size_t{9}, std::size_t{18}, n / 2}) {
+        const Mesure copie = DansUnFils([&] { return MesurerNilfrac(Operation::Copie, n, 1); });
+        for (std::size_t m : {std::size_t{1}, std::size_t{2}, std::size_t{9}, std::size_t{18}, n / 2}) {
             const Mesure nous = DansUnFils([&] { return MesurerNilfrac(Operation::Division, n, m); });
             const Mesure gmp = DansUnFils([&] { return MesurerGmp(Operation::Division, n, m); });
             std::printf("%6s %8zu %11s %11s %7s %11s %8s  %-28s %9.1f Mo\n", Nom(n), m,
                         Temps(nous).c_str(), Temps(gmp).c_str(), Rapport(nous, gmp).c_str(),
-                        Temps(passage).c_str(), Rapport(nous, passage).c_str(),
+                        Temps(copie).c_str(), Rapport(nous, copie).c_str(),
                         Memoire(nous, n).c_str(), static_cast<double>(gmp.picKo) / 1024);
         }
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <vector>
@@ -43,46 +44,82 @@ double Temps(const std::function<void()>& f)
     return meilleur;
 }
 
-}  // namespace
+struct Seuils {
+    std::size_t karatsuba = 0, ntt = 0, newton = 0;
+};
 
-int main()
+// One round: every timing, printed when `afficher`, and where each way wins.
+Seuils Tour(std::mt19937_64& gen, bool afficher)
 {
-    std::mt19937_64 gen(42);
-    std::printf("Calibration des seuils (limbes de 9 chiffres ; actuels : Karatsuba %zu, "
-                "transformée %zu, Newton %zu)\n",
-                seuils::Karatsuba, seuils::Ntt, seuils::Newton);
-    std::printf("%7s %12s %12s %12s\n", "limbes", "école", "Karatsuba", "transformée");
-    std::size_t karatsuba = 0, ntt = 0;
-    for (std::size_t n : {16, 32, 48, 64, 96, 128, 160, 192, 224, 256, 288, 320, 384, 512}) {
+    Seuils s;
+    if (afficher)
+        std::printf("%7s %12s %12s %12s\n", "limbes", "école", "Karatsuba", "transformée");
+    for (std::size_t n : {16, 32, 48, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 448, 512}) {
         const auto a = Hasard(gen, n), b = Hasard(gen, n);
         std::vector<Limbe> r(2 * n);
         const double e = Temps([&] { limbes::MultiplierEcole(a.data(), n, b.data(), n, r.data()); });
         const double k = Temps([&] { limbes::MultiplierKaratsuba(a.data(), n, b.data(), n, r.data()); });
         const double t = Temps([&] { ntt::Multiplier(a.data(), n, b.data(), n, r.data()); });
-        std::printf("%7zu %9.2f µs %9.2f µs %9.2f µs\n", n, e * 1e6, k * 1e6, t * 1e6);
-        if (k < e && karatsuba == 0)
-            karatsuba = n;
-        if (t < std::min(e, k) && ntt == 0)
-            ntt = n;
+        if (afficher)
+            std::printf("%7zu %9.2f µs %9.2f µs %9.2f µs\n", n, e * 1e6, k * 1e6, t * 1e6);
+        // Each way from the first size past which it wins at every size.
+        if (k < e && s.karatsuba == 0)
+            s.karatsuba = n;
+        if (k >= e)
+            s.karatsuba = 0;
+        if (t < std::min(e, k) && s.ntt == 0)
+            s.ntt = n;
         if (t >= std::min(e, k))
-            ntt = 0;
+            s.ntt = 0;
     }
-    std::printf("Karatsuba l'emporte dès %zu limbes, la transformée dès %zu\n\n", karatsuba, ntt);
-
-    std::printf("%7s %12s %12s   (dividende de 2m limbes, diviseur de m)\n", "m", "longue",
-                "Newton");
-    std::size_t newton = 0;
-    for (std::size_t m : {100, 150, 200, 250, 300, 400, 600, 800}) {
+    if (afficher)
+        std::printf("%7s %12s %12s   (dividende de 2m limbes, diviseur de m)\n", "m", "longue",
+                    "Newton");
+    for (std::size_t m : {50, 75, 100, 150, 200, 250, 300, 400, 600, 800}) {
         const auto u = Hasard(gen, 2 * m), v = Hasard(gen, m);
         std::vector<Limbe> q(m + 1), r(m);
         const double l = Temps([&] { limbes::DiviserLongue(u.data(), 2 * m, v.data(), m, q.data(), r.data()); });
         const double w = Temps([&] { limbes::DiviserNewton(u.data(), 2 * m, v.data(), m, q.data(), r.data()); });
-        std::printf("%7zu %9.1f µs %9.1f µs\n", m, l * 1e6, w * 1e6);
-        if (w < l && newton == 0)
-            newton = m;
+        if (afficher)
+            std::printf("%7zu %9.1f µs %9.1f µs\n", m, l * 1e6, w * 1e6);
+        if (w < l && s.newton == 0)
+            s.newton = m;
         if (w >= l)
-            newton = 0;
+            s.newton = 0;
     }
-    std::printf("Newton l'emporte dès %zu limbes\n", newton);
+    return s;
+}
+
+std::size_t Mediane(std::vector<std::size_t> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+// NILFRAC_CALIBRAGE_TOURS rounds (default 5): the first one's timings are
+// printed, then each round's thresholds and their medians, the figures to
+// put in Nilf_seuils.h.
+int main()
+{
+    std::mt19937_64 gen(42);
+    int tours = 5;
+    if (const char* t = std::getenv("NILFRAC_CALIBRAGE_TOURS"))
+        tours = std::max(1, std::atoi(t));
+    std::printf("Calibration des seuils (limbes de 9 chiffres ; actuels : Karatsuba %zu, "
+                "transformée %zu, Newton %zu), %d tours\n",
+                seuils::Karatsuba, seuils::Ntt, seuils::Newton, tours);
+    std::vector<std::size_t> k, t, n;
+    for (int i = 0; i < tours; ++i) {
+        const Seuils s = Tour(gen, i == 0);
+        std::printf("tour %d : Karatsuba dès %zu limbes, transformée dès %zu, Newton dès %zu\n",
+                    i + 1, s.karatsuba, s.ntt, s.newton);
+        k.push_back(s.karatsuba);
+        t.push_back(s.ntt);
+        n.push_back(s.newton);
+    }
+    std::printf("Médianes : Karatsuba %zu, transformée %zu, Newton %zu\n", Mediane(k), Mediane(t),
+                Mediane(n));
     return 0;
 }

@@ -2,18 +2,22 @@
 //
 // Runs COMMANDE with its standard output sent to the file SORTIE and prints one
 // line: the wall-clock seconds, the peak resident memory in KiB of the whole
-// process, and its exit status ("delai" when it was killed after DELAI seconds,
-// "signal N" when a signal ended it).
+// process, the most threads it was seen running (its status is looked at every
+// millisecond), and its exit status ("delai" when it was killed after DELAI
+// seconds, "signal N" when a signal ended it).
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -25,6 +29,25 @@ void Alarme(int)
     Expire = 1;
     if (Enfant > 0)
         kill(Enfant, SIGKILL);
+}
+
+// The "Threads:" field of /proc/PID/status, 0 once the process is gone.
+int Fils(pid_t pid)
+{
+    char chemin[64];
+    std::snprintf(chemin, sizeof chemin, "/proc/%d/status", static_cast<int>(pid));
+    FILE* f = std::fopen(chemin, "r");
+    if (!f)
+        return 0;
+    char ligne[256];
+    int n = 0;
+    while (std::fgets(ligne, sizeof ligne, f))
+        if (std::strncmp(ligne, "Threads:", 8) == 0) {
+            n = std::atoi(ligne + 8);
+            break;
+        }
+    std::fclose(f);
+    return n;
 }
 
 }  // namespace
@@ -63,16 +86,25 @@ int main(int argc, char** argv)
     if (delai > 0)
         alarm(delai);
     int statut = 0;
+    int fils = 0;
     rusage usage {};
-    while (wait4(pid, &statut, 0, &usage) < 0)
-        if (errno != EINTR) {
+    for (;;) {
+        const pid_t fin = wait4(pid, &statut, WNOHANG, &usage);
+        if (fin == pid)
+            break;
+        if (fin < 0 && errno != EINTR) {
             std::perror("wait4");
             return 2;
         }
+        fils = std::max(fils, Fils(pid));
+        const timespec pause{0, 1'000'000};
+        nanosleep(&pause, nullptr);
+    }
     const auto fin = std::chrono::steady_clock::now();
     alarm(0);
 
-    std::printf("%.3f %ld ", std::chrono::duration<double>(fin - debut).count(), usage.ru_maxrss);
+    std::printf("%.3f %ld %d ", std::chrono::duration<double>(fin - debut).count(), usage.ru_maxrss,
+                std::max(fils, 1));
     if (Expire)
         std::printf("delai\n");
     else if (WIFSIGNALED(statut))

@@ -3,7 +3,8 @@
 // The window's Calcul action without the window: the two texts as the edit
 // boxes would hold them go through the same input check and the same worker,
 // on a plain event loop; standard output receives exactly what the output memo
-// would gain, in UTF-8 with CR LF line breaks. Timings go to standard error.
+// would gain, in UTF-8 with CR LF line breaks (the result, ASCII, as the worker
+// wrote it, with no conversion). Timings go to standard error.
 //
 // Exit status: 0 complete decomposition, 1 rejected input (its message line is
 // printed), 2 wrong arguments, 3 run cut short by exhausted memory (line 302),
@@ -19,18 +20,22 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Nilf_algo.h"
+#include "Nilf_comptes.h"
 #include "Nilf_boucle.h"
 #include "Nilf_chaines.h"
 #include "Nilf_demande.h"
+#include "memoire_processus.h"
 
 namespace {
 
 constexpr int MessageMemoire = 302;
 
-// What the memo gains, as UTF-8 pieces written together at the end.
+// What the memo gains, as UTF-8 pieces written together at the end; the
+// result's ASCII pieces are written as the worker made them.
 class TSortie : public TFenetreCalcul {
 public:
     Texte Entete;
@@ -39,23 +44,34 @@ public:
     void AjouterLigne(const Texte& ligne) override
     {
         Interrompu = Interrompu || ligne == LoadStr(MessageMemoire);
-        FMorceaux.push_back(VersUtf8(ligne));
-        FMorceaux.push_back("\r\n");
+        FElements.push_back({VersUtf8(ligne), {}});
+        FElements.push_back({"\r\n", {}});
     }
     void AfficherResultat(Texte r) override
     {
-        FMorceaux.push_back(VersUtf8(Entete));
-        FMorceaux.push_back(VersUtf8(r));
-        FMorceaux.push_back("\r\n");
+        FElements.push_back({VersUtf8(Entete), {}});
+        FElements.push_back({VersUtf8(r), {}});
+        FElements.push_back({"\r\n", {}});
+    }
+    void AfficherResultatAscii(TTexteAscii&& r) override
+    {
+        FElements.push_back({VersUtf8(Entete), std::move(r)});
+        FElements.push_back({"\r\n", {}});
     }
 
     // Everything in one gathered write (repeated only if the system takes less).
     bool Ecrire(int fd) const
     {
         std::vector<iovec> v;
-        for (const std::string& m : FMorceaux)
+        const auto ajouter = [&v](const std::string& m) {
             if (!m.empty())
                 v.push_back(iovec{const_cast<char*>(m.data()), m.size()});
+        };
+        for (const Element& e : FElements) {
+            ajouter(e.texte);
+            for (const std::string& m : e.resultat.Morceaux())
+                ajouter(m);
+        }
         std::size_t i = 0;
         while (i < v.size()) {
             const int n = static_cast<int>(std::min<std::size_t>(v.size() - i, IOV_MAX));
@@ -76,13 +92,42 @@ public:
         return true;
     }
 
+    // Digits of the result's last term (its last denominator), 0 without one.
+    std::size_t ChiffresDuDernierTerme() const
+    {
+        for (auto e = FElements.rbegin(); e != FElements.rend(); ++e)
+            if (!e->resultat.Vide()) {
+                const std::string& m = e->resultat.Morceaux().back();
+                return m.size() - m.rfind('/') - 1;
+            }
+        return 0;
+    }
+
 private:
-    std::vector<std::string> FMorceaux;
+    struct Element {
+        std::string texte;
+        TTexteAscii resultat;  // after texte
+    };
+    std::vector<Element> FElements;
 };
 
 double Secondes(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
+}
+
+// The program's own account of its memory at its highest, by owner, in bytes
+// per digit of the last denominator, then the process's peak resident size
+// in the same unit: one line "comptes N total x owner y ... resident z".
+void Rendre(std::size_t chiffres)
+{
+    const TReleveMemoire pic = comptes::AuPlusHaut();
+    const double n = chiffres > 0 ? static_cast<double>(chiffres) : 1.0;
+    std::fprintf(stderr, "comptes %zu total %.2f", chiffres, static_cast<double>(pic.Total) / n);
+    for (int i = 0; i < NbProprietaires; ++i)
+        std::fprintf(stderr, " %s %.2f", comptes::Nom(static_cast<Proprietaire>(i)),
+                     static_cast<double>(pic.Octets[i]) / n);
+    std::fprintf(stderr, " résident %.2f\n", static_cast<double>(LireStatutKio("VmHWM:")) * 1024 / n);
 }
 
 int Decomposer(const Texte& num, const Texte& den)
@@ -110,9 +155,11 @@ int Decomposer(const Texte& num, const Texte& den)
         return 4;
     }
     const auto fin = std::chrono::steady_clock::now();
-    if (demande.Message == 0)
+    if (demande.Message == 0) {
         std::fprintf(stderr, "nilfrac-decompose : calcul %.3f s, écriture %.3f s\n",
                      Secondes(calcul - debut), Secondes(fin - calcul));
+        Rendre(sortie.ChiffresDuDernierTerme());
+    }
     return statut;
 }
 

@@ -262,3 +262,101 @@ TEST_F(CalculTest, AStopWinsOverExhaustedMemory)
     Allocations::Accepter();
     EXPECT_EQ(Fenetre.Memo, Texte(u"\r\n") + Interruption);
 }
+
+namespace {
+
+// Keeps the worker's ASCII result as it comes, the way the headless driver
+// writes it.
+class TFenetreAscii : public TFenetreEssai {
+public:
+    std::string Octets;
+
+    void AfficherResultatAscii(TTexteAscii&& r) override
+    {
+        std::string octets;
+        for (const std::string& m : r.Morceaux())
+            octets += m;
+        EXPECT_EQ(octets.size(), r.Taille());
+        EXPECT_EQ(r.EnTexte(), DepuisUtf8(octets));
+        Octets += octets;
+        Memo += Entete + DepuisUtf8(octets) + u"\r\n";
+    }
+};
+
+// The terms as a UTF-16 text, each term's EnTexte() after its separator.
+Texte TexteTermeATerme(Naturel num, Naturel den, bool ligne, std::size_t termes)
+{
+    Texte t;
+    for (std::size_t i = 0; i < termes; ++i) {
+        const auto d = Diviser(den, num);
+        Naturel reste = d.rem;
+        reste.Normaliser();
+        const Naturel k = reste.NbChiffres() == 0 ? d.quot : d.quot + Naturel(1);
+        t += ligne ? u"\r\n" : u"";
+        t += i == 0 ? u"1/" : u"+1/";
+        t += k.EnTexte();
+        if (reste.NbChiffres() == 0)
+            break;
+        num = num - reste;
+        den = den * k;
+    }
+    return t;
+}
+
+}  // namespace
+
+TEST_F(CalculTest, TheAsciiResultReadsAsTheTextBuiltTermByTerm)
+{
+    enum class Fin { Complete, Arret, Memoire };
+    const struct {
+        Texte num, den;
+        bool ligne;
+        Fin fin;
+    } cas[] = {
+        {u"4", u"13", false, Fin::Complete},   {u"4", u"13", true, Fin::Complete},
+        {u"36", u"457", false, Fin::Complete}, {u"36", u"457", true, Fin::Complete},
+        {u"1", u"7", true, Fin::Complete},     {u"5", u"121", false, Fin::Arret},
+        {u"36", u"457", false, Fin::Memoire},  {u"36", u"457", true, Fin::Memoire},
+    };
+    TFenetreAscii ascii;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(VersUtf8(c.num + u"/" + c.den) + (c.ligne ? " à la ligne" : ""));
+        for (TFenetreEssai* fenetre : {static_cast<TFenetreEssai*>(&ascii), &Fenetre}) {
+            fenetre->Vider();
+            ascii.Octets.clear();
+            FenetreCalcul = fenetre;
+            ALaLigne = c.ligne;
+            if (c.fin == Fin::Memoire)
+                Naturel::DefinirTailleMaximale(500);
+            const TDemande demande = VerifierDemande(c.num, c.den);
+            fenetre->Entete = demande.Entete;
+            LancerCalcul(demande);
+            if (c.fin == Fin::Arret) {
+                Boucle.AttendreReveil();
+                AlgoEnCours->Terminate();
+            }
+            Finir();
+            Naturel::DefinirTailleMaximale(Naturel::TailleMaximaleParDefaut);
+            const Texte debut = u"\r\n" + demande.Entete;
+            const Texte& memo = fenetre->Memo;
+            if (c.fin == Fin::Arret) {
+                EXPECT_EQ(memo, u"\r\n" + LoadStr(301) + u"\r\n");
+                continue;
+            }
+            const Texte fin = c.fin == Fin::Memoire ? u"\r\n" + LoadStr(302) + u"\r\n" : u"\r\n";
+            ASSERT_GT(memo.size(), debut.size() + fin.size());
+            ASSERT_EQ(memo.substr(memo.size() - fin.size()), fin);
+            const Texte termes = memo.substr(debut.size(), memo.size() - debut.size() - fin.size());
+            const std::size_t n =
+                static_cast<std::size_t>(std::count(termes.begin(), termes.end(), u'/'));
+            EXPECT_EQ(memo, debut + TexteTermeATerme(Naturel(c.num), Naturel(c.den), c.ligne, n) + fin);
+            if (c.fin == Fin::Complete) {
+                EXPECT_EQ(termes, TexteTermeATerme(Naturel(c.num), Naturel(c.den), c.ligne, 1000));
+            }
+            if (fenetre == &ascii) {
+                EXPECT_EQ(DepuisUtf8(ascii.Octets), termes);
+            }
+        }
+    }
+    FenetreCalcul = &Fenetre;
+}

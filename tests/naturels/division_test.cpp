@@ -7,6 +7,7 @@
 #include "Nilf_chaines.h"
 #include "Nilf_exception.h"
 #include "Nilf_limbes.h"
+#include "Nilf_ntt.h"
 #include "Nilf_seuils.h"
 #include "aleatoire.h"
 #include "reference.h"
@@ -30,6 +31,19 @@ void AttendMemeDivision(const std::string& a, const std::string& b)
     EXPECT_EQ(A::Compte(y), 1);
     EXPECT_EQ(A::Compte(obtenu.quot), 1);
     EXPECT_EQ(A::Compte(obtenu.rem), 1);
+}
+
+// a = b q + r with r < b, for operands too long for the step-by-step way.
+void AttendIdentite(const std::string& texteA, const std::string& texteB)
+{
+    const Naturel a = Depuis(texteA);
+    Naturel b = Depuis(texteB);
+    const auto d = Diviser(a, b);
+    Naturel reste = d.rem;
+    EXPECT_TRUE(reste < b) << texteA.size() << " / " << texteB;
+    Naturel recompose = b * d.quot + d.rem;
+    recompose.Normaliser();
+    EXPECT_TRUE(recompose.EnTexte() == a.EnTexte()) << texteA.size() << " / " << texteB;
 }
 
 std::vector<Limbe> Limbes(std::mt19937_64& gen, std::size_t n)
@@ -87,14 +101,29 @@ TEST(DivisionRapide, OneWordDivisorsOfEveryLength)
             AttendMemeDivision(Aleatoire(gen, n, gen() % 3), Aleatoire(gen, m, gen() % 3));
             AttendMemeDivision(Aleatoire(gen, n, 0, true), Aleatoire(gen, m, 0, true));
         }
-    // Around 2^64, the end of the one-word path.
-    for (const char* b : {"1", "9", "10", "9223372036854775808", "18446744073709551615",
-                          "18446744073709551616", "18446744073709551617", "9999999999999999999",
-                          "10000000000000000000", "99999999999999999999"})
-        for (std::size_t n : {19u, 20u, 21u, 40u, 100u}) {
-            AttendMemeDivision(Aleatoire(gen, n), b);
-            AttendMemeDivision(std::string(n, '9'), b);
+    // Around 2^64, the end of the one-word path, and around 1844, the end of
+    // the small divisors' way; dividends that span several blocks of cells
+    // (4096 cells each), with the vector conversions of the cells and
+    // without.
+    const bool avx2 = ntt::Avx2();
+    for (bool simd : {true, false}) {
+        ntt::UtiliserAvx2(simd && avx2);
+        for (const char* b : {"1", "9", "10", "1844", "1845", "9223372036854775808",
+                              "18446744073709551615", "18446744073709551616",
+                              "18446744073709551617", "9999999999999999999",
+                              "10000000000000000000", "99999999999999999999"})
+        {
+            for (std::size_t n : {19u, 20u, 21u, 40u, 100u}) {
+                AttendMemeDivision(Aleatoire(gen, n), b);
+                AttendMemeDivision(std::string(n, '9'), b);
+            }
+            for (std::size_t n : {4111u, 8192u, 12300u}) {
+                AttendIdentite(Aleatoire(gen, n), b);
+                AttendIdentite(std::string(n, '9'), b);
+            }
         }
+    }
+    ntt::UtiliserAvx2(avx2);
 }
 
 TEST(DivisionRapide, LongDivisorsAgainstTheReference)
@@ -145,16 +174,8 @@ TEST(DivisionRapide, LongOperandsSatisfyTheDivisionIdentity)
     std::mt19937_64 gen(11);
     const std::size_t tailles[][2] = {{20000, 10000}, {30000, 2800}, {12000, 11000},
                                       {50000, 19}, {40000, 21}};
-    for (const auto& t : tailles) {
-        const Naturel a = Depuis(Aleatoire(gen, t[0]));
-        Naturel b = Depuis(Aleatoire(gen, t[1]));
-        const auto d = Diviser(a, b);
-        Naturel reste = d.rem;
-        EXPECT_TRUE(reste < b) << t[0] << " / " << t[1];
-        Naturel recompose = b * d.quot + d.rem;
-        recompose.Normaliser();
-        EXPECT_TRUE(recompose.EnTexte() == a.EnTexte()) << t[0] << " / " << t[1];
-    }
+    for (const auto& t : tailles)
+        AttendIdentite(Aleatoire(gen, t[0]), Aleatoire(gen, t[1]));
 }
 
 TEST(DivisionRapide, SharedOperands)

@@ -5,31 +5,46 @@
 
 #include "Nilf_groupes.h"
 #include "Nilf_limbes.h"
+#include "Nilf_ntt.h"
 
 using limbes::Limbe;
 
+// Every limb against Horner's rule, and back, at every length up to past
+// several steps of the vector conversions (eight limbs, 72 cells), with
+// random digits and with nines, with AVX2 and without.
 TEST(Limbes, CellsRoundTripAtEveryLength)
 {
     std::mt19937_64 gen(12);
-    for (std::size_t n = 0; n <= 60; ++n) {
-        std::vector<signed char> c(n), retour(n, -1);
-        for (auto& x : c)
-            x = static_cast<signed char>(gen() % 10);
-        std::vector<Limbe> l(limbes::NbLimbes(n));
-        limbes::DepuisCellules(c.data(), n, l.data());
-        Limbe attendu = 0;  // the first limb, by Horner
-        for (std::size_t i = std::min<std::size_t>(n, 9); i > 0; --i)
-            attendu = attendu * 10 + static_cast<Limbe>(c[i - 1]);
-        if (n > 0) {
-            EXPECT_EQ(l[0], attendu) << n;
-        }
-        limbes::VersCellules(l.data(), retour.data(), n);
-        EXPECT_EQ(retour, c) << n;
-        std::size_t chiffres = n;
-        while (chiffres > 0 && c[chiffres - 1] == 0)
-            --chiffres;
-        EXPECT_EQ(limbes::NbChiffres(l.data(), l.size()), chiffres) << n;
+    std::vector<std::size_t> longueurs;
+    for (std::size_t n = 0; n <= 160; ++n)
+        longueurs.push_back(n);
+    for (std::size_t n : {719u, 720u, 721u, 5000u})
+        longueurs.push_back(n);
+    const bool avx2 = ntt::Avx2();
+    for (bool simd : {true, false}) {
+        ntt::UtiliserAvx2(simd && avx2);
+        for (bool neufs : {false, true})
+            for (std::size_t n : longueurs) {
+                std::vector<signed char> c(n), retour(n, -1);
+                for (auto& x : c)
+                    x = static_cast<signed char>(neufs ? 9 : gen() % 10);
+                std::vector<Limbe> l(limbes::NbLimbes(n));
+                limbes::DepuisCellules(c.data(), n, l.data());
+                for (std::size_t k = 0; k < l.size(); ++k) {
+                    Limbe attendu = 0;
+                    for (std::size_t i = std::min(n, 9 * k + 9); i > 9 * k; --i)
+                        attendu = attendu * 10 + static_cast<Limbe>(c[i - 1]);
+                    ASSERT_EQ(l[k], attendu) << n << " cellules, limbe " << k << (simd ? " AVX2" : "");
+                }
+                limbes::VersCellules(l.data(), retour.data(), n);
+                EXPECT_EQ(retour, c) << n << (simd ? " AVX2" : "");
+                std::size_t chiffres = n;
+                while (chiffres > 0 && c[chiffres - 1] == 0)
+                    --chiffres;
+                EXPECT_EQ(limbes::NbChiffres(l.data(), l.size()), chiffres) << n;
+            }
     }
+    ntt::UtiliserAvx2(avx2);
 }
 
 TEST(Limbes, EightDigitGroupsForEveryLaneValue)

@@ -231,3 +231,43 @@ TEST(ProduitRapide, LongProductsDivideBack)
         EXPECT_TRUE(d.quot.EnTexte() == a.EnTexte());
     }
 }
+
+// Products longer than the longest transform, made of pieces: with that
+// length lowered, against the same products in one transform; unbalanced
+// shapes, squares, the largest limbs, a product long enough for threads,
+// and both instruction sets. And through the numbers, against step by step.
+TEST(ProduitLimbes, PiecesPastTheLongestTransform)
+{
+    std::mt19937_64 gen(12);
+    const bool avx2 = ntt::Avx2();
+    const struct {
+        std::size_t longueur, na, nb;
+        bool carre, maximum;
+    } cas[] = {
+        {64, 33, 33, false, false},      {64, 200, 31, false, false},   {64, 500, 500, true, false},
+        {256, 1000, 1000, false, true},  {256, 1000, 1000, true, true}, {1024, 5000, 129, false, false},
+        {128, 4097, 4095, false, false}, {4096, 140000, 140000, false, false},
+    };
+    for (const auto& c : cas) {
+        const auto a = Limbes(gen, c.na, c.maximum);
+        const auto b = c.carre ? a : Limbes(gen, c.nb, c.maximum);
+        std::vector<Limbe> attendu(a.size() + b.size()), r(a.size() + b.size());
+        ntt::Multiplier(a.data(), a.size(), b.data(), b.size(), attendu.data());
+        ntt::DefinirLongueurTransformee(c.longueur);
+        for (bool simd : {true, false}) {
+            if (!simd && c.na > 100000)
+                continue;
+            ntt::UtiliserAvx2(simd && avx2);
+            std::fill(r.begin(), r.end(), 7);
+            ntt::Multiplier(a.data(), a.size(), c.carre ? a.data() : b.data(), b.size(), r.data());
+            EXPECT_EQ(r, attendu) << c.na << " × " << c.nb << " en morceaux de " << c.longueur / 2
+                                  << (simd ? " AVX2" : " portable");
+        }
+        ntt::UtiliserAvx2(avx2);
+        ntt::DefinirLongueurTransformee(ntt::LongueurMax);
+    }
+    ntt::DefinirLongueurTransformee(64);
+    for (const auto& n : {std::pair<std::size_t, std::size_t>{3500, 3500}, {7000, 3600}, {30000, 3500}})
+        AttendMemeProduit(Aleatoire(gen, n.first), Aleatoire(gen, n.second));
+    ntt::DefinirLongueurTransformee(ntt::LongueurMax);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Nilf_comptes.h"
 #include "Nilf_texte.h"
 
 TEST(Trim, RemovesEveryCodeUnitUpToBlankAtBothEndsOnly)
@@ -34,4 +35,26 @@ TEST(Utf8, InvalidSequencesBecomeReplacementCharacters)
     EXPECT_EQ(DepuisUtf8("\xc3"), u"\ufffd");           // truncated
     EXPECT_EQ(DepuisUtf8("\xc0\xaf"), u"\ufffd\ufffd");  // overlong
     EXPECT_EQ(VersUtf8(Texte(1, char16_t(0xD800))), "\xef\xbf\xbd");  // lone surrogate
+}
+
+TEST(TexteAscii, PiecesReadAsOneTextAndAreCountedUntilFreed)
+{
+    const auto resultat = static_cast<int>(Proprietaire::Resultat);
+    const std::size_t avant = comptes::Maintenant().Octets[resultat];
+    {
+        TTexteAscii t;
+        EXPECT_TRUE(t.Vide());
+        for (const char* m : {"1/2", "", "+1/6", "\r\n+1/42"})
+            t.Ajouter(m);
+        EXPECT_EQ(t.Taille(), 14u);
+        EXPECT_EQ(t.Morceaux().size(), 3u);
+        EXPECT_EQ(t.EnTexte(), u"1/2+1/6\r\n+1/42");
+        EXPECT_GE(comptes::Maintenant().Octets[resultat], avant + 14);
+        TTexteAscii deplace = std::move(t);
+        EXPECT_TRUE(t.Vide());
+        EXPECT_EQ(deplace.EnTexte(), u"1/2+1/6\r\n+1/42");
+        t = std::move(deplace);
+        EXPECT_EQ(t.Taille(), 14u);
+    }
+    EXPECT_EQ(comptes::Maintenant().Octets[resultat], avant);
 }

@@ -2,6 +2,9 @@
 // against the parsing rules) or as raw cells with high-order zeros; then the
 // product and the division against the step-by-step reference, and the sum
 // and difference against their cell rules and the identities they satisfy.
+// The transforms are too long for such numbers: their limbs also go through
+// the transform with its longest length lowered to 64, in pieces of 32
+// limbs, against the schoolbook.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +12,8 @@
 #include <vector>
 
 #include "Nilf_exception.h"
+#include "Nilf_limbes.h"
+#include "Nilf_ntt.h"
 #include "acces.h"
 #include "reference.h"
 
@@ -89,6 +94,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const Naturel p = a * b;
     Verifier(Egaux(p, ProduitPasAPas(a, b)));
     Verifier(A::Cellules(a) == cellulesA && A::Cellules(b) == cellulesB);
+
+    // The transform in pieces, on the operands' significant limbs.
+    {
+        Naturel na(a, "isolé"), nb(b, "isolé");
+        na.Normaliser();
+        nb.Normaliser();
+        const std::size_t ca = na.NbChiffres(), cb = nb.NbChiffres();
+        if (ca > 0 && cb > 0) {
+            std::vector<limbes::Limbe> la(limbes::NbLimbes(ca)), lb(limbes::NbLimbes(cb));
+            limbes::DepuisCellules(A::Vecteur(na)->data(), ca, la.data());
+            limbes::DepuisCellules(A::Vecteur(nb)->data(), cb, lb.data());
+            std::vector<limbes::Limbe> r(la.size() + lb.size()), e(la.size() + lb.size());
+            static const bool court = (ntt::DefinirLongueurTransformee(64), true);
+            (void)court;
+            ntt::Multiplier(la.data(), la.size(), lb.data(), lb.size(), r.data());
+            limbes::MultiplierEcole(la.data(), la.size(), lb.data(), lb.size(), e.data());
+            Verifier(r == e);
+        }
+    }
 
     // Sum: as many cells as the longer operand, one more on a final carry.
     const Naturel s = a + b;
