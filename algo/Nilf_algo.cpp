@@ -59,6 +59,8 @@ bool Nilfalgo::Etape()
     Naturel k = d.quot + Naturel(1);
     d.quot = Naturel();  // its cells are not needed by the product
     Terme = k;
+    if (!EtapePermise(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille())))
+        throw BudgetDepasse();  // FractionCourante is still the last step's
     Naturel p = FractionCourante.Den * k;
     Naturel m = FractionCourante.Num - d.rem;
     FractionCourante = TFraction{m, p};
@@ -72,7 +74,8 @@ void Nilfalgo::Execute()
     const arret::TSurveillance surveillance(&DrapeauTerminated());
     bool fini;
     do {
-        if (!EtapePermise(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille())))
+        // The division first; the product, when there is one, is checked in Etape.
+        if (!EtapePermise(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille(), false)))
             throw BudgetDepasse();
         fini = Etape();
         // The separator and the term's digits go straight into one piece;

@@ -20,6 +20,8 @@ namespace {
 // space is freed before the product's limbs are written, and the product's
 // cells (2n) replace the limbs. Peak: 2n + 1.8n + 10.7n, rounded up to 16n.
 constexpr std::uint64_t OctetsProduitParChiffre = 16;
+// The division alone: the quotient, one byte a cell, beside the denominator.
+constexpr std::uint64_t OctetsQuotientParChiffre = 1;
 // After the step the term's digits go straight into a piece of their own,
 // one byte a digit, which joins the result's pieces: the result is never
 // copied to grow.
@@ -35,10 +37,11 @@ std::atomic<std::uint64_t> GPlancher{PlancherParDefaut};
 
 }  // namespace
 
-std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres)
+std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres, bool produit)
 {
     const std::uint64_t n = chiffres, r = caracteres;
-    const std::uint64_t etape = std::max(OctetsProduitParChiffre * n, OctetsTexteParChiffre * n);
+    const std::uint64_t etape = produit ? std::max(OctetsProduitParChiffre * n, OctetsTexteParChiffre * n)
+                                        : (OctetsQuotientParChiffre + OctetsTexteParChiffre) * n;
     const auto memo = static_cast<std::uint64_t>(OctetsMemoParCaractere * static_cast<double>(r + n));
     return etape + memo;
 }

@@ -12,8 +12,10 @@
 
 // The bytes a step on a fraction whose denominator has `chiffres` cells needs
 // at its peak, with `caracteres` characters of result written so far, plus
-// the memo's share of the result it leaves. O(1).
-std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres);
+// the memo's share of the result it leaves. A step always divides; it
+// multiplies only when the division leaves a remainder (every step but the
+// last): `produit` counts the product too. O(1).
+std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres, bool produit = true);
 
 // Whether a step with that need may start. A need below the floor always may,
 // without reading the system's figures (the margins of PlaceLibre cover it).
