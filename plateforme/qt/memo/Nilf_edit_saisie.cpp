@@ -87,91 +87,16 @@ void TEdit::keyPressEvent(QKeyEvent* e)
 
 void TEdit::Executer(TCommande c, bool etendre, const QString& texte)
 {
-    const bool selection = PosAncre != PosCurseur;
-    const std::size_t n = Doc.Taille();
-    switch (c) {
-    case TCommande::Aucune:
-    case TCommande::Saut:
-    case TCommande::LigneHaut:
-    case TCommande::LigneBas:
-    case TCommande::PageHaut:
-    case TCommande::PageBas:
-        break;
-    case TCommande::Texte: {
-        std::u16string copie;
-        Remplacer(SelDebut(), SelFin(), Interne(texte, copie), TFusion::Frappe);
-        break;
-    }
-    case TCommande::Retour:
-        if (selection)
-            Supprimer();
-        else if (PosCurseur > 0)
-            Remplacer(CarAvant(Doc, PosCurseur), PosCurseur, u"", TFusion::Retour);
-        break;
-    case TCommande::Suppr:
-        if (selection)
-            Supprimer();
-        else if (PosCurseur < n)
-            Remplacer(PosCurseur, CarApres(Doc, PosCurseur), u"", TFusion::Suppression);
-        break;
-    case TCommande::RetourMot:
-        if (selection)
-            Supprimer();
-        else
-            Remplacer(MotPrecedent(Doc, PosCurseur), PosCurseur, u"", TFusion::Aucune);
-        break;
-    case TCommande::SupprMot:
-        if (selection)
-            Supprimer();
-        else
-            Remplacer(PosCurseur, MotSuivant(Doc, PosCurseur), u"", TFusion::Aucune);
-        break;
-    case TCommande::Couper:
-        Couper();
-        break;
-    case TCommande::Copier:
-        Copier();
-        break;
-    case TCommande::Coller:
-        Coller();
-        break;
-    case TCommande::ToutSel:
+    // A single line: its ends are the text's; no lines nor pages to go to.
+    if (c == TCommande::DebutLigne)
+        c = TCommande::DebutTexte;
+    else if (c == TCommande::FinLigne)
+        c = TCommande::FinTexte;
+    if (c == TCommande::ToutSel) {
         ToutSelectionner();
         PublierSelection();
-        break;
-    case TCommande::Annuler:
-        Annuler();
-        break;
-    case TCommande::Retablir:
-        Retablir();
-        break;
-    case TCommande::Gauche:
-        if (selection && !etendre)
-            Placer(SelDebut(), false);
-        else
-            Placer(PosCurseur > 0 ? CarAvant(Doc, PosCurseur) : 0, etendre);
-        break;
-    case TCommande::Droite:
-        if (selection && !etendre)
-            Placer(SelFin(), false);
-        else
-            Placer(PosCurseur < n ? CarApres(Doc, PosCurseur) : n, etendre);
-        break;
-    case TCommande::MotGauche:
-        Placer(MotPrecedent(Doc, PosCurseur), etendre);
-        break;
-    case TCommande::MotDroite:
-        Placer(MotSuivant(Doc, PosCurseur), etendre);
-        break;
-    case TCommande::DebutLigne:
-    case TCommande::DebutTexte:
-        Placer(0, etendre);
-        break;
-    case TCommande::FinLigne:
-    case TCommande::FinTexte:
-        Placer(n, etendre);
-        break;
-    }
+    } else
+        ExecuterEdition(*this, c, etendre, texte);
     if (etendre)
         PublierSelection();
 }

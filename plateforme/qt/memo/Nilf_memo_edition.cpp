@@ -1,12 +1,15 @@
 #include "Nilf_memo_edition.h"
 
 #include <QAction>
+#include <QBasicTimer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyleHints>
+#include <QWidget>
 #include <algorithm>
 
 #include "Nilf_memo_balayage.h"
@@ -270,4 +273,14 @@ QVariant EtatDeSaisie(Qt::InputMethodQuery requete, const TTexteMemo& t, std::si
     default:
         return {};
     }
+}
+
+void RelancerClignotement(QWidget* w, QBasicTimer& clignotement, bool& allume)
+{
+    allume = true;
+    const int periode = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    if (w->hasFocus() && periode > 0)
+        clignotement.start(periode, w);
+    else
+        clignotement.stop();
 }

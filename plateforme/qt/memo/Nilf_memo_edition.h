@@ -1,6 +1,7 @@
 // What the memo and the edit box both do with a text they edit: the keys and
-// the commands they stand for, character and word boundaries, text from the
-// outside, the edit menu, and the answers to an input method.
+// the commands they stand for, the commands they carry out alike, character
+// and word boundaries, text from the outside, the edit menu, the caret's
+// blinking, and the answers to an input method.
 #pragma once
 
 #include <QVariant>
@@ -9,8 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "Nilf_memo_historique.h"
 #include "Nilf_memo_texte.h"
 
+class QBasicTimer;
 class QInputMethodEvent;
 class QKeyEvent;
 class QMenu;
@@ -67,3 +70,92 @@ void PlageDeSaisie(const QInputMethodEvent* e, const TTexteMemo& t, std::size_t 
 // value for the queries that are the widget's own (rectangle, font, hints).
 QVariant EtatDeSaisie(Qt::InputMethodQuery requete, const TTexteMemo& t, std::size_t debut, std::size_t fin,
                       std::size_t curseur, std::size_t ancre);
+
+// The caret shown again, blinking while w has the focus.
+void RelancerClignotement(QWidget* w, QBasicTimer& clignotement, bool& allume);
+
+// The commands the memo and the edit box carry out alike: typing, deleting,
+// clipboard, undo, moves by characters and words and to either end of the
+// text. False for the others, which are each widget's own. Z has Doc,
+// PosCurseur, PosAncre, SelDebut, SelFin, Placer(pos, etendre), Remplacer and
+// the edit commands, and makes this function its friend.
+template <class Z>
+bool ExecuterEdition(Z& z, TCommande c, bool etendre, const QString& texte)
+{
+    const bool selection = z.PosAncre != z.PosCurseur;
+    const std::size_t n = z.Doc.Taille();
+    const std::size_t pos = z.PosCurseur;
+    switch (c) {
+    case TCommande::Texte: {
+        std::u16string copie;
+        z.Remplacer(z.SelDebut(), z.SelFin(), Interne(texte, copie), TFusion::Frappe);
+        break;
+    }
+    case TCommande::Retour:
+        if (selection)
+            z.Supprimer();
+        else if (pos > 0)
+            z.Remplacer(CarAvant(z.Doc, pos), pos, u"", TFusion::Retour);
+        break;
+    case TCommande::Suppr:
+        if (selection)
+            z.Supprimer();
+        else if (pos < n)
+            z.Remplacer(pos, CarApres(z.Doc, pos), u"", TFusion::Suppression);
+        break;
+    case TCommande::RetourMot:
+        if (selection)
+            z.Supprimer();
+        else
+            z.Remplacer(MotPrecedent(z.Doc, pos), pos, u"", TFusion::Aucune);
+        break;
+    case TCommande::SupprMot:
+        if (selection)
+            z.Supprimer();
+        else
+            z.Remplacer(pos, MotSuivant(z.Doc, pos), u"", TFusion::Aucune);
+        break;
+    case TCommande::Couper:
+        z.Couper();
+        break;
+    case TCommande::Copier:
+        z.Copier();
+        break;
+    case TCommande::Coller:
+        z.Coller();
+        break;
+    case TCommande::Annuler:
+        z.Annuler();
+        break;
+    case TCommande::Retablir:
+        z.Retablir();
+        break;
+    case TCommande::Gauche:
+        if (selection && !etendre)
+            z.Placer(z.SelDebut(), false);
+        else
+            z.Placer(pos > 0 ? CarAvant(z.Doc, pos) : 0, etendre);
+        break;
+    case TCommande::Droite:
+        if (selection && !etendre)
+            z.Placer(z.SelFin(), false);
+        else
+            z.Placer(pos < n ? CarApres(z.Doc, pos) : n, etendre);
+        break;
+    case TCommande::MotGauche:
+        z.Placer(MotPrecedent(z.Doc, pos), etendre);
+        break;
+    case TCommande::MotDroite:
+        z.Placer(MotSuivant(z.Doc, pos), etendre);
+        break;
+    case TCommande::DebutTexte:
+        z.Placer(0, etendre);
+        break;
+    case TCommande::FinTexte:
+        z.Placer(n, etendre);
+        break;
+    default:
+        return false;
+    }
+    return true;
+}

@@ -48,78 +48,14 @@ void TMemo::keyPressEvent(QKeyEvent* e)
 
 void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
 {
-    const bool selection = PosAncre != PosCurseur;
-    const std::size_t n = Doc.Taille();
+    if (ExecuterEdition(*this, c, etendre, texte))
+        return;
     switch (c) {
-    case TCommande::Aucune:
-        break;
-    case TCommande::Texte: {
-        std::u16string copie;
-        Remplacer(SelDebut(), SelFin(), Interne(texte, copie), TFusion::Frappe);
-        break;
-    }
     case TCommande::Saut:
         Remplacer(SelDebut(), SelFin(), u"\n", TFusion::Frappe);
         break;
-    case TCommande::Retour:
-        if (selection)
-            Supprimer();
-        else if (PosCurseur > 0)
-            Remplacer(CarAvant(Doc, PosCurseur), PosCurseur, u"", TFusion::Retour);
-        break;
-    case TCommande::Suppr:
-        if (selection)
-            Supprimer();
-        else if (PosCurseur < n)
-            Remplacer(PosCurseur, CarApres(Doc, PosCurseur), u"", TFusion::Suppression);
-        break;
-    case TCommande::RetourMot:
-        if (selection)
-            Supprimer();
-        else
-            Remplacer(MotPrecedent(Doc, PosCurseur), PosCurseur, u"", TFusion::Aucune);
-        break;
-    case TCommande::SupprMot:
-        if (selection)
-            Supprimer();
-        else
-            Remplacer(PosCurseur, MotSuivant(Doc, PosCurseur), u"", TFusion::Aucune);
-        break;
-    case TCommande::Couper:
-        Couper();
-        break;
-    case TCommande::Copier:
-        Copier();
-        break;
-    case TCommande::Coller:
-        Coller();
-        break;
     case TCommande::ToutSel:
         ToutSelectionner();
-        break;
-    case TCommande::Annuler:
-        Annuler();
-        break;
-    case TCommande::Retablir:
-        Retablir();
-        break;
-    case TCommande::Gauche:
-        if (selection && !etendre)
-            Placer(SelDebut(), false);
-        else
-            Placer(PosCurseur > 0 ? CarAvant(Doc, PosCurseur) : 0, etendre);
-        break;
-    case TCommande::Droite:
-        if (selection && !etendre)
-            Placer(SelFin(), false);
-        else
-            Placer(PosCurseur < n ? CarApres(Doc, PosCurseur) : n, etendre);
-        break;
-    case TCommande::MotGauche:
-        Placer(MotPrecedent(Doc, PosCurseur), etendre);
-        break;
-    case TCommande::MotDroite:
-        Placer(MotSuivant(Doc, PosCurseur), etendre);
         break;
     case TCommande::LigneHaut:
         DeplacerLignes(-1, etendre);
@@ -135,12 +71,6 @@ void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
         Placer(FinLigne(l), etendre, l.Rang + 1 < NbLignes(l.Para));
         break;
     }
-    case TCommande::DebutTexte:
-        Placer(0, etendre);
-        break;
-    case TCommande::FinTexte:
-        Placer(n, etendre);
-        break;
     case TCommande::PageHaut:
         DefilerDe(-NbVisibles());
         DeplacerLignes(-NbVisibles(), etendre);
@@ -148,6 +78,8 @@ void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
     case TCommande::PageBas:
         DefilerDe(NbVisibles());
         DeplacerLignes(NbVisibles(), etendre);
+        break;
+    default:
         break;
     }
 }
