@@ -96,7 +96,7 @@ void TEdit::Executer(TCommande c, bool etendre, const QString& texte)
         ToutSelectionner();
         PublierSelection();
     } else
-        ExecuterEdition(*this, c, etendre, texte);
+        TEditionCommune::Executer(*this, c, etendre, texte);
     if (etendre)
         PublierSelection();
 }
@@ -167,19 +167,9 @@ void TEdit::Retablir()
     Changement();
 }
 
-void TEdit::Copier()
-{
-    if (PosAncre != PosCurseur)
-        QGuiApplication::clipboard()->setText(TexteSelectionne());
-}
+void TEdit::Copier() { TEditionCommune::Copier(*this); }
 
-void TEdit::Couper()
-{
-    if (PosAncre == PosCurseur)
-        return;
-    Copier();
-    Remplacer(SelDebut(), SelFin(), u"", TFusion::Aucune);
-}
+void TEdit::Couper() { TEditionCommune::Couper(*this); }
 
 void TEdit::Coller()
 {
@@ -190,17 +180,11 @@ void TEdit::Coller()
         Remplacer(SelDebut(), SelFin(), s, TFusion::Aucune);
 }
 
-void TEdit::Supprimer()
-{
-    if (PosAncre != PosCurseur)
-        Remplacer(SelDebut(), SelFin(), u"", TFusion::Aucune);
-}
+void TEdit::Supprimer() { TEditionCommune::Supprimer(*this); }
 
 void TEdit::RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte)
 {
-    fin = std::min(fin, Doc.Taille());
-    std::u16string copie;
-    Remplacer(std::min(debut, fin), fin, Interne(texte, copie), TFusion::Aucune);
+    TEditionCommune::RemplacerTexte(*this, debut, fin, texte);
 }
 
 void TEdit::ToutSelectionner()

@@ -284,3 +284,5 @@ void RelancerClignotement(QWidget* w, QBasicTimer& clignotement, bool& allume)
     else
         clignotement.stop();
 }
+
+void VersPressePapiers(const QString& t) { QGuiApplication::clipboard()->setText(t); }

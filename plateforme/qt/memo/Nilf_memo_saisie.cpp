@@ -48,7 +48,7 @@ void TMemo::keyPressEvent(QKeyEvent* e)
 
 void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
 {
-    if (ExecuterEdition(*this, c, etendre, texte))
+    if (TEditionCommune::Executer(*this, c, etendre, texte))
         return;
     switch (c) {
     case TCommande::Saut:
@@ -164,19 +164,9 @@ void TMemo::Retablir()
     Changement(true);
 }
 
-void TMemo::Copier()
-{
-    if (PosAncre != PosCurseur)
-        QGuiApplication::clipboard()->setText(TexteSelectionne());
-}
+void TMemo::Copier() { TEditionCommune::Copier(*this); }
 
-void TMemo::Couper()
-{
-    if (PosAncre == PosCurseur)
-        return;
-    Copier();
-    Remplacer(SelDebut(), SelFin(), u"", TFusion::Aucune);
-}
+void TMemo::Couper() { TEditionCommune::Couper(*this); }
 
 void TMemo::Coller()
 {
@@ -189,16 +179,10 @@ void TMemo::Coller()
 
 void TMemo::RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte)
 {
-    fin = std::min(fin, Doc.Taille());
-    std::u16string copie;
-    Remplacer(std::min(debut, fin), fin, Interne(texte, copie), TFusion::Aucune);
+    TEditionCommune::RemplacerTexte(*this, debut, fin, texte);
 }
 
-void TMemo::Supprimer()
-{
-    if (PosAncre != PosCurseur)
-        Remplacer(SelDebut(), SelFin(), u"", TFusion::Aucune);
-}
+void TMemo::Supprimer() { TEditionCommune::Supprimer(*this); }
 
 void TMemo::ToutSelectionner()
 {
