@@ -148,23 +148,14 @@ void TEdit::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s,
 
 void TEdit::Annuler()
 {
-    std::size_t curseur, ancre;
-    if (!Historique.Annuler([this](std::size_t d, std::size_t f, std::u16string_view s) { return Appliquer(d, f, s); },
-                            curseur, ancre))
-        return;
-    PosCurseur = std::min(curseur, Doc.Taille());
-    PosAncre = std::min(ancre, Doc.Taille());
-    Changement();
+    if (TEditionCommune::Annuler(*this))
+        Changement();
 }
 
 void TEdit::Retablir()
 {
-    std::size_t curseur;
-    if (!Historique.Retablir(
-            [this](std::size_t d, std::size_t f, std::u16string_view s) { return Appliquer(d, f, s); }, curseur))
-        return;
-    PosCurseur = PosAncre = std::min(curseur, Doc.Taille());
-    Changement();
+    if (TEditionCommune::Retablir(*this))
+        Changement();
 }
 
 void TEdit::Copier() { TEditionCommune::Copier(*this); }

@@ -165,6 +165,33 @@ struct TEditionCommune {
         return true;
     }
 
+    // The last step undone (Annuler) or redone (Retablir), the caret and the
+    // anchor where it leaves them; false when there is none. Z has Historique
+    // and Appliquer too; the widget shows the change.
+    template <class Z>
+    static bool Annuler(Z& z)
+    {
+        std::size_t curseur, ancre;
+        if (!z.Historique.Annuler(
+                [&z](std::size_t d, std::size_t f, std::u16string_view s) { return z.Appliquer(d, f, s); }, curseur,
+                ancre))
+            return false;
+        z.PosCurseur = std::min(curseur, z.Doc.Taille());
+        z.PosAncre = std::min(ancre, z.Doc.Taille());
+        return true;
+    }
+
+    template <class Z>
+    static bool Retablir(Z& z)
+    {
+        std::size_t curseur;
+        if (!z.Historique.Retablir(
+                [&z](std::size_t d, std::size_t f, std::u16string_view s) { return z.Appliquer(d, f, s); }, curseur))
+            return false;
+        z.PosCurseur = z.PosAncre = std::min(curseur, z.Doc.Taille());
+        return true;
+    }
+
     template <class Z>
     static void Copier(const Z& z)
     {

@@ -141,12 +141,8 @@ void TMemo::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s,
 
 void TMemo::Annuler()
 {
-    std::size_t curseur, ancre;
-    if (!Historique.Annuler([this](std::size_t d, std::size_t f, std::u16string_view s) { return Appliquer(d, f, s); },
-                            curseur, ancre))
+    if (!TEditionCommune::Annuler(*this))
         return;
-    PosCurseur = std::min(curseur, Doc.Taille());
-    PosAncre = std::min(ancre, Doc.Taille());
     FinDeLigne = false;
     XVoulu = -1;
     Changement(true);
@@ -154,11 +150,8 @@ void TMemo::Annuler()
 
 void TMemo::Retablir()
 {
-    std::size_t curseur;
-    if (!Historique.Retablir(
-            [this](std::size_t d, std::size_t f, std::u16string_view s) { return Appliquer(d, f, s); }, curseur))
+    if (!TEditionCommune::Retablir(*this))
         return;
-    PosCurseur = PosAncre = std::min(curseur, Doc.Taille());
     FinDeLigne = false;
     XVoulu = -1;
     Changement(true);
