@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QStyle>
-#include <QStyleHints>
 #include <QStyleOptionFrame>
 
 #include "Nilf_memo_dessin.h"
@@ -259,15 +258,7 @@ void TEdit::Changement()
         QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
 }
 
-void TEdit::RelancerClignotement()
-{
-    CurseurAllume = true;
-    const int periode = QGuiApplication::styleHints()->cursorFlashTime() / 2;
-    if (hasFocus() && periode > 0)
-        Clignotement.start(periode, this);
-    else
-        Clignotement.stop();
-}
+void TEdit::RelancerClignotement() { ::RelancerClignotement(this, Clignotement, CurseurAllume); }
 
 // ---- Drawing ----
 

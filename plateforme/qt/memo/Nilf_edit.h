@@ -135,6 +135,7 @@ private:
     void RelancerClignotement();
     TCommande Commande(const QKeyEvent* e, bool& etendre) const; // the commands of a single line
     void Executer(TCommande c, bool etendre, const QString& texte);
+    friend struct TEditionCommune;
     void Placer(std::size_t pos, bool etendre);
     std::u16string Appliquer(std::size_t debut, std::size_t fin, std::u16string_view s);
     void Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion);

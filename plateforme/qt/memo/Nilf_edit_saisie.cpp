@@ -87,91 +87,16 @@ void TEdit::keyPressEvent(QKeyEvent* e)
 
 void TEdit::Executer(TCommande c, bool etendre, const QString& texte)
 {
-    const bool selection = PosAncre != PosCurseur;
-    const std::size_t n = Doc.Taille();
-    switch (c) {
-    case TCommande::Aucune:
-    case TCommande::Saut:
-    case TCommande::LigneHaut:
-    case TCommande::LigneBas:
-    case TCommande::PageHaut:
-    case TCommande::PageBas:
-        break;
-    case TCommande::Texte: {
-        std::u16string copie;
-        Remplacer(SelDebut(), SelFin(), Interne(texte, copie), TFusion::Frappe);
-        break;
-    }
-    case TCommande::Retour:
-        if (selection)
-            Supprimer();
-        else if (PosCurseur > 0)
-            Remplacer(CarAvant(Doc, PosCurseur), PosCurseur, u"", TFusion::Retour);
-        break;
-    case TCommande::Suppr:
-        if (selection)
-            Supprimer();
-        else if (PosCurseur < n)
-            Remplacer(PosCurseur, CarApres(Doc, PosCurseur), u"", TFusion::Suppression);
-        break;
-    case TCommande::RetourMot:
-        if (selection)
-            Supprimer();
-        else
-            Remplacer(MotPrecedent(Doc, PosCurseur), PosCurseur, u"", TFusion::Aucune);
-        break;
-    case TCommande::SupprMot:
-        if (selection)
-            Supprimer();
-        else
-            Remplacer(PosCurseur, MotSuivant(Doc, PosCurseur), u"", TFusion::Aucune);
-        break;
-    case TCommande::Couper:
-        Couper();
-        break;
-    case TCommande::Copier:
-        Copier();
-        break;
-    case TCommande::Coller:
-        Coller();
-        break;
-    case TCommande::ToutSel:
+    // A single line: its ends are the text's; no lines nor pages to go to.
+    if (c == TCommande::DebutLigne)
+        c = TCommande::DebutTexte;
+    else if (c == TCommande::FinLigne)
+        c = TCommande::FinTexte;
+    if (c == TCommande::ToutSel) {
         ToutSelectionner();
         PublierSelection();
-        break;
-    case TCommande::Annuler:
-        Annuler();
-        break;
-    case TCommande::Retablir:
-        Retablir();
-        break;
-    case TCommande::Gauche:
-        if (selection && !etendre)
-            Placer(SelDebut(), false);
-        else
-            Placer(PosCurseur > 0 ? CarAvant(Doc, PosCurseur) : 0, etendre);
-        break;
-    case TCommande::Droite:
-        if (selection && !etendre)
-            Placer(SelFin(), false);
-        else
-            Placer(PosCurseur < n ? CarApres(Doc, PosCurseur) : n, etendre);
-        break;
-    case TCommande::MotGauche:
-        Placer(MotPrecedent(Doc, PosCurseur), etendre);
-        break;
-    case TCommande::MotDroite:
-        Placer(MotSuivant(Doc, PosCurseur), etendre);
-        break;
-    case TCommande::DebutLigne:
-    case TCommande::DebutTexte:
-        Placer(0, etendre);
-        break;
-    case TCommande::FinLigne:
-    case TCommande::FinTexte:
-        Placer(n, etendre);
-        break;
-    }
+    } else
+        TEditionCommune::Executer(*this, c, etendre, texte);
     if (etendre)
         PublierSelection();
 }
@@ -223,38 +148,19 @@ void TEdit::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s,
 
 void TEdit::Annuler()
 {
-    std::size_t curseur, ancre;
-    if (!Historique.Annuler([this](std::size_t d, std::size_t f, std::u16string_view s) { return Appliquer(d, f, s); },
-                            curseur, ancre))
-        return;
-    PosCurseur = std::min(curseur, Doc.Taille());
-    PosAncre = std::min(ancre, Doc.Taille());
-    Changement();
+    if (TEditionCommune::Annuler(*this))
+        Changement();
 }
 
 void TEdit::Retablir()
 {
-    std::size_t curseur;
-    if (!Historique.Retablir(
-            [this](std::size_t d, std::size_t f, std::u16string_view s) { return Appliquer(d, f, s); }, curseur))
-        return;
-    PosCurseur = PosAncre = std::min(curseur, Doc.Taille());
-    Changement();
+    if (TEditionCommune::Retablir(*this))
+        Changement();
 }
 
-void TEdit::Copier()
-{
-    if (PosAncre != PosCurseur)
-        QGuiApplication::clipboard()->setText(TexteSelectionne());
-}
+void TEdit::Copier() { TEditionCommune::Copier(*this); }
 
-void TEdit::Couper()
-{
-    if (PosAncre == PosCurseur)
-        return;
-    Copier();
-    Remplacer(SelDebut(), SelFin(), u"", TFusion::Aucune);
-}
+void TEdit::Couper() { TEditionCommune::Couper(*this); }
 
 void TEdit::Coller()
 {
@@ -265,17 +171,11 @@ void TEdit::Coller()
         Remplacer(SelDebut(), SelFin(), s, TFusion::Aucune);
 }
 
-void TEdit::Supprimer()
-{
-    if (PosAncre != PosCurseur)
-        Remplacer(SelDebut(), SelFin(), u"", TFusion::Aucune);
-}
+void TEdit::Supprimer() { TEditionCommune::Supprimer(*this); }
 
 void TEdit::RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte)
 {
-    fin = std::min(fin, Doc.Taille());
-    std::u16string copie;
-    Remplacer(std::min(debut, fin), fin, Interne(texte, copie), TFusion::Aucune);
+    TEditionCommune::RemplacerTexte(*this, debut, fin, texte);
 }
 
 void TEdit::ToutSelectionner()

@@ -7,7 +7,6 @@
 #include <QInputMethod>
 #include <QPainter>
 #include <QPaintEvent>
-#include <QStyleHints>
 #include <new>
 
 #include "Nilf_memo_dessin.h"
@@ -343,15 +342,7 @@ void TMemo::Changement(bool suivre)
     Signaleur.Signaler(PosAncre, PosCurseur);
 }
 
-void TMemo::RelancerClignotement()
-{
-    CurseurAllume = true;
-    const int periode = QGuiApplication::styleHints()->cursorFlashTime() / 2;
-    if (hasFocus() && periode > 0)
-        Clignotement.start(periode, this);
-    else
-        Clignotement.stop();
-}
+void TMemo::RelancerClignotement() { ::RelancerClignotement(this, Clignotement, CurseurAllume); }
 
 // ---- Drawing ----
 

@@ -181,6 +181,7 @@ private:
     void UniteAutour(QPoint point, std::size_t& debut, std::size_t& fin);
     void DeplacerLignes(long n, bool etendre);
     void Executer(TCommande c, bool etendre, const QString& texte);
+    friend struct TEditionCommune;
     std::u16string Appliquer(std::size_t debut, std::size_t fin, std::u16string_view s);
     std::size_t CarSous(QPoint point);
     void RelancerClignotement();

@@ -1,12 +1,15 @@
 #include "Nilf_memo_edition.h"
 
 #include <QAction>
+#include <QBasicTimer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyleHints>
+#include <QWidget>
 #include <algorithm>
 
 #include "Nilf_memo_balayage.h"
@@ -271,3 +274,15 @@ QVariant EtatDeSaisie(Qt::InputMethodQuery requete, const TTexteMemo& t, std::si
         return {};
     }
 }
+
+void RelancerClignotement(QWidget* w, QBasicTimer& clignotement, bool& allume)
+{
+    allume = true;
+    const int periode = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    if (w->hasFocus() && periode > 0)
+        clignotement.start(periode, w);
+    else
+        clignotement.stop();
+}
+
+void VersPressePapiers(const QString& t) { QGuiApplication::clipboard()->setText(t); }

@@ -48,78 +48,14 @@ void TMemo::keyPressEvent(QKeyEvent* e)
 
 void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
 {
-    const bool selection = PosAncre != PosCurseur;
-    const std::size_t n = Doc.Taille();
+    if (TEditionCommune::Executer(*this, c, etendre, texte))
+        return;
     switch (c) {
-    case TCommande::Aucune:
-        break;
-    case TCommande::Texte: {
-        std::u16string copie;
-        Remplacer(SelDebut(), SelFin(), Interne(texte, copie), TFusion::Frappe);
-        break;
-    }
     case TCommande::Saut:
         Remplacer(SelDebut(), SelFin(), u"\n", TFusion::Frappe);
         break;
-    case TCommande::Retour:
-        if (selection)
-            Supprimer();
-        else if (PosCurseur > 0)
-            Remplacer(CarAvant(Doc, PosCurseur), PosCurseur, u"", TFusion::Retour);
-        break;
-    case TCommande::Suppr:
-        if (selection)
-            Supprimer();
-        else if (PosCurseur < n)
-            Remplacer(PosCurseur, CarApres(Doc, PosCurseur), u"", TFusion::Suppression);
-        break;
-    case TCommande::RetourMot:
-        if (selection)
-            Supprimer();
-        else
-            Remplacer(MotPrecedent(Doc, PosCurseur), PosCurseur, u"", TFusion::Aucune);
-        break;
-    case TCommande::SupprMot:
-        if (selection)
-            Supprimer();
-        else
-            Remplacer(PosCurseur, MotSuivant(Doc, PosCurseur), u"", TFusion::Aucune);
-        break;
-    case TCommande::Couper:
-        Couper();
-        break;
-    case TCommande::Copier:
-        Copier();
-        break;
-    case TCommande::Coller:
-        Coller();
-        break;
     case TCommande::ToutSel:
         ToutSelectionner();
-        break;
-    case TCommande::Annuler:
-        Annuler();
-        break;
-    case TCommande::Retablir:
-        Retablir();
-        break;
-    case TCommande::Gauche:
-        if (selection && !etendre)
-            Placer(SelDebut(), false);
-        else
-            Placer(PosCurseur > 0 ? CarAvant(Doc, PosCurseur) : 0, etendre);
-        break;
-    case TCommande::Droite:
-        if (selection && !etendre)
-            Placer(SelFin(), false);
-        else
-            Placer(PosCurseur < n ? CarApres(Doc, PosCurseur) : n, etendre);
-        break;
-    case TCommande::MotGauche:
-        Placer(MotPrecedent(Doc, PosCurseur), etendre);
-        break;
-    case TCommande::MotDroite:
-        Placer(MotSuivant(Doc, PosCurseur), etendre);
         break;
     case TCommande::LigneHaut:
         DeplacerLignes(-1, etendre);
@@ -135,12 +71,6 @@ void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
         Placer(FinLigne(l), etendre, l.Rang + 1 < NbLignes(l.Para));
         break;
     }
-    case TCommande::DebutTexte:
-        Placer(0, etendre);
-        break;
-    case TCommande::FinTexte:
-        Placer(n, etendre);
-        break;
     case TCommande::PageHaut:
         DefilerDe(-NbVisibles());
         DeplacerLignes(-NbVisibles(), etendre);
@@ -148,6 +78,8 @@ void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
     case TCommande::PageBas:
         DefilerDe(NbVisibles());
         DeplacerLignes(NbVisibles(), etendre);
+        break;
+    default:
         break;
     }
 }
@@ -209,12 +141,8 @@ void TMemo::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s,
 
 void TMemo::Annuler()
 {
-    std::size_t curseur, ancre;
-    if (!Historique.Annuler([this](std::size_t d, std::size_t f, std::u16string_view s) { return Appliquer(d, f, s); },
-                            curseur, ancre))
+    if (!TEditionCommune::Annuler(*this))
         return;
-    PosCurseur = std::min(curseur, Doc.Taille());
-    PosAncre = std::min(ancre, Doc.Taille());
     FinDeLigne = false;
     XVoulu = -1;
     Changement(true);
@@ -222,29 +150,16 @@ void TMemo::Annuler()
 
 void TMemo::Retablir()
 {
-    std::size_t curseur;
-    if (!Historique.Retablir(
-            [this](std::size_t d, std::size_t f, std::u16string_view s) { return Appliquer(d, f, s); }, curseur))
+    if (!TEditionCommune::Retablir(*this))
         return;
-    PosCurseur = PosAncre = std::min(curseur, Doc.Taille());
     FinDeLigne = false;
     XVoulu = -1;
     Changement(true);
 }
 
-void TMemo::Copier()
-{
-    if (PosAncre != PosCurseur)
-        QGuiApplication::clipboard()->setText(TexteSelectionne());
-}
+void TMemo::Copier() { TEditionCommune::Copier(*this); }
 
-void TMemo::Couper()
-{
-    if (PosAncre == PosCurseur)
-        return;
-    Copier();
-    Remplacer(SelDebut(), SelFin(), u"", TFusion::Aucune);
-}
+void TMemo::Couper() { TEditionCommune::Couper(*this); }
 
 void TMemo::Coller()
 {
@@ -257,16 +172,10 @@ void TMemo::Coller()
 
 void TMemo::RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte)
 {
-    fin = std::min(fin, Doc.Taille());
-    std::u16string copie;
-    Remplacer(std::min(debut, fin), fin, Interne(texte, copie), TFusion::Aucune);
+    TEditionCommune::RemplacerTexte(*this, debut, fin, texte);
 }
 
-void TMemo::Supprimer()
-{
-    if (PosAncre != PosCurseur)
-        Remplacer(SelDebut(), SelFin(), u"", TFusion::Aucune);
-}
+void TMemo::Supprimer() { TEditionCommune::Supprimer(*this); }
 
 void TMemo::ToutSelectionner()
 {
