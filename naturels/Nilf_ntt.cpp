@@ -863,7 +863,7 @@ constexpr u32 FormeMontgomery(u64 x, u32 p)
 // r[debut..fin) from c1, c2, c3 [debut..fin) with no carry coming in; returns
 // the carry going out of r[fin - 1].
 u64 RecomposerTranche(const u32* c1, const u32* c2, const u32* c3, std::size_t debut,
-                      std::size_t fin, Limbe* r)
+                      std::size_t fin, Limbe* r, const std::atomic<bool>* drapeau)
 {
     const Premier& q2 = Premiers[1];
     const Premier& q3 = Premiers[2];
@@ -879,6 +879,9 @@ u64 RecomposerTranche(const u32* c1, const u32* c2, const u32* c3, std::size_t d
     constexpr u64 P12Bas = P12 % Base;
     u64 retenue = 0;
     for (std::size_t i = debut; i < fin; ++i) {
+        // A stop leaves the range unfinished; the caller sees the flag once every range is joined.
+        if ((i - debut) % arret::Bloc == arret::Bloc - 1 && drapeau && drapeau->load(std::memory_order_relaxed))
+            return 0;
         const u32 x1 = Reduire(c1[i], P1);
         const u32 x2 = Reduire(c2[i], P2);
         const u32 x3 = Reduire(c3[i], P3);
@@ -907,8 +910,9 @@ void Recomposer(const u32* c1, const u32* c2, const u32* c3, std::size_t nc, Lim
     u64 retenues[3] = {};
     for (int k = 0; k <= parts; ++k)
         bornes[k] = nc * static_cast<std::size_t>(k) / static_cast<std::size_t>(parts);
+    const std::atomic<bool>* const drapeau = arret::Drapeau;
     const auto tranche = [&](int k) {
-        retenues[k] = RecomposerTranche(c1, c2, c3, bornes[k], bornes[k + 1], r);
+        retenues[k] = RecomposerTranche(c1, c2, c3, bornes[k], bornes[k + 1], r, drapeau);
     };
     std::thread autres[2];
     int lances = 0;
@@ -923,6 +927,7 @@ void Recomposer(const u32* c1, const u32* c2, const u32* c3, std::size_t nc, Lim
         tranche(k);
     for (int i = 0; i < lances; ++i)
         autres[i].join();
+    arret::Verifier();
     r[nc] = 0;
     for (int k = 0; k < parts; ++k)
         for (std::size_t i = bornes[k + 1]; retenues[k] != 0; ++i) {
@@ -970,6 +975,48 @@ std::size_t LongueurTransformee()
     return GLongueur.load(std::memory_order_relaxed);
 }
 
+// premier(0), premier(1), premier(2): with two threads, each takes one prime;
+// with one, it takes the third prime while this thread does the first two.
+// The threads watch this thread's stop flag; one that stops leaves its prime
+// unfinished, and this thread, once every thread is joined, sees the same
+// flag. Everything premier needs is made ready first, so that nothing else
+// can fail inside a thread.
+template <class F>
+void ParPremiers(int fils, const F& premier)
+{
+    const std::atomic<bool>* const drapeau = arret::Drapeau;
+    const auto autre = [&](int i) {
+        const arret::TSurveillance surveillance(drapeau);
+        try {
+            premier(i);
+        } catch (const ArretDemande&) {
+        }
+    };
+    std::thread autres[2];
+    int lances = 0;
+    try {
+        if (fils >= 1)
+            autres[lances++] = std::thread(autre, 2);
+        if (fils >= 2)
+            autres[lances++] = std::thread(autre, 1);
+    } catch (const std::system_error&) {
+        // No thread to be had: this thread does what is left.
+    }
+    try {
+        premier(0);
+        if (lances < 2)
+            premier(1);
+        if (lances < 1)
+            premier(2);
+    } catch (...) {
+        for (int i = 0; i < lances; ++i)
+            autres[i].join();
+        throw;
+    }
+    for (int i = 0; i < lances; ++i)
+        autres[i].join();
+}
+
 // The product in pieces, each prime on a thread of its own as far as the
 // cores go (see Multiplier).
 void MultiplierParMorceaux(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, Limbe* r,
@@ -991,23 +1038,9 @@ void MultiplierParMorceaux(const Limbe* a, std::size_t na, const Limbe* b, std::
         ConvoluerMorceaux(i, a, na, b, nb, m, residus.get() + i * pas,
                           travail->get() + (fils > 0 ? i : 0) * W, carre, avx2);
     };
-    std::thread autres[2];
-    int lances = 0;
-    try {
-        if (fils >= 1)
-            autres[lances++] = std::thread([&] { premier(2); });
-        if (fils >= 2)
-            autres[lances++] = std::thread([&] { premier(1); });
-    } catch (const std::system_error&) {
-    }
-    premier(0);
-    if (lances < 2)
-        premier(1);
-    if (lances < 1)
-        premier(2);
-    for (int i = 0; i < lances; ++i)
-        autres[i].join();
-    travail.reset();
+    ParPremiers(fils, premier);
+    travail.reset();  // before the product's limbs are written
+    arret::Verifier();
     Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r, fils);
 }
 
@@ -1064,44 +1097,8 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
             f[Tc + k] = h;
         }
     };
-    // With two threads, each takes one prime; with one, it takes the third
-    // prime while this thread does the first two. The threads watch this
-    // thread's stop flag; one that stops leaves its prime unfinished, and
-    // this thread, once every thread is joined, sees the same flag.
-    const std::atomic<bool>* const drapeau = arret::Drapeau;
-    const auto autre = [&](int i) {
-        const arret::TSurveillance surveillance(drapeau);
-        try {
-            premier(i);
-        } catch (const ArretDemande&) {
-        }
-    };
-    std::thread autres[2];
-    int lances = 0;
-    try {
-        if (fils >= 1)
-            autres[lances++] = std::thread(autre, 2);
-        if (fils >= 2)
-            autres[lances++] = std::thread(autre, 1);
-    } catch (const std::system_error&) {
-        // No thread to be had: this thread does what is left.
-    }
-    try {
-        premier(0);
-        if (lances < 2)
-            premier(1);
-        if (lances < 1)
-            premier(2);
-    } catch (...) {
-        for (int i = 0; i < lances; ++i)
-            autres[i].join();
-        throw;
-    }
-    for (int i = 0; i < lances; ++i)
-        autres[i].join();
+    ParPremiers(fils, premier);
     travail.reset();  // before the product's limbs are written
-    // The recombination runs on threads of its own without checks (a stop cannot cross a
-    // thread): it is one pass over the coefficients, a few tens of milliseconds at most.
     arret::Verifier();
     Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r, fils);
 }
