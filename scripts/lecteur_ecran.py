@@ -158,7 +158,11 @@ def lire(app, fenetre):
     for genre, d1, d2, donnees in recus:
         print("  %s : position %d, %d caractère(s) portés : %r" % (genre, d1, d2, extrait(donnees, 40)))
     insertions = [r for r in recus if r[0] == "object:text-changed:insert"]
-    ok = ok and len(insertions) == 1 and insertions[0][1] == 1 and len(insertions[0][3]) <= 4096
+    # The header, then the result in slices (a long one goes in between events): insertions
+    # from position 1 onwards, in order, none carrying more than a bounded extract.
+    positions = [r[1] for r in insertions]
+    ok = (ok and insertions and positions[0] == 1 and positions == sorted(positions)
+          and all(len(r[3]) <= 4096 for r in insertions))
     return ok
 
 
