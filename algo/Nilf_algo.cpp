@@ -16,7 +16,6 @@ TProgression Progression;
 namespace {
 
 constexpr int MessageInterruption = 301;
-constexpr int MessageMemoire = 302;
 
 // What goes before a term: "1/", or "+1/" after the first; after a line
 // break when there is one term per line.

@@ -1,6 +1,5 @@
 #include "Nilf_budget.h"
 
-#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -40,7 +39,9 @@ std::atomic<std::uint64_t> GPlancher{PlancherParDefaut};
 std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres, bool produit)
 {
     const std::uint64_t n = chiffres, r = caracteres;
-    const std::uint64_t etape = produit ? std::max(OctetsProduitParChiffre * n, OctetsTexteParChiffre * n)
+    // With a product, the term's piece comes once the product's work space is freed, well
+    // within its peak.
+    const std::uint64_t etape = produit ? OctetsProduitParChiffre * n
                                         : (OctetsQuotientParChiffre + OctetsTexteParChiffre) * n;
     const auto memo = static_cast<std::uint64_t>(OctetsMemoParCaractere * static_cast<double>(r + n));
     return etape + memo;

@@ -164,8 +164,6 @@ void VersCellulesPortable(const Limbe* l, signed char* c, std::size_t n, std::si
 }
 #endif
 
-}  // namespace
-
 // f(d, m) over the cells [d, d + m) of [0, n), Bloc limbs' worth of cells at a time (whole
 // limbs but the top block's), with a stop check between two.
 template <class F>
@@ -178,6 +176,8 @@ void ParBlocsDeCellules(std::size_t n, F&& f)
         f(d, std::min(bloc, n - d));
     }
 }
+
+}  // namespace
 
 void DepuisCellules(const signed char* c, std::size_t n, Limbe* l)
 {

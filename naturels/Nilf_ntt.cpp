@@ -878,24 +878,28 @@ u64 RecomposerTranche(const u32* c1, const u32* c2, const u32* c3, std::size_t d
     constexpr u64 P12Haut = P12 / Base;  // P12 = P12Haut 10^9 + P12Bas
     constexpr u64 P12Bas = P12 % Base;
     u64 retenue = 0;
-    for (std::size_t i = debut; i < fin; ++i) {
-        // A stop leaves the range unfinished; the caller sees the flag once every range is joined.
-        if ((i - debut) % arret::Bloc == arret::Bloc - 1 && drapeau && drapeau->load(std::memory_order_relaxed))
+    // Block by block: a stop leaves the range unfinished, and the caller sees the flag once
+    // every range is joined.
+    for (std::size_t bloc = debut; bloc < fin; bloc += arret::Bloc) {
+        if (bloc != debut && drapeau && drapeau->load(std::memory_order_relaxed))
             return 0;
-        const u32 x1 = Reduire(c1[i], P1);
-        const u32 x2 = Reduire(c2[i], P2);
-        const u32 x3 = Reduire(c3[i], P3);
-        // t2 = (x2 - x1) / P1 mod P2
-        const u32 t2 = Reduire(Mont(x2 + P2 - Reduire(x1, P2), Inv12, inv12t, P2), P2);
-        const u64 y = x1 + u64{P1} * t2;  // the coefficient mod P1 P2
-        // t3 = (x3 - y) / (P1 P2) mod P3, from y mod P3 = x1 + P1 t2 mod P3
-        const u32 y3 = Mont(x1, Un3, un3t, P3) + Mont(t2, P1m3, p1m3t, P3);  // (0, 4 P3)
-        const u32 t3 = Reduire(Mont(x3 + 4 * P3 - y3, Inv123, inv123t, P3), P3);
-        // coefficient = y + t3 P12 < P1 P2 P3 < 2^86
-        const u64 s = y + t3 * P12Bas + retenue;
-        const u64 q = s / Base;
-        r[i] = static_cast<Limbe>(s - q * Base);
-        retenue = q + t3 * P12Haut;
+        const std::size_t finBloc = std::min(fin, bloc + arret::Bloc);
+        for (std::size_t i = bloc; i < finBloc; ++i) {
+            const u32 x1 = Reduire(c1[i], P1);
+            const u32 x2 = Reduire(c2[i], P2);
+            const u32 x3 = Reduire(c3[i], P3);
+            // t2 = (x2 - x1) / P1 mod P2
+            const u32 t2 = Reduire(Mont(x2 + P2 - Reduire(x1, P2), Inv12, inv12t, P2), P2);
+            const u64 y = x1 + u64{P1} * t2;  // the coefficient mod P1 P2
+            // t3 = (x3 - y) / (P1 P2) mod P3, from y mod P3 = x1 + P1 t2 mod P3
+            const u32 y3 = Mont(x1, Un3, un3t, P3) + Mont(t2, P1m3, p1m3t, P3);  // (0, 4 P3)
+            const u32 t3 = Reduire(Mont(x3 + 4 * P3 - y3, Inv123, inv123t, P3), P3);
+            // coefficient = y + t3 P12 < P1 P2 P3 < 2^86
+            const u64 s = y + t3 * P12Bas + retenue;
+            const u64 q = s / Base;
+            r[i] = static_cast<Limbe>(s - q * Base);
+            retenue = q + t3 * P12Haut;
+        }
     }
     return retenue;
 }

@@ -17,3 +17,7 @@ extern const std::size_t NombreDeChaines;
 
 // The text of entry `numero`, or an empty text when there is none.
 Texte LoadStr(int numero);
+
+// The entry that says memory ran out: the worker ends a run with it, the window adds it
+// when a result cannot go in, and the exception display shows it for std::bad_alloc.
+constexpr int MessageMemoire = 302;

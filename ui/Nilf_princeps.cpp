@@ -24,7 +24,6 @@ TPrinceps* Princeps = nullptr;
 namespace {
 
 constexpr int HauteurPanneau = 37;
-constexpr int MessageMemoire = 302;
 // Characters of a result appended between two rounds of events: at about 2 ns a character
 // (copy, line-break scan, wrap of the growing line) a slice takes some tens of milliseconds.
 constexpr std::size_t TrancheParDefaut = std::size_t{1} << 23;

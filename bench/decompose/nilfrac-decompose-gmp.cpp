@@ -5,39 +5,17 @@
 // proper fraction given in plain decimal. Turning each denominator into decimal
 // text is part of its work, as it is of ours.
 #include <gmp.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
+
+#include "sortie_pair.h"
 
 namespace {
 
 void Ajouter(std::string& s, const char* separateur, const mpz_t x)
 {
-    const std::size_t debut = s.size();
-    const std::size_t ns = std::strlen(separateur);
-    const std::size_t nx = mpz_sizeinbase(x, 10);  // exact or one more
-    s.resize(debut + ns + nx + 1);
-    std::memcpy(&s[debut], separateur, ns);
-    mpz_get_str(&s[debut + ns], 10, x);
-    s.resize(debut + ns + std::strlen(&s[debut + ns]));
-}
-
-bool Ecrire(const std::string& s)
-{
-    std::size_t fait = 0;
-    while (fait < s.size()) {
-        const ssize_t n = write(STDOUT_FILENO, s.data() + fait, s.size() - fait);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        fait += static_cast<std::size_t>(n);
-    }
-    return true;
+    AjouterDecimal(s, separateur, mpz_sizeinbase(x, 10), [&](char* d) { mpz_get_str(d, 10, x); });
 }
 
 }  // namespace

@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr int MessageMemoire = 302;
 
 // What the memo gains, as UTF-8 pieces written together at the end; the
 // result's ASCII pieces are written as the worker made them.

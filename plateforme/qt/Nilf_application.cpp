@@ -159,7 +159,6 @@ void TApplication::ShowException(const Exception& e)
 
 void TApplication::ShowException(std::exception_ptr e)
 {
-    constexpr int MessageMemoire = 302;
     try {
         std::rethrow_exception(e);
     } catch (const Exception& x) {
