@@ -60,8 +60,9 @@ bool Nilfalgo::Etape()
     Terme = k;
     if (!EtapePermise(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille())))
         throw BudgetDepasse();  // FractionCourante is still the last step's
-    Naturel p = FractionCourante.Den * k;
+    // k Num = Den - r + Num = Den + m: p comes from the square of Den.
     Naturel m = FractionCourante.Num - d.rem;
+    Naturel p = MultiplierParQuotient(FractionCourante.Den, k, FractionCourante.Num, m);
     FractionCourante = TFraction{m, p};
     return false;
 }

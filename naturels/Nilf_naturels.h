@@ -134,6 +134,15 @@ struct _div_t {
 // (plus one cell for a final carry).
 Naturel MultiplierChiffre(const Naturel& a, unsigned char c);
 
+// a × k, with the same cells as a * k, for k d = a + c (the caller's to
+// ensure, unchecked: the greedy step's Den × k, where k Num = Den + m). When
+// d and c < d are short (d at most about 1.8e10) it is computed as d k² - c k:
+// a square, which costs about two thirds of a product of two long numbers,
+// and one pass over its limbs. Otherwise it is a * k. Same failures and size
+// checks as operator*.
+Naturel MultiplierParQuotient(const Naturel& a, const Naturel& k, const Naturel& d,
+                              const Naturel& c);
+
 // quot = floor(a / b), rem = a - b × quot, both normalised. Normalises b in
 // place; error 202 when b is zero, raised before anything is allocated. a is
 // never changed, not even normalised. One pass over a's digits when b fits in

@@ -1,6 +1,7 @@
 // The product of two numbers: computed on limbs of nine digits, and given
 // the cells that adding the shifted one-digit products, cell of b by cell of
 // b from the units up, would leave.
+#include <cstdint>
 #include <vector>
 
 #include "Nilf_arret.h"
@@ -46,4 +47,86 @@ Naturel Naturel::operator*(Naturel b) const
     limbes::Vecteur().swap(eb);
 
     return DepuisLimbes(produit.data(), produit.size(), base);
+}
+
+namespace {
+
+// Words d with d B <= 2^64 (B = 10^9): d x + carry < d B fits in a word for
+// a limb x and a carry below d.
+constexpr std::uint64_t MotLimbeMax = ~std::uint64_t{0} / limbes::Base;
+
+// The value of b's cells when it is at most MotLimbeMax.
+bool ValeurCourte(const TVecteur& b, std::uint64_t& valeur)
+{
+    const std::size_t n = ChiffresSignificatifs(b);
+    if (n > 11)
+        return false;
+    std::uint64_t v = 0;
+    for (std::size_t i = n; i > 0; --i)
+        v = v * 10 + static_cast<std::uint64_t>(b[i - 1]);
+    valeur = v;
+    return v <= MotLimbeMax;
+}
+
+// z[0..n) = d z[0..n) - c k[0..m), m < n, for a difference that is >= 0 and
+// fits in n limbs; c <= d <= MotLimbeMax. From the units up, two carries: the
+// product's, cd < d, so d z_i + cd < d B; the difference's, cs <= c + 1, so
+// c k_i + cs <= c B + 1 (one of them taken back when a limb borrows).
+void MultiplierSoustraire(limbes::Limbe* z, std::size_t n, std::uint64_t d, const limbes::Limbe* k,
+                          std::size_t m, std::uint64_t c)
+{
+    constexpr std::uint64_t B = limbes::Base;
+    std::uint64_t cd = 0, cs = 0;
+    arret::ParBlocs(n, [&](std::size_t debut, std::size_t fin) {
+        for (std::size_t i = debut; i < fin; ++i) {
+            const std::uint64_t t = d * z[i] + cd;
+            cd = t / B;
+            std::uint64_t bas = t - cd * B;
+            const std::uint64_t s = (i < m ? c * k[i] : 0) + cs;
+            cs = s / B;
+            const std::uint64_t sBas = s - cs * B;
+            if (bas < sBas) {
+                bas += B;
+                ++cs;
+            }
+            z[i] = static_cast<limbes::Limbe>(bas - sBas);
+        }
+    });
+}
+
+}  // namespace
+
+// With k d = a + c: a k = (k d - c) k = d k^2 - c k, one square and one pass
+// over its limbs. A square takes one forward transform where a product takes
+// two, about two thirds of the product's time on long numbers; the pass costs
+// a few percent of it.
+Naturel MultiplierParQuotient(const Naturel& a, const Naturel& k, const Naturel& d,
+                              const Naturel& c)
+{
+    const TVecteur& x = NaturelInterne::Cellules(a);
+    const TVecteur& y = NaturelInterne::Cellules(k);
+    std::uint64_t vd = 0, vc = 0;
+    if (x.empty() || y.empty() || !ValeurCourte(NaturelInterne::Cellules(d), vd) || vd == 0
+        || !ValeurCourte(NaturelInterne::Cellules(c), vc) || vc >= vd)
+        return a * k;
+    const std::size_t base = x.size() + y.size() - 1;
+    VerifierTaille(base);
+    const std::size_t sa = ChiffresSignificatifs(x), sk = ChiffresSignificatifs(y);
+    if (sa == 0 || sk == 0)
+        return a * k;
+    VerifierTaille(sa + sk);
+
+    using limbes::Limbe;
+    const std::size_t lk = limbes::NbLimbes(sk);
+    limbes::Vecteur ek(lk);  // all written
+    arret::VerifierSi(lk);
+    // d k^2 < B^2 B^(2 lk) (d < B^2): two limbs more than the square.
+    limbes::Vecteur z(2 * lk + 2);
+    arret::VerifierSi(2 * lk);
+    limbes::DepuisCellules(y.data(), sk, ek.data());
+    limbes::Multiplier(ek.data(), lk, ek.data(), lk, z.data());
+    z[2 * lk] = z[2 * lk + 1] = 0;
+    MultiplierSoustraire(z.data(), z.size(), vd, ek.data(), lk, vc);
+    limbes::Vecteur().swap(ek);
+    return DepuisLimbes(z.data(), z.size(), base);
 }

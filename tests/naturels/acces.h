@@ -26,9 +26,10 @@ struct AccesNaturel {
 // Cells of a number, most significant first, as a string: "001" for 100 − 99.
 inline std::string Cellules(const Naturel& n)
 {
+    const std::vector<int> c = AccesNaturel::Cellules(n);
     std::string s;
-    for (int c : AccesNaturel::Cellules(n))
-        s.insert(s.begin(), static_cast<char>('0' + c));
+    for (auto i = c.rbegin(); i != c.rend(); ++i)
+        s.push_back(static_cast<char>('0' + *i));
     return s;
 }
 

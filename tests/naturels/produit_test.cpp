@@ -271,3 +271,43 @@ TEST(ProduitLimbes, PiecesPastTheLongestTransform)
         AttendMemeProduit(Aleatoire(gen, n.first), Aleatoire(gen, n.second));
     ntt::DefinirLongueurTransformee(ntt::LongueurMax);
 }
+
+// The greedy step's product Den × k from the square of k (k Num = Den + m):
+// the same cells as the product for divisors of one to eleven digits, the
+// largest that takes that way and the first that does not, remainders at
+// both ends, a Den with high-order zero cells, lengths on both sides of each
+// method's threshold, and products in pieces.
+TEST(ProduitRapide, ByTheQuotientAsTheProduct)
+{
+    std::mt19937_64 gen(21);
+    const std::string diviseurs[] = {"1", "2", "7", "27", "999999937", "18446744073",
+                                     "18446744074", "123456789012345678901"};
+    const std::size_t longueurs[] = {1, 9, 20, 9 * seuils::Karatsuba + 5, 9 * seuils::Ntt + 20, 60000};
+    const auto verifier = [](const Naturel& den, const Naturel& num, const std::string& quoi) {
+        auto d = Diviser(den, num);
+        d.rem.Normaliser();
+        if (d.rem.NbChiffres() == 0)
+            return;
+        const Naturel k = d.quot + Naturel(1);
+        Naturel n = num;
+        const Naturel m = n - d.rem;
+        ASSERT_EQ(Cellules(MultiplierParQuotient(den, k, num, m)), Cellules(den * k)) << quoi;
+    };
+    for (const auto& v : diviseurs)
+        for (const std::size_t n : longueurs) {
+            if (n <= v.size())
+                continue;
+            const Naturel num = Depuis(v);
+            const std::string hasard = Aleatoire(gen, n);
+            verifier(Depuis(hasard), num, v + " / " + std::to_string(n));
+            verifier(Depuis("00" + hasard), num, v + " / 00 + " + std::to_string(n));
+            // Remainders 1 and num - 1 (m = num - 1 and m = 1).
+            const Naturel q = Depuis(Aleatoire(gen, n - v.size()));
+            verifier(q * num + Naturel(1), num, v + " reste 1");
+            Naturel moinsUn = num;
+            verifier(q * num + (moinsUn - Naturel(1)), num, v + " reste num - 1");
+        }
+    ntt::DefinirLongueurTransformee(64);
+    verifier(Depuis(Aleatoire(gen, 40000)), Depuis("23"), "en morceaux");
+    ntt::DefinirLongueurTransformee(ntt::LongueurMax);
+}

@@ -1,7 +1,8 @@
 // Fuzz target: two numbers from the input, as text (parsed, and checked
 // against the parsing rules) or as raw cells with high-order zeros; then the
 // product and the division against the step-by-step reference, and the sum
-// and difference against their cell rules and the identities they satisfy.
+// and difference against their cell rules and the identities they satisfy,
+// and the greedy step's product by the rounded-up quotient.
 // The transforms are too long for such numbers: their limbs also go through
 // the transform with its longest length lowered to 64, in pieces of 32
 // limbs, against the schoolbook.
@@ -143,5 +144,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     // And the product divides back.
     const auto retour = Diviser(p, b);
     Verifier(retour.rem.NbChiffres() == 0 && Egaux(retour.quot, Normalise(a)));
+    // The greedy step's product by k = q + 1, from k b = a + m (m = b - r).
+    Naturel reste(q.rem, "isolé");
+    reste.Normaliser();
+    if (reste.NbChiffres() != 0) {
+        const Naturel k = q.quot + Naturel(1);
+        Naturel diviseur(bb, "isolé");
+        const Naturel m = diviseur - reste;
+        Verifier(Egaux(MultiplierParQuotient(a, k, bb, m), a * k));
+    }
     return 0;
 }
