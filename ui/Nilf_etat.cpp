@@ -1,6 +1,7 @@
 #include "Nilf_etat.h"
 
 #include <QLocale>
+#include <QPainter>
 
 #include "Nilf_chaines.h"
 #include "Nilf_texte_qt.h"
@@ -93,4 +94,22 @@ QString TexteEtat(const TEtatCalcul& e)
         break;
     }
     return VersQString(LoadStr(numero)).arg(fraction, Termes(e.Termes, e.Chiffres), duree);
+}
+
+void TLigneEtat::Afficher(const QString& texte)
+{
+    setText(texte);
+    setToolTip(texte);
+}
+
+void TLigneEtat::paintEvent(QPaintEvent* e)
+{
+    const QRect zone = contentsRect();
+    const QString entier = text();
+    if (fontMetrics().horizontalAdvance(entier) <= zone.width())
+        return QLabel::paintEvent(e);
+    QPainter peintre(this);
+    peintre.setPen(palette().color(foregroundRole()));
+    peintre.drawText(zone, static_cast<int>(alignment()),
+                     fontMetrics().elidedText(entier, Qt::ElideRight, zone.width()));
 }

@@ -1,6 +1,7 @@
 // The texts of the main window's status line, from the figures of a run.
 #pragma once
 
+#include <QLabel>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -28,3 +29,14 @@ QString FractionCourte(const Texte& entete);
 
 // "0,4 s", "12,3 s" under a minute; "2 min 05 s"; "1 h 02 min".
 QString Duree(std::int64_t millisecondes);
+
+// The status line's label: a text longer than the label is drawn cut with "…" at its end,
+// and the whole of it is the label's tooltip (its text, which screen readers read, stays whole).
+class TLigneEtat : public QLabel {
+public:
+    using QLabel::QLabel;
+    void Afficher(const QString& texte);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};

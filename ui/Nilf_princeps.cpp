@@ -83,7 +83,8 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
     Splitter1->setStretchFactor(1, 1);
     Splitter1->setSizes({HauteurPanneau, ZoneClient.height() - HauteurPanneau - Splitter1->handleWidth()});
     // The status line below the client area, which keeps its size: the window grows by the bar.
-    lbEtat = new QLabel(VersQString(LoadStr(TexteAccueil)));
+    lbEtat = new TLigneEtat;
+    lbEtat->Afficher(VersQString(LoadStr(TexteAccueil)));
     lbEtat->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     StatusBar1->addWidget(lbEtat, 1);
     FMinuterieEtat.setInterval(PeriodeEtatMs);
@@ -386,7 +387,7 @@ void TPrinceps::AfficherEtat()
     e.Millisecondes = FMinuterieEtat.isActive() ? FChrono.elapsed() : FDuree;
     e.Fin = FMinuterieEtat.isActive() ? TFinCalcul::EnCours : Progression.Fin;
     e.ArretDemande = FArretDemande;
-    lbEtat->setText(TexteEtat(e));
+    lbEtat->Afficher(TexteEtat(e));
 }
 
 void TPrinceps::FinirEtat()

@@ -14,10 +14,10 @@
 #include "Nilf_algo.h"
 #include "Nilf_demande.h"
 #include "Nilf_edit.h"
+#include "Nilf_etat.h"
 #include "Nilf_memo.h"
 #include "ui_Nilf_princeps.h"
 
-class QLabel;
 
 class TPrinceps : public QMainWindow, public Ui::Princeps, public TFenetreCalcul {
 public:
@@ -52,7 +52,7 @@ public:
 
     // The status line, below the memo: how the run in progress goes, a few times a second,
     // then how it ended, until the next one.
-    QLabel* lbEtat = nullptr;
+    TLigneEtat* lbEtat = nullptr;
 
     // Asks the user where to save the memo: (parent, title, proposed path, filters) gives the
     // path chosen, or an empty text when the user gave up. The desktop's save dialog, which
