@@ -692,7 +692,10 @@ struct Tampon {
     ~Tampon()
     {
         comptes::Rendre(Proprietaire::Transformees, FOctets);
-        ::operator delete[](FDonnees, std::align_val_t{64});
+        if (arret::AGarder(FOctets))
+            arret::Differes.Garder(FDonnees, [](void* p) { ::operator delete[](p, std::align_val_t{64}); });
+        else
+            ::operator delete[](FDonnees, std::align_val_t{64});
     }
     Tampon(const Tampon&) = delete;
     Tampon& operator=(const Tampon&) = delete;
@@ -1043,8 +1046,8 @@ void MultiplierParMorceaux(const Limbe* a, std::size_t na, const Limbe* b, std::
                           travail->get() + (fils > 0 ? i : 0) * W, carre, avx2);
     };
     ParPremiers(fils, premier);
-    travail.reset();  // before the product's limbs are written
-    arret::Verifier();
+    arret::Verifier();  // first: a stop leaves the work space to the unwinding
+    travail.reset();    // before the product's limbs are written
     Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r, fils);
 }
 
@@ -1102,8 +1105,8 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
         }
     };
     ParPremiers(fils, premier);
-    travail.reset();  // before the product's limbs are written
-    arret::Verifier();
+    arret::Verifier();  // first: a stop leaves the work space to the unwinding
+    travail.reset();    // before the product's limbs are written
     Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r, fils);
 }
 

@@ -124,20 +124,23 @@ int main(int argc, char** argv)
             }
             // The run's length; its result leaves the memo before the stopped runs.
             Attendre([] { return AlgoEnCours == nullptr; });
-            const double duree = chrono.nsecsElapsed() / 1e9;
+            double duree = chrono.nsecsElapsed() / 1e9;
             Attendre([] { return !Princeps->AjoutsEnAttente(); });
             Princeps->Sortie->TronquerA(0);
             std::printf("calcul complet %.3f s\n", duree);
             std::fflush(stdout);
             QGuiApplication::setQuitOnLastWindowClosed(false);
             std::vector<double> mesures;
-            std::uniform_real_distribution<double> hasard(0.2, 0.9 * duree);
             while (static_cast<int>(mesures.size()) < fois) {
-                const double moment = hasard(gen);
+                const double moment = std::uniform_real_distribution<double>(0.2, 0.9 * duree)(gen);
                 lancer();
                 Attendre([&] { return AlgoEnCours == nullptr || chrono.nsecsElapsed() / 1e9 >= moment; });
                 if (AlgoEnCours == nullptr) {
-                    std::printf("fini avant %.1f s\n", moment);  // not counted
+                    // Not counted; the moments are then drawn within this shorter run.
+                    duree = chrono.nsecsElapsed() / 1e9;
+                    std::printf("fini avant %.1f s, en %.3f s\n", moment, duree);
+                    Attendre([] { return !Princeps->AjoutsEnAttente(); });
+                    Princeps->Sortie->TronquerA(0);
                     continue;
                 }
                 chrono.restart();
