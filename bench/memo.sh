@@ -8,8 +8,8 @@
 # length limit is raised, holding 10^6 and 10^7 digits: paste, keys, caret
 # moves, repaint, memory per character. Then the window during 27/18294823 (27 terms, the last of
 # 392 million digits, about half a minute): Ctrl+Z and close at random
-# moments (median and maximum of NILFRAC_BENCH_ARRETS stops each, default 5;
-# target 0.2 s), the longest the event loop stood still while the result went
+# moments within the run (median and maximum of NILFRAC_BENCH_ARRETS stops each,
+# default 10; target 0.2 s), the longest the event loop stood still while the result went
 # into the memo (target 0.5 s), and the window's peak memory beside the
 # headless driver's. NILFRAC_BENCH_REACTIVITE=0 leaves that part out.
 # Offscreen platform.
@@ -33,27 +33,17 @@ code=0
 
 num=27
 den=18294823
-arrets=${NILFRAC_BENCH_ARRETS:-5}
+arrets=${NILFRAC_BENCH_ARRETS:-10}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT INT TERM
-# mediane_max FICHIER: "median max" of the numbers in FICHIER, one a line.
-mediane_max() {
-    sort -n "$1" | awk '{ v[NR] = $1 } END { if (NR == 0) { print "- -"; exit }
-        printf "%.3f %.3f", (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[NR] }'
-}
 echo
 echo "Fenêtre pendant $num/$den (secondes ; cible : arrêt et fermeture <= 0,2, affichage <= 0,5)"
 printf '%-30s %9s %9s %6s\n' mesure médiane max fois
 for mode in arret fermeture; do
-    : >"$tmp/$mode"
-    i=0
-    while [ "$i" -lt "$arrets" ]; do
-        "$b/nilfrac-reactivite" "$mode" "$num" "$den" 25 2>/dev/null | grep -E '^[0-9.]+$' >>"$tmp/$mode" || true
-        i=$((i + 1))
-    done
-    set -- $(mediane_max "$tmp/$mode")
+    # The last line: "médiane M max X (N)".
+    set -- $("$b/nilfrac-reactivite" "$mode" "$num" "$den" "$arrets" 2>/dev/null | tail -n 1 | tr -d '()') - - - - - -
     case $mode in arret) nom="Ctrl+Z jusqu'à la ligne 301" ;; *) nom="fermeture pendant le calcul" ;; esac
-    printf '%-30s %9s %9s %6s\n' "$nom" "$1" "$2" "$(wc -l <"$tmp/$mode")"
+    printf '%-30s %9s %9s %6s\n' "$nom" "$2" "$4" "$5"
 done
 read -r gel_calcul gel_affichage caracteres pic_fenetre <<EOF_
 $("$b/nilfrac-reactivite" affichage "$num" "$den" 2>/dev/null | tail -n 1)

@@ -5,13 +5,16 @@
 // (the UI thread, the tests' own) are never stopped.
 //
 // Like a failed allocation, ArretDemande leaves every operand as it was and
-// frees what the operation had made. Verifier costs one thread-local load and
-// one relaxed atomic load: it is called every few milliseconds of work at most.
+// frees what the operation had made; its largest blocks go back to the system
+// only once the thread ends (TDifferes), so that the stop is reported first.
+// Verifier costs one thread-local load and one relaxed atomic load: it is
+// called every few milliseconds of work at most.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
 #include <exception>
+#include <new>
 
 // The operation in progress was abandoned: its thread was asked to stop.
 class ArretDemande : public std::exception {
@@ -24,6 +27,36 @@ namespace arret {
 // The calling thread's flag, or null.
 inline thread_local const std::atomic<bool>* Drapeau = nullptr;
 
+// Blocks given back while a stopped operation unwinds, kept until the thread
+// ends. Each block holds its own link: keeping one allocates nothing.
+class TDifferes {
+public:
+    TDifferes() = default;
+    TDifferes(const TDifferes&) = delete;
+    TDifferes& operator=(const TDifferes&) = delete;
+    ~TDifferes() { Liberer(); }
+    // bloc (at least 16 bytes, aligned for a pointer) is given to liberer later.
+    void Garder(void* bloc, void (*liberer)(void*)) noexcept { FTete = ::new (bloc) Lien{FTete, liberer}; }
+    void Liberer() noexcept
+    {
+        while (FTete != nullptr) {
+            Lien* l = FTete;
+            FTete = l->Suivant;
+            l->Liberer(l);
+        }
+    }
+
+private:
+    struct Lien {
+        Lien* Suivant;
+        void (*Liberer)(void*);
+    };
+    Lien* FTete = nullptr;
+};
+
+// The calling thread's kept blocks, freed when it ends.
+inline thread_local TDifferes Differes;
+
 // Registers a flag for the calling thread while it lives (null: none), then
 // puts the previous one back.
 class TSurveillance {
@@ -31,6 +64,10 @@ public:
     explicit TSurveillance(const std::atomic<bool>* drapeau) noexcept : FAncien(Drapeau)
     {
         Drapeau = drapeau;
+        // The thread's first use of its list, which registers the list's end with the
+        // thread's, happens here rather than while an exception unwinds.
+        if (drapeau != nullptr)
+            Differes.Liberer();
     }
     ~TSurveillance() { Drapeau = FAncien; }
     TSurveillance(const TSurveillance&) = delete;
@@ -53,6 +90,20 @@ inline void Verifier()
 // stop is seen well within a tenth of a second; a loop shorter than one block
 // never checks at all.
 constexpr std::size_t Bloc = std::size_t{1} << 20;
+
+// Blocks from this size on are kept: below it, giving the pages back costs
+// little beside the rest of a stop (not a tuned size: any from some megabytes
+// to some hundreds does).
+constexpr std::size_t GrosBloc = std::size_t{64} << 20;
+
+// Whether a block of `octets` freed now should go to Differes instead: a
+// large one, freed while an exception unwinds on a thread asked to stop.
+inline bool AGarder(std::size_t octets) noexcept
+{
+    const std::atomic<bool>* d = Drapeau;
+    return octets >= GrosBloc && d != nullptr && d->load(std::memory_order_relaxed)
+           && std::uncaught_exceptions() > 0;
+}
 
 // A check for a stretch of work over n elements: only from one block on.
 inline void VerifierSi(std::size_t n)

@@ -164,13 +164,20 @@ void Naturel::AjouterTexte(std::string& texte) const
         texte += '0';
         return;
     }
+    // The text grows block by block: its new pages are touched (and zeroed) a block at a time,
+    // between two checks. A failure or a stop gives back what was added.
     const std::size_t debut = texte.size(), n = v.size();
-    texte.resize(debut + n);
-    char* d = texte.data() + debut;
-    arret::ParBlocs(n, [&](std::size_t a, std::size_t b) {
-        for (std::size_t i = a; i < b; ++i)
-            d[i] = static_cast<char>('0' + v[n - 1 - i]);
-    });
+    try {
+        arret::ParBlocs(n, [&](std::size_t a, std::size_t b) {
+            texte.resize(debut + b);
+            char* d = texte.data() + debut;
+            for (std::size_t i = a; i < b; ++i)
+                d[i] = static_cast<char>('0' + v[n - 1 - i]);
+        });
+    } catch (...) {
+        texte.resize(debut);
+        throw;
+    }
 }
 
 // ---------------------------------------------------------------------------

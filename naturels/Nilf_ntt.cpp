@@ -255,8 +255,10 @@ void AvantScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
     if (S > BlocScalaire) {
         const std::size_t h = S / 2;
         Racine(r, s, w, wt);
-        for (std::size_t i = 0; i < h; ++i)
-            Papillon(a[i], a[i + h], w, wt, r.p);
+        arret::ParBlocs(h, [&](std::size_t debut, std::size_t fin) {
+            for (std::size_t i = debut; i < fin; ++i)
+                Papillon(a[i], a[i + h], w, wt, r.p);
+        });
         VerifierSiLong(S);
         AvantScalaire(a, h, 2 * s, r);
         AvantScalaire(a + h, h, 2 * s + 1, r);
@@ -281,8 +283,10 @@ void ArriereScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
         VerifierSiLong(S);
         ArriereScalaire(a + h, h, 2 * s + 1, r);
         Racine(r, s, w, wt);
-        for (std::size_t i = 0; i < h; ++i)
-            PapillonInverse(a[i], a[i + h], w, wt, r.p);
+        arret::ParBlocs(h, [&](std::size_t debut, std::size_t fin) {
+            for (std::size_t i = debut; i < fin; ++i)
+                PapillonInverse(a[i], a[i + h], w, wt, r.p);
+        });
         return;
     }
     for (std::size_t h = 1; h < S; h *= 2) {
@@ -472,28 +476,34 @@ template <bool Inverse>
 CIBLE_AVX2 void Radix4(u32* a, std::size_t q, std::size_t J, const Racines& r, const Constantes& k)
 {
     const Tw t1 = Diffuser(r, J), t2 = Diffuser(r, 2 * J), t3 = Diffuser(r, 2 * J + 1);
-    for (std::size_t i = 0; i < q; i += 8) {
-        __m256i* p0 = reinterpret_cast<__m256i*>(a + i);
-        __m256i* p1 = reinterpret_cast<__m256i*>(a + i + q);
-        __m256i* p2 = reinterpret_cast<__m256i*>(a + i + 2 * q);
-        __m256i* p3 = reinterpret_cast<__m256i*>(a + i + 3 * q);
-        __m256i x0 = _mm256_loadu_si256(p0), x1 = _mm256_loadu_si256(p1);
-        __m256i x2 = _mm256_loadu_si256(p2), x3 = _mm256_loadu_si256(p3);
-        if constexpr (Inverse) {
-            PapillonInverseV(x0, x1, t2, k);
-            PapillonInverseV(x2, x3, t3, k);
-            PapillonInverseV(x0, x2, t1, k);
-            PapillonInverseV(x1, x3, t1, k);
-        } else {
-            PapillonV(x0, x2, t1, k);
-            PapillonV(x1, x3, t1, k);
-            PapillonV(x0, x1, t2, k);
-            PapillonV(x2, x3, t3, k);
+    // A long pass goes block by block, with a check between two.
+    for (std::size_t bloc = 0; bloc < q; bloc += arret::Bloc) {
+        if (bloc != 0)
+            arret::Verifier();
+        const std::size_t fin = std::min(q, bloc + arret::Bloc);
+        for (std::size_t i = bloc; i < fin; i += 8) {
+            __m256i* p0 = reinterpret_cast<__m256i*>(a + i);
+            __m256i* p1 = reinterpret_cast<__m256i*>(a + i + q);
+            __m256i* p2 = reinterpret_cast<__m256i*>(a + i + 2 * q);
+            __m256i* p3 = reinterpret_cast<__m256i*>(a + i + 3 * q);
+            __m256i x0 = _mm256_loadu_si256(p0), x1 = _mm256_loadu_si256(p1);
+            __m256i x2 = _mm256_loadu_si256(p2), x3 = _mm256_loadu_si256(p3);
+            if constexpr (Inverse) {
+                PapillonInverseV(x0, x1, t2, k);
+                PapillonInverseV(x2, x3, t3, k);
+                PapillonInverseV(x0, x2, t1, k);
+                PapillonInverseV(x1, x3, t1, k);
+            } else {
+                PapillonV(x0, x2, t1, k);
+                PapillonV(x1, x3, t1, k);
+                PapillonV(x0, x1, t2, k);
+                PapillonV(x2, x3, t3, k);
+            }
+            _mm256_storeu_si256(p0, x0);
+            _mm256_storeu_si256(p1, x1);
+            _mm256_storeu_si256(p2, x2);
+            _mm256_storeu_si256(p3, x3);
         }
-        _mm256_storeu_si256(p0, x0);
-        _mm256_storeu_si256(p1, x1);
-        _mm256_storeu_si256(p2, x2);
-        _mm256_storeu_si256(p3, x3);
     }
 }
 
@@ -692,7 +702,10 @@ struct Tampon {
     ~Tampon()
     {
         comptes::Rendre(Proprietaire::Transformees, FOctets);
-        ::operator delete[](FDonnees, std::align_val_t{64});
+        if (arret::AGarder(FOctets))
+            arret::Differes.Garder(FDonnees, [](void* p) { ::operator delete[](p, std::align_val_t{64}); });
+        else
+            ::operator delete[](FDonnees, std::align_val_t{64});
     }
     Tampon(const Tampon&) = delete;
     Tampon& operator=(const Tampon&) = delete;
@@ -1043,8 +1056,8 @@ void MultiplierParMorceaux(const Limbe* a, std::size_t na, const Limbe* b, std::
                           travail->get() + (fils > 0 ? i : 0) * W, carre, avx2);
     };
     ParPremiers(fils, premier);
-    travail.reset();  // before the product's limbs are written
-    arret::Verifier();
+    arret::Verifier();  // first: a stop leaves the work space to the unwinding
+    travail.reset();    // before the product's limbs are written
     Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r, fils);
 }
 
@@ -1102,8 +1115,8 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
         }
     };
     ParPremiers(fils, premier);
-    travail.reset();  // before the product's limbs are written
-    arret::Verifier();
+    arret::Verifier();  // first: a stop leaves the work space to the unwinding
+    travail.reset();    // before the product's limbs are written
     Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r, fils);
 }
 

@@ -133,15 +133,23 @@ struct RegistreTravailleurs {
         return fait;
     }
 
-    void Attendre()
+    // evenements: until every worker's event has run, else until every worker is joined.
+    void Attendre(bool evenements)
     {
+        // Whether nothing is left to wait for.
+        const auto fait = [&] {
+            for (const auto& t : Travailleurs)
+                if (!evenements || !t.EvenementTraite)
+                    return false;
+            return true;
+        };
         for (;;) {
             TraiterEvenements();  // also joins the threads that are done
             std::unique_lock<std::mutex> verrou(M);
-            if (Travailleurs.empty())
+            if (fait())
                 return;
-            CV.wait(verrou, [this] {
-                if (Tete)
+            CV.wait(verrou, [&] {
+                if (Tete || fait())
                     return true;
                 for (const auto& t : Travailleurs)
                     if (t.Fini)
@@ -168,7 +176,12 @@ bool TraiterEvenementsUI()
 
 void AttendreTravailleurs()
 {
-    RegistreTravailleurs::Instance().Attendre();
+    RegistreTravailleurs::Instance().Attendre(false);
+}
+
+void AttendreEvenementsTravailleurs()
+{
+    RegistreTravailleurs::Instance().Attendre(true);
 }
 
 TThread::~TThread() = default;

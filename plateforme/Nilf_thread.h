@@ -41,6 +41,9 @@ bool TraiterEvenementsUI();
 // freed (used when the window closes during a run). Never deadlocks, as long as it is not called
 // from inside a completion handler (that handler's worker waits for it to return).
 void AttendreTravailleurs();
+// UI thread: the same until every worker's completion event has run; the workers may then
+// still be freeing what their runs held (AttendreTravailleurs waits for that too).
+void AttendreEvenementsTravailleurs();
 
 class TThread {
 public:

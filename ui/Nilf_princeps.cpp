@@ -128,7 +128,7 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
 
 TPrinceps::~TPrinceps()
 {
-    ArreterEtAttendre();
+    ArreterEtAttendre(true);
     FinirEtat();
     if (FenetreCalcul == this)
         FenetreCalcul = nullptr;
@@ -403,16 +403,20 @@ void TPrinceps::FinirEtat()
     AfficherEtat();
 }
 
-void TPrinceps::ArreterEtAttendre()
+void TPrinceps::ArreterEtAttendre(bool liberation)
 {
     acStopExecute(nullptr);
-    // The step in progress ends, and its completion event, which adds the stopped run's line,
-    // runs here.
-    AttendreTravailleurs();
+    // The step in progress is abandoned, and its completion event, which adds the stopped run's
+    // line, runs here. The worker then frees what the run held: only the window's end waits
+    // for that, so that closing it does not.
+    if (liberation)
+        AttendreTravailleurs();
+    else
+        AttendreEvenementsTravailleurs();
 }
 
 void TPrinceps::closeEvent(QCloseEvent* e)
 {
-    ArreterEtAttendre();
+    ArreterEtAttendre(false);
     e->accept();
 }

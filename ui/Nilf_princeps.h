@@ -64,7 +64,9 @@ protected:
 
 private:
     void Lancer(const TDemande& demande);
-    void ArreterEtAttendre();
+    // Stops the run in progress and runs its completion event; with liberation, also waits
+    // until its worker has freed everything.
+    void ArreterEtAttendre(bool liberation);
     void DemanderArret();
     // The status line from the run's figures; once the run is over, its last figures.
     void AfficherEtat();

@@ -1,13 +1,15 @@
-// nilfrac-reactivite MODE NUM DEN [SECONDES]: how the window answers during a
+// nilfrac-reactivite MODE NUM DEN [FOIS]: how the window answers during a
 // long run of NUM/DEN, started with F9 as the user would.
-//   arret: Ctrl+Z at a random moment within SECONDES (default 20) of the start;
-//          prints the seconds from the key to the line 301 in the memo.
-//   fermeture: closes the window at such a moment; prints the seconds the
-//          close took (the worker stopped and waited for).
+//   arret: a first run to its end gives the run's length; then FOIS runs
+//          (default 10), each stopped with Ctrl+Z at a random moment within
+//          it; prints the seconds from each key to the line 301 in the memo,
+//          then their median and maximum.
+//   fermeture: the same with the window closed at such a moment (and shown
+//          again for the next run); the seconds the close took (the worker
+//          stopped, waited for and freed).
 //   affichage: lets the run end; prints the longest the event loop went
 //          without turning during the run, then while its result went into
 //          the memo, the memo's characters, and the process's peak memory (KiB).
-// One measure per process: the script repeats it.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "Nilf_algo.h"
 #include "Nilf_memo.h"
@@ -76,30 +79,38 @@ void Attendre(const std::function<bool()>& fini)
 int main(int argc, char** argv)
 {
     if (argc < 4 || argc > 5) {
-        std::fputs("usage : nilfrac-reactivite arret|fermeture|affichage NUMÉRATEUR DÉNOMINATEUR [SECONDES]\n",
+        std::fputs("usage : nilfrac-reactivite arret|fermeture|affichage NUMÉRATEUR DÉNOMINATEUR [FOIS]\n",
                    stderr);
         return 2;
     }
     const std::string mode = argv[1];
     const QString num = QString::fromLocal8Bit(argv[2]);
     const QString den = QString::fromLocal8Bit(argv[3]);
-    const double duree = argc == 5 ? std::atof(argv[4]) : 20.0;
+    const int fois = argc == 5 ? std::atoi(argv[4]) : 10;
+    if (fois < 1) {
+        std::fputs("FOIS : au moins 1\n", stderr);
+        return 2;
+    }
     std::random_device graine;
     std::mt19937 gen(graine());
-    const double moment = std::uniform_real_distribution<double>(0.2, duree)(gen);
     int argcQt = 1;
     const int r = ProgrammeNilfrac(argcQt, argv, [&] {
         QTimer::singleShot(0, [&] {
             TPouls pouls;
             Princeps->edNum->SetText(VersTexte(num));
             Princeps->edDen->SetText(VersTexte(den));
-            Princeps->activateWindow();
-            if (!QTest::qWaitForWindowActive(Princeps))
-                std::fputs("fenêtre jamais active\n", stderr);
-            Princeps->edDen->setFocus();
+            // F9 in the denominator's box, the window active; the seconds since, running.
             QElapsedTimer chrono;
-            chrono.start();
-            QTest::keyClick(Princeps->edDen, Qt::Key_F9);
+            const auto lancer = [&] {
+                Princeps->show();
+                Princeps->activateWindow();
+                if (!QTest::qWaitForWindowActive(Princeps))
+                    std::fputs("fenêtre jamais active\n", stderr);
+                Princeps->edDen->setFocus();
+                chrono.start();
+                QTest::keyClick(Princeps->edDen, Qt::Key_F9);
+            };
+            lancer();
             if (mode == "affichage") {
                 Attendre([] { return AlgoEnCours == nullptr; });
                 const double calcul = pouls.Reprendre();
@@ -107,23 +118,51 @@ int main(int argc, char** argv)
                 Princeps->Sortie->repaint();
                 std::printf("%.3f %.3f %zu %ld\n", calcul, pouls.Finir(), Princeps->Sortie->Taille(),
                             LireStatutKio("VmHWM:"));
-            } else {
+                std::fflush(stdout);
+                Princeps->close();
+                return;
+            }
+            // The run's length; its result leaves the memo before the stopped runs.
+            Attendre([] { return AlgoEnCours == nullptr; });
+            double duree = chrono.nsecsElapsed() / 1e9;
+            Attendre([] { return !Princeps->AjoutsEnAttente(); });
+            Princeps->Sortie->TronquerA(0);
+            std::printf("calcul complet %.3f s\n", duree);
+            std::fflush(stdout);
+            QGuiApplication::setQuitOnLastWindowClosed(false);
+            std::vector<double> mesures;
+            while (static_cast<int>(mesures.size()) < fois) {
+                const double moment = std::uniform_real_distribution<double>(0.2, 0.9 * duree)(gen);
+                lancer();
                 Attendre([&] { return AlgoEnCours == nullptr || chrono.nsecsElapsed() / 1e9 >= moment; });
                 if (AlgoEnCours == nullptr) {
-                    std::printf("fini avant %.1f s\n", moment);
-                } else {
-                    chrono.restart();
-                    if (mode == "arret") {
-                        QTest::keyClick(Princeps->edDen, Qt::Key_Z, Qt::ControlModifier);
-                        Attendre([] { return AlgoEnCours == nullptr; });
-                    } else {
-                        Princeps->close();
-                    }
-                    std::printf("%.3f\n", chrono.nsecsElapsed() / 1e9);
+                    // Not counted; the moments are then drawn within this shorter run.
+                    duree = chrono.nsecsElapsed() / 1e9;
+                    std::printf("fini avant %.1f s, en %.3f s\n", moment, duree);
+                    Attendre([] { return !Princeps->AjoutsEnAttente(); });
+                    Princeps->Sortie->TronquerA(0);
+                    continue;
                 }
+                chrono.restart();
+                if (mode == "arret") {
+                    QTest::keyClick(Princeps->edDen, Qt::Key_Z, Qt::ControlModifier);
+                    Attendre([] { return AlgoEnCours == nullptr; });
+                } else {
+                    Princeps->close();
+                }
+                mesures.push_back(chrono.nsecsElapsed() / 1e9);
+                std::printf("%.1f s : %.3f\n", moment, mesures.back());
+                std::fflush(stdout);
+                Attendre([] { return !Princeps->AjoutsEnAttente(); });
             }
+            std::sort(mesures.begin(), mesures.end());
+            const std::size_t n = mesures.size();
+            std::printf("médiane %.3f max %.3f (%zu)\n",
+                        n % 2 ? mesures[n / 2] : (mesures[n / 2 - 1] + mesures[n / 2]) / 2, mesures.back(), n);
             std::fflush(stdout);
+            QGuiApplication::setQuitOnLastWindowClosed(true);
             Princeps->close();
+            QCoreApplication::quit();
         });
     });
     return r;

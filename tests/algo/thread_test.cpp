@@ -32,6 +32,7 @@ public:
         bool ArretDesLeDebut = false;
         bool JusquALArret = false;                   // the run goes on until told to stop
         const char* Adieu = nullptr;                 // written to stderr when it is freed
+        const std::atomic<bool>* Retenue = nullptr;  // while set, freeing the object waits
     };
 
     TEssai(Journal& journal, Options options) : FJournal(journal), FOptions(std::move(options))
@@ -49,6 +50,8 @@ public:
     }
     ~TEssai() override
     {
+        while (FOptions.Retenue && *FOptions.Retenue)
+            std::this_thread::yield();
         FJournal.FilDestruction = std::this_thread::get_id();
         FJournal.Detruit = true;
         if (FOptions.Adieu)
@@ -137,6 +140,24 @@ TEST(AttendreTravailleurs, RunsTheEventsOfEveryWorkerIncludingOnesStartedByAnEve
         EXPECT_EQ(x.Evenements, 1);
         EXPECT_TRUE(x.Detruit);
     }
+}
+
+TEST(AttendreTravailleurs, TheWaitForTheEventsAloneLeavesTheWorkersFreeingThemselves)
+{
+    std::array<Journal, 2> j;
+    std::atomic<bool> retenue{true};
+    TEssai::Options o;
+    o.Retenue = &retenue;
+    TThread::Creer<TEssai>(j[0], o);
+    TThread::Creer<TEssai>(j[1], TEssai::Options{});
+    AttendreEvenementsTravailleurs();
+    EXPECT_EQ(j[0].Evenements, 1);
+    EXPECT_EQ(j[1].Evenements, 1);
+    EXPECT_FALSE(j[0].Detruit);
+    retenue = false;
+    AttendreTravailleurs();
+    EXPECT_TRUE(j[0].Detruit);
+    EXPECT_TRUE(j[1].Detruit);
 }
 
 TEST(TraiterEvenementsUI, AHandlerThatThrowsStillLetsItsWorkerEnd)

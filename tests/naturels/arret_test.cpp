@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <string>
 
 #include "Nilf_arret.h"
 #include "aleatoire.h"
@@ -26,6 +27,17 @@ const Operation operations[] = {
     {"division de Newton", [](const Naturel& a, const Naturel& b) { (void)Diviser(a, b); }, 60'000, 25'000},
     {"somme", [](const Naturel& a, const Naturel& b) { (void)(a + b); }, arret::Bloc + 100, 5},
     {"texte", [](const Naturel& a, const Naturel&) { (void)a.EnTexte(); }, arret::Bloc + 100, 1},
+    {"texte ajouté",
+     [](const Naturel& a, const Naturel&) {
+         std::string t = "1/";
+         try {
+             a.AjouterTexte(t);
+         } catch (...) {
+             EXPECT_EQ(t, "1/");  // what the blocks before the stop added is given back
+             throw;
+         }
+     },
+     arret::Bloc + 100, 1},
 };
 
 }  // namespace
