@@ -753,102 +753,180 @@ void Convoluer(int indice, const Limbe* x, std::size_t nx, const Limbe* y, std::
     ArriereScalaire(f, T, 0, arriere);
 }
 
-// The pieces of a product longer than the longest transform: a and b cut
-// into pieces of P = T/2 limbs, A_i and B_j; a b = sum of A_i B_j B^(P(i+j)),
-// and each A_i B_j has fewer than T coefficients, so a transform of T gives
-// it exactly.
+// The pieces of a product longer than the longest transform. Each product
+// of two pieces has at most T coefficients, so a cyclic convolution of T
+// gives it exactly; the pieces are laid out one of two ways.
+// - Streamed (b whole, nb < T): a is cut into pieces of P = T + 1 - nb
+//   limbs, A_i, and a b = sum of A_i b B^(P i). b is transformed once; each
+//   A_i in turn is transformed, multiplied by it, transformed back and
+//   added in. Work space 2T, whatever the lengths.
+// - Diagonals: a and b both cut into pieces of P = T/2 limbs, A_i and B_j;
+//   a b = sum of A_i B_j B^(P(i+j)). Every piece is transformed once and
+//   kept, the pieces' products are summed per diagonal i + j in the
+//   transformed domain, and each diagonal is transformed back once. Work
+//   space (ka + kb + 1) T (ka + 1 for a square).
+// The layout and T are those of least cost, counting T log T for a
+// transform and T for a pointwise product.
 struct Morceaux {
-    std::size_t T, P, ka, kb;
+    std::size_t T = 0, P = 0, ka = 0, kb = 0;
+    bool flux = false;
 
-    Morceaux(std::size_t na, std::size_t nb, std::size_t longueur)
+    // na >= nb.
+    Morceaux(std::size_t na, std::size_t nb, std::size_t longueur, bool carre)
     {
-        // The length of least cost: ka + kb forward transforms, ka + kb - 1
-        // inverse ones, and ka kb pointwise products.
         double meilleur = 0;
-        T = P = ka = kb = 0;
-        for (std::size_t t = 64; t <= longueur; t *= 2) {
-            const std::size_t p = t / 2, a = (na + p - 1) / p, b = (nb + p - 1) / p;
-            const double cout = static_cast<double>(t)
-                                * ((2.0 * static_cast<double>(a + b) - 1) * Log2Entier(t)
-                                   + static_cast<double>(a * b));
+        const auto retenir = [&](double cout, std::size_t t, std::size_t p, std::size_t a,
+                                 std::size_t b, bool f) {
             if (T == 0 || cout < meilleur) {
                 meilleur = cout;
                 T = t;
                 P = p;
                 ka = a;
                 kb = b;
+                flux = f;
+            }
+        };
+        for (std::size_t t = 64; t <= longueur; t *= 2) {
+            const double lt = static_cast<double>(t), lg = Log2Entier(t);
+            const std::size_t p = t / 2, a = (na + p - 1) / p, b = (nb + p - 1) / p;
+            const double avant = carre ? static_cast<double>(a) : static_cast<double>(a + b);
+            retenir(lt * ((avant + static_cast<double>(a + b) - 1) * lg + static_cast<double>(a * b)),
+                    t, p, a, b, false);
+            if (nb < t) {
+                const std::size_t pf = t + 1 - nb, af = (na + pf - 1) / pf;
+                retenir(lt * ((2.0 * static_cast<double>(af) + 1) * lg + static_cast<double>(af)),
+                        t, pf, af, 1, true);
             }
         }
     }
-    // Work space of one prime: the transformed pieces and one diagonal.
-    std::size_t Travail(bool carre) const { return (ka + (carre ? 0 : kb) + 1) * T; }
+    // Work space of one prime.
+    std::size_t Travail(bool carre) const
+    {
+        return flux ? 2 * T : (ka + (carre ? 0 : kb) + 1) * T;
+    }
 };
 
-// As Convoluer for a product of any length: f receives the nc = na + nb - 1
-// coefficients modulo p, in [0, 2p); w is work space of m.Travail(carre).
-void ConvoluerMorceaux(int indice, const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb,
-                       const Morceaux& m, u32* f, u32* w, bool carre, bool avx2)
-{
-    const Premier& pr = Premiers[indice];
-    const std::size_t T = m.T, P = m.P, nc = na + nb - 1;
-    const u32 inverseT = PuissanceMod((pr.p + 1) / 2, static_cast<u64>(Log2Entier(T)), pr.p);
-    const u32 echelle = static_cast<u32>(static_cast<u64>(pr.r2) * inverseT % pr.p);
-    const Racines avant = TableDe(indice, false).Pour(T / 2);
-    const Racines arriere = TableDe(indice, true).Pour(T / 2);
-#ifdef NILF_AVX2
-    const Constantes k = ConstantesDe(pr);
-#endif
-    const auto charger = [&](u32* d, const Limbe* x, std::size_t n, u32 c) {
+// The loads and transforms of one prime at one length.
+struct Transformeur {
+    const Premier& pr;
+    std::size_t T;
+    bool avx2;
+    Racines avant, arriere;
+    u32 echelle;  // R^2 / T: loaded with it, a factor comes out scaled by R / T
+
+    Transformeur(int indice, std::size_t t, bool simd)
+        : pr(Premiers[indice]), T(t), avx2(simd), avant(TableDe(indice, false).Pour(t / 2)),
+          arriere(TableDe(indice, true).Pour(t / 2))
+    {
+        const u32 inverseT = PuissanceMod((pr.p + 1) / 2, static_cast<u64>(Log2Entier(T)), pr.p);
+        echelle = static_cast<u32>(static_cast<u64>(pr.r2) * inverseT % pr.p);
+    }
+    // d[0..T) = x[0..n) c R^-1, zero past n.
+    void Charger(u32* d, const Limbe* x, std::size_t n, u32 c) const
+    {
 #ifdef NILF_AVX2
         if (avx2)
             return ChargerAvx2(d, T, x, n, c, pr);
 #endif
         ChargerScalaire(d, T, x, n, c, pr);
-    };
-    const auto transformer = [&](u32* d, bool inverse) {
+    }
+    void Avant(u32* d) const
+    {
 #ifdef NILF_AVX2
         if (avx2)
-            return inverse ? ArriereAvx2(d, T, 0, arriere, k) : AvantAvx2(d, T, 0, avant, k);
+            return AvantAvx2(d, T, 0, avant, ConstantesDe(pr));
 #endif
-        if (inverse)
-            ArriereScalaire(d, T, 0, arriere);
-        else
-            AvantScalaire(d, T, 0, avant);
+        AvantScalaire(d, T, 0, avant);
+    }
+    void Arriere(u32* d) const
+    {
+#ifdef NILF_AVX2
+        if (avx2)
+            return ArriereAvx2(d, T, 0, arriere, ConstantesDe(pr));
+#endif
+        ArriereScalaire(d, T, 0, arriere);
+    }
+    // f[0..T) = f g R^-1.
+    void ProduitPoint(u32* f, const u32* g) const
+    {
+#ifdef NILF_AVX2
+        if (avx2)
+            return ProduitPointAvx2(f, g, T, pr);
+#endif
+        ProduitPointScalaire(f, g, T, pr);
+    }
+    // acc[0..T) = (acc +) f g R^-1; the sum begins here when `premier`.
+    void ProduitAjouter(u32* acc, const u32* f, const u32* g, bool premier) const
+    {
+#ifdef NILF_AVX2
+        if (avx2)
+            return ProduitAjouterAvx2(acc, f, g, T, premier, pr);
+#endif
+        ProduitAjouterScalaire(acc, f, g, T, premier, pr);
+    }
+};
+
+// As Convoluer for a product of any length, na >= nb: f receives the
+// nc = na + nb - 1 coefficients modulo p, in [0, 2p); w is work space of
+// m.Travail(carre). A stop is seen between two transforms.
+void ConvoluerMorceaux(int indice, const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb,
+                       const Morceaux& m, u32* f, u32* w, bool carre, bool avx2)
+{
+    const Transformeur tr(indice, m.T, avx2);
+    const std::size_t T = m.T, P = m.P, nc = na + nb - 1;
+    const u32 p2 = 2 * tr.pr.p;
+    // f[debut..) takes the n first values of d: added where an earlier piece
+    // wrote (below `ecrit`), copied past it.
+    std::size_t ecrit = 0;
+    const auto deposer = [&](const u32* d, std::size_t debut, std::size_t n) {
+        const std::size_t commun = std::min(n, ecrit > debut ? ecrit - debut : 0);
+        for (std::size_t t = 0; t < commun; ++t)
+            f[debut + t] = Reduire(f[debut + t] + d[t], p2);
+        std::memcpy(f + debut + commun, d + commun, (n - commun) * sizeof(u32));
+        ecrit = std::max(ecrit, debut + n);
     };
+    if (m.flux) {
+        u32* B = w;
+        u32* A = w + T;
+        tr.Charger(B, b, nb, tr.echelle);
+        tr.Avant(B);
+        for (std::size_t i = 0; i < m.ka; ++i) {
+            const std::size_t n = std::min(P, na - i * P);
+            arret::Verifier();
+            tr.Charger(A, a + i * P, n, tr.pr.r1);
+            tr.Avant(A);
+            tr.ProduitPoint(A, B);
+            arret::Verifier();
+            tr.Arriere(A);
+            deposer(A, i * P, n + nb - 1);
+        }
+        return;
+    }
     // Every piece transformed once, as plain values (scaled by R on loading).
-    const auto piece = [&](const Limbe* x, std::size_t n, std::size_t i, u32* d) {
-        charger(d, x + i * P, std::min(P, n - i * P), pr.r1);
-        transformer(d, false);
-    };
     u32* A = w;
     u32* B = carre ? A : A + m.ka * T;
     u32* diagonale = A + (m.ka + (carre ? 0 : m.kb)) * T;
+    const auto piece = [&](const Limbe* x, std::size_t n, std::size_t i, u32* d) {
+        arret::Verifier();
+        tr.Charger(d, x + i * P, std::min(P, n - i * P), tr.pr.r1);
+        tr.Avant(d);
+    };
     for (std::size_t i = 0; i < m.ka; ++i)
         piece(a, na, i, A + i * T);
     if (!carre)
         for (std::size_t j = 0; j < m.kb; ++j)
             piece(b, nb, j, B + j * T);
-    std::memset(f, 0, nc * sizeof(u32));
-    const u32 p2 = 2 * pr.p;
     // One diagonal s = i + j at a time: the pieces' products summed, scaled
     // by R^2 / T (the pointwise products took R^-1 off), transformed back and
     // added to the coefficients from s P on.
     for (std::size_t s = 0; s + 1 < m.ka + m.kb; ++s) {
         const std::size_t i0 = s + 1 > m.kb ? s + 1 - m.kb : 0, i1 = std::min(s, m.ka - 1);
-        for (std::size_t i = i0; i <= i1; ++i) {
-#ifdef NILF_AVX2
-            if (avx2) {
-                ProduitAjouterAvx2(diagonale, A + i * T, B + (s - i) * T, T, i == i0, pr);
-                continue;
-            }
-#endif
-            ProduitAjouterScalaire(diagonale, A + i * T, B + (s - i) * T, T, i == i0, pr);
-        }
-        charger(diagonale, diagonale, T, echelle);
-        transformer(diagonale, true);
-        const std::size_t debut = s * P, n = std::min(2 * P - 1, nc - debut);
-        for (std::size_t t = 0; t < n; ++t)
-            f[debut + t] = Reduire(f[debut + t] + diagonale[t], p2);
+        for (std::size_t i = i0; i <= i1; ++i)
+            tr.ProduitAjouter(diagonale, A + i * T, B + (s - i) * T, i == i0);
+        tr.Charger(diagonale, diagonale, T, tr.echelle);
+        arret::Verifier();
+        tr.Arriere(diagonale);
+        deposer(diagonale, s * P, std::min(2 * P - 1, nc - s * P));
     }
 }
 
@@ -1026,10 +1104,14 @@ void ParPremiers(int fils, const F& premier)
 void MultiplierParMorceaux(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, Limbe* r,
                            int fils)
 {
+    if (na < nb) {
+        std::swap(a, b);
+        std::swap(na, nb);
+    }
     const std::size_t nc = na + nb - 1;
     const bool carre = a == b && na == nb;
     const bool avx2 = Avx2();
-    const Morceaux m(na, nb, LongueurTransformee());
+    const Morceaux m(na, nb, LongueurTransformee(), carre);
     const std::size_t pas = (nc + 15) / 16 * 16;
     const std::size_t W = m.Travail(carre);
     Tampon residus(3 * pas);

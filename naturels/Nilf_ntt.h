@@ -19,10 +19,12 @@ std::size_t OperandeMax();
 
 // r[0..na+nb) = a × b, with min(na, nb) <= OperandeMax(). a and b may be the
 // same (a square then costs two transforms per prime instead of three).
-// Products longer than the longest transform split both operands into
-// pieces of half a transform: each piece is transformed once, the pieces'
-// products summed per diagonal in the transformed domain, and each
-// diagonal transformed back once, which keeps the cost in n log n.
+// Products longer than the longest transform are made of pieces, each
+// transformed once: the shorter operand whole against pieces of the longer
+// (extra work space of two transforms per prime), or both operands in
+// pieces of half a transform whose products are summed per diagonal before
+// one inverse transform each (work space about twice the operands). Either
+// way the cost stays in n log n.
 void Multiplier(const limbes::Limbe* a, std::size_t na, const limbes::Limbe* b, std::size_t nb,
                 limbes::Limbe* r);
 
