@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -696,7 +697,7 @@ void GrandesPages(void* p, std::size_t octets)
     constexpr std::uintptr_t Page = std::uintptr_t{1} << 21;
     const std::uintptr_t debut = (reinterpret_cast<std::uintptr_t>(p) + Page - 1) & ~(Page - 1);
     const std::uintptr_t fin = (reinterpret_cast<std::uintptr_t>(p) + octets) & ~(Page - 1);
-    if (fin > debut)
+    if (fin > debut && !getenv("NOHUGE"))
         madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_HUGEPAGE);
 #else
     (void)p;
@@ -776,57 +777,52 @@ void Convoluer(int indice, const Limbe* x, std::size_t nx, const Limbe* y, std::
     ArriereScalaire(f, T, 0, arriere);
 }
 
-// The pieces of a product longer than the longest transform. Each product
-// of two pieces has at most T coefficients, so a cyclic convolution of T
-// gives it exactly; the pieces are laid out one of two ways.
-// - Streamed (b whole, nb < T): a is cut into pieces of P = T + 1 - nb
-//   limbs, A_i, and a b = sum of A_i b B^(P i). b is transformed once; each
-//   A_i in turn is transformed, multiplied by it, transformed back and
-//   added in. Work space 2T, whatever the lengths.
-// - Diagonals: a and b both cut into pieces of P = T/2 limbs, A_i and B_j;
-//   a b = sum of A_i B_j B^(P(i+j)). Every piece is transformed once and
-//   kept, the pieces' products are summed per diagonal i + j in the
-//   transformed domain, and each diagonal is transformed back once. Work
-//   space (ka + kb + 1) T (ka + 1 for a square).
-// The layout and T are those of least cost, counting T log T for a
+// The pieces of a product longer than the longest transform: a cut into
+// ka pieces A_i of P limbs, b (the shorter) into kb pieces B_j of P limbs
+// (the last ones shorter, but b whole when kb = 1), a b = sum of A_i B_j B^(P(i+j)). Each piece is
+// transformed once; each product of two pieces has at most T coefficients,
+// so a cyclic convolution of T gives it exactly, and the products of a
+// diagonal s = i + j are summed in the transformed domain and transformed
+// back once. Two shapes:
+// - b whole (kb = 1, nb <= T): P = T + 1 - nb;
+// - both cut: P = T/2.
+// The B_j are kept; the A_i come one at a time, and A_i completes diagonal
+// i and opens diagonal i + kb - 1: work space 2 kb T (kb pieces, kb - 1
+// open diagonals and A_i). A square cut in pieces keeps its ka pieces
+// instead and sums each diagonal at once: work space (ka + 1) T.
+// The shape and T are those of least cost, counting T log T for a
 // transform and T for a pointwise product.
 struct Morceaux {
     std::size_t T = 0, P = 0, ka = 0, kb = 0;
-    bool flux = false;
 
     // na >= nb.
     Morceaux(std::size_t na, std::size_t nb, std::size_t longueur, bool carre)
     {
         double meilleur = 0;
-        const auto retenir = [&](double cout, std::size_t t, std::size_t p, std::size_t a,
-                                 std::size_t b, bool f) {
+        const auto retenir = [&](std::size_t t, std::size_t p, bool entier) {
+            const std::size_t a = (na + p - 1) / p, b = entier ? 1 : (nb + p - 1) / p;
+            const double avant = static_cast<double>(carre && !entier ? a : a + b);
+            const double cout = static_cast<double>(t)
+                                * ((avant + static_cast<double>(a + b) - 1) * Log2Entier(t)
+                                   + static_cast<double>(a * b));
             if (T == 0 || cout < meilleur) {
                 meilleur = cout;
                 T = t;
                 P = p;
                 ka = a;
                 kb = b;
-                flux = f;
             }
         };
         for (std::size_t t = 64; t <= longueur; t *= 2) {
-            const double lt = static_cast<double>(t), lg = Log2Entier(t);
-            const std::size_t p = t / 2, a = (na + p - 1) / p, b = (nb + p - 1) / p;
-            const double avant = carre ? static_cast<double>(a) : static_cast<double>(a + b);
-            retenir(lt * ((avant + static_cast<double>(a + b) - 1) * lg + static_cast<double>(a * b)),
-                    t, p, a, b, false);
-            if (nb < t) {
-                const std::size_t pf = t + 1 - nb, af = (na + pf - 1) / pf;
-                retenir(lt * ((2.0 * static_cast<double>(af) + 1) * lg + static_cast<double>(af)),
-                        t, pf, af, 1, true);
-            }
+            retenir(t, t / 2, false);
+            if (nb < t)
+                retenir(t, t + 1 - nb, true);
         }
     }
+    // The square keeps all its pieces.
+    bool Garde(bool carre) const { return carre && kb > 1; }
     // Work space of one prime.
-    std::size_t Travail(bool carre) const
-    {
-        return flux ? 2 * T : (ka + (carre ? 0 : kb) + 1) * T;
-    }
+    std::size_t Travail(bool carre) const { return (Garde(carre) ? ka + 1 : 2 * kb) * T; }
 };
 
 // The loads and transforms of one prime at one length.
@@ -878,14 +874,23 @@ struct Transformeur {
 #endif
         ProduitPointScalaire(f, g, T, pr);
     }
-    // acc[0..T) = (acc +) f g R^-1; the sum begins here when `premier`.
-    void ProduitAjouter(u32* acc, const u32* f, const u32* g, bool premier) const
+    // acc[0..n) = (acc +) f g R^-1; the sum begins here when `premier`.
+    void ProduitAjouter(u32* acc, const u32* f, const u32* g, std::size_t n, bool premier) const
     {
 #ifdef NILF_AVX2
         if (avx2)
-            return ProduitAjouterAvx2(acc, f, g, T, premier, pr);
+            return ProduitAjouterAvx2(acc, f, g, n, premier, pr);
 #endif
-        ProduitAjouterScalaire(acc, f, g, T, premier, pr);
+        ProduitAjouterScalaire(acc, f, g, n, premier, pr);
+    }
+    // d[0..n) = d R / T R^-1.
+    void Echelonner(u32* d, std::size_t n) const
+    {
+#ifdef NILF_AVX2
+        if (avx2)
+            return ChargerAvx2(d, n, d, n, echelle, pr);
+#endif
+        ChargerScalaire(d, n, d, n, echelle, pr);
     }
 };
 
@@ -896,61 +901,69 @@ void ConvoluerMorceaux(int indice, const Limbe* a, std::size_t na, const Limbe* 
                        const Morceaux& m, u32* f, u32* w, bool carre, bool avx2)
 {
     const Transformeur tr(indice, m.T, avx2);
-    const std::size_t T = m.T, P = m.P, nc = na + nb - 1;
+    const std::size_t T = m.T, P = m.P, ka = m.ka, kb = m.kb, nc = na + nb - 1;
     const u32 p2 = 2 * tr.pr.p;
-    // f[debut..) takes the n first values of d: added where an earlier piece
-    // wrote (below `ecrit`), copied past it.
+    // Diagonal s, transformed back in d, goes to f[s P..): added where an
+    // earlier diagonal wrote (below `ecrit`), copied past it. Its values
+    // past the product of its pieces are multiples of p.
     std::size_t ecrit = 0;
-    const auto deposer = [&](const u32* d, std::size_t debut, std::size_t n) {
+    const auto deposer = [&](u32* d, std::size_t s) {
+        arret::Verifier();
+        tr.Arriere(d);
+        const std::size_t debut = s * P, n = std::min(T, nc - debut);
         const std::size_t commun = std::min(n, ecrit > debut ? ecrit - debut : 0);
         for (std::size_t t = 0; t < commun; ++t)
             f[debut + t] = Reduire(f[debut + t] + d[t], p2);
         std::memcpy(f + debut + commun, d + commun, (n - commun) * sizeof(u32));
         ecrit = std::max(ecrit, debut + n);
     };
-    if (m.flux) {
-        u32* B = w;
-        u32* A = w + T;
-        tr.Charger(B, b, nb, tr.echelle);
-        tr.Avant(B);
-        for (std::size_t i = 0; i < m.ka; ++i) {
-            const std::size_t n = std::min(P, na - i * P);
-            arret::Verifier();
-            tr.Charger(A, a + i * P, n, tr.pr.r1);
-            tr.Avant(A);
-            tr.ProduitPoint(A, B);
-            arret::Verifier();
-            tr.Arriere(A);
-            deposer(A, i * P, n + nb - 1);
+    // d = the transform of piece i of x (x B^-(P i) mod B^P, or all of what
+    // is left for the last piece), loaded with c.
+    const auto piece = [&](u32* d, const Limbe* x, std::size_t n, std::size_t k, std::size_t i,
+                           u32 c) {
+        arret::Verifier();
+        tr.Charger(d, x + i * P, i + 1 == k ? n - i * P : P, c);
+        tr.Avant(d);
+    };
+    if (m.Garde(carre)) {
+        // A square: its pieces as plain values (loaded with R); each diagonal
+        // summed by bands that stay in the cache, so that memory sees each
+        // piece read once and the diagonal written once, then scaled by
+        // R^2 / T (the pointwise products took R^-1 off).
+        u32* diagonale = w + ka * T;
+        for (std::size_t i = 0; i < ka; ++i)
+            piece(w + i * T, a, na, ka, i, tr.pr.r1);
+        const std::size_t bande = std::min<std::size_t>(T, 1 << 12);
+        for (std::size_t s = 0; s + 1 < 2 * ka; ++s) {
+            const std::size_t i0 = s + 1 > ka ? s + 1 - ka : 0, i1 = std::min(s, ka - 1);
+            for (std::size_t d = 0; d < T; d += bande) {
+                for (std::size_t i = i0; i <= i1; ++i)
+                    tr.ProduitAjouter(diagonale + d, w + i * T + d, w + (s - i) * T + d, bande,
+                                      i == i0);
+                tr.Echelonner(diagonale + d, bande);
+            }
+            deposer(diagonale, s);
         }
         return;
     }
-    // Every piece transformed once, as plain values (scaled by R on loading).
-    u32* A = w;
-    u32* B = carre ? A : A + m.ka * T;
-    u32* diagonale = A + (m.ka + (carre ? 0 : m.kb)) * T;
-    const auto piece = [&](const Limbe* x, std::size_t n, std::size_t i, u32* d) {
-        arret::Verifier();
-        tr.Charger(d, x + i * P, std::min(P, n - i * P), tr.pr.r1);
-        tr.Avant(d);
-    };
-    for (std::size_t i = 0; i < m.ka; ++i)
-        piece(a, na, i, A + i * T);
-    if (!carre)
-        for (std::size_t j = 0; j < m.kb; ++j)
-            piece(b, nb, j, B + j * T);
-    // One diagonal s = i + j at a time: the pieces' products summed, scaled
-    // by R^2 / T (the pointwise products took R^-1 off), transformed back and
-    // added to the coefficients from s P on.
-    for (std::size_t s = 0; s + 1 < m.ka + m.kb; ++s) {
-        const std::size_t i0 = s + 1 > m.kb ? s + 1 - m.kb : 0, i1 = std::min(s, m.ka - 1);
-        for (std::size_t i = i0; i <= i1; ++i)
-            tr.ProduitAjouter(diagonale, A + i * T, B + (s - i) * T, i == i0);
-        tr.Charger(diagonale, diagonale, T, tr.echelle);
-        arret::Verifier();
-        tr.Arriere(diagonale);
-        deposer(diagonale, s * P, std::min(2 * P - 1, nc - s * P));
+    // The B_j loaded with R^2 / T, the A_i with R: each pointwise product
+    // comes out scaled by 1 / T, which the inverse transform takes off.
+    // Open diagonal s lives in slot s mod kb, past the B_j.
+    u32* const B = w;
+    const auto slot = [&](std::size_t s) { return w + (kb + s % kb) * T; };
+    for (std::size_t j = 0; j < kb; ++j)
+        piece(B + j * T, b, nb, kb, j, tr.echelle);
+    for (std::size_t i = 0; i < ka; ++i) {
+        // The slot of diagonal i + kb - 1, opened here: diagonal i - 1 is done.
+        u32* const Ai = slot(i + kb - 1);
+        piece(Ai, a, na, ka, i, tr.pr.r1);
+        for (std::size_t j = 0; j + 1 < kb; ++j)
+            tr.ProduitAjouter(slot(i + j), Ai, B + j * T, T, i == 0);
+        tr.ProduitPoint(Ai, B + (kb - 1) * T);
+        deposer(slot(i), i);
     }
+    for (std::size_t s = ka; s + 1 < ka + kb; ++s)
+        deposer(slot(s), s);
 }
 
 // Montgomery form of x mod p, at compile time.
