@@ -20,7 +20,6 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -697,7 +696,7 @@ void GrandesPages(void* p, std::size_t octets)
     constexpr std::uintptr_t Page = std::uintptr_t{1} << 21;
     const std::uintptr_t debut = (reinterpret_cast<std::uintptr_t>(p) + Page - 1) & ~(Page - 1);
     const std::uintptr_t fin = (reinterpret_cast<std::uintptr_t>(p) + octets) & ~(Page - 1);
-    if (fin > debut && !getenv("NOHUGE"))
+    if (fin > debut)
         madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_HUGEPAGE);
 #else
     (void)p;

@@ -249,8 +249,9 @@ TEST(ProduitLimbes, PiecesPastTheLongestTransform)
         {64, 33, 33, false, false},      {64, 200, 31, false, false},   {64, 31, 68, false, false},
         {64, 40, 40, true, false},       {64, 500, 500, true, false},   {256, 150, 200, false, true},
         {256, 1000, 1000, false, true},  {256, 1000, 1000, true, true}, {1024, 5000, 129, false, false},
+        {64, 500, 70, false, true},      {16384, 20000, 20000, true, true},
         {128, 4097, 4095, false, false}, {4096, 140000, 140000, false, false},
-        {std::size_t{1} << 18, 140000, 140000, false, false},
+        {std::size_t{1} << 18, 300000, 20000, false, false},
     };
     for (const auto& c : cas) {
         const auto a = Limbes(gen, c.na, c.maximum);
