@@ -26,10 +26,6 @@
 #include <system_error>
 #include <thread>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #include "Nilf_arret.h"
 #include "Nilf_coeurs.h"
 #include "Nilf_comptes.h"
@@ -686,31 +682,12 @@ int Fils(std::size_t longueur)
 // ---------------------------------------------------------------------------
 // Work space
 
-// Asks for pages of 2 MB over the whole pages of [p, p + octets): a
-// fresh area is then faulted in 512 times less often (its first touch is a
-// fifth of a long product's time in pages of 4 KB). Only advice: where the
-// system does not follow it, nothing changes.
-void GrandesPages(void* p, std::size_t octets)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t Page = std::uintptr_t{1} << 21;
-    const std::uintptr_t debut = (reinterpret_cast<std::uintptr_t>(p) + Page - 1) & ~(Page - 1);
-    const std::uintptr_t fin = (reinterpret_cast<std::uintptr_t>(p) + octets) & ~(Page - 1);
-    if (fin > debut)
-        madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_HUGEPAGE);
-#else
-    (void)p;
-    (void)octets;
-#endif
-}
-
 struct Tampon {
     explicit Tampon(std::size_t n)
         : FDonnees(static_cast<u32*>(::operator new[](n * sizeof(u32), std::align_val_t{64}))),
           FOctets(n * sizeof(u32))
     {
         comptes::Prendre(Proprietaire::Transformees, FOctets);
-        GrandesPages(FDonnees, FOctets);
     }
     ~Tampon()
     {
