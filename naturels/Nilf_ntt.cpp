@@ -913,6 +913,8 @@ void ConvoluerMorceaux(int indice, const Limbe* a, std::size_t na, const Limbe* 
         for (std::size_t s = 0; s + 1 < 2 * ka; ++s) {
             const std::size_t i0 = s + 1 > ka ? s + 1 - ka : 0, i1 = std::min(s, ka - 1);
             for (std::size_t d = 0; d < T; d += bande) {
+                if (d % arret::Bloc == 0)
+                    arret::Verifier();
                 for (std::size_t i = i0; i <= i1; ++i)
                     tr.ProduitAjouter(diagonale + d, w + i * T + d, w + (s - i) * T + d, bande,
                                       i == i0);
@@ -933,8 +935,10 @@ void ConvoluerMorceaux(int indice, const Limbe* a, std::size_t na, const Limbe* 
         // The slot of diagonal i + kb - 1, opened here: diagonal i - 1 is done.
         u32* const Ai = slot(i + kb - 1);
         piece(Ai, a, na, ka, i, tr.pr.r1);
-        for (std::size_t j = 0; j + 1 < kb; ++j)
+        for (std::size_t j = 0; j + 1 < kb; ++j) {
+            arret::Verifier();
             tr.ProduitAjouter(slot(i + j), Ai, B + j * T, T, i == 0);
+        }
         tr.ProduitPoint(Ai, B + (kb - 1) * T);
         deposer(slot(i), i);
     }
