@@ -755,11 +755,12 @@ void Convoluer(int indice, const Limbe* x, std::size_t nx, const Limbe* y, std::
 
 // The pieces of a product longer than the longest transform: a cut into
 // ka pieces A_i of P limbs, b (the shorter) into kb pieces B_j of P limbs
-// (the last ones shorter, but b whole when kb = 1), a b = sum of A_i B_j B^(P(i+j)). Each piece is
-// transformed once; each product of two pieces has at most T coefficients,
-// so a cyclic convolution of T gives it exactly, and the products of a
-// diagonal s = i + j are summed in the transformed domain and transformed
-// back once. Two shapes:
+// (the last ones shorter, but b whole when kb = 1), and
+// a b = sum of A_i B_j B^(P(i+j)). Each piece is transformed once; each
+// product of two pieces has at most T coefficients, so a cyclic
+// convolution of T gives it exactly, and the products of a diagonal
+// s = i + j are summed in the transformed domain and transformed back
+// once. Two shapes:
 // - b whole (kb = 1, nb <= T): P = T + 1 - nb;
 // - both cut: P = T/2.
 // The B_j are kept; the A_i come one at a time, and A_i completes diagonal
