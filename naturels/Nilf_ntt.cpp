@@ -766,23 +766,34 @@ void Convoluer(int indice, const Limbe* x, std::size_t nx, const Limbe* y, std::
     ArriereScalaire(f, T, 0, arriere);
 }
 
-// The pieces of a product longer than the longest transform: a and b cut
-// into pieces of P = T/2 limbs, A_i and B_j; a b = sum of A_i B_j B^(P(i+j)),
-// and each A_i B_j has fewer than T coefficients, so a transform of T gives
-// it exactly.
+// The pieces of a product longer than the longest transform: a cut into
+// ka pieces A_i of P limbs, b (the shorter) into kb pieces B_j of P limbs
+// (the last ones shorter, but b whole when kb = 1), and
+// a b = sum of A_i B_j B^(P(i+j)). Each piece is transformed once; each
+// product of two pieces has at most T coefficients, so a cyclic
+// convolution of T gives it exactly, and the products of a diagonal
+// s = i + j are summed in the transformed domain and transformed back
+// once. Two shapes:
+// - b whole (kb = 1, nb <= T): P = T + 1 - nb;
+// - both cut: P = T/2.
+// The B_j are kept; the A_i come one at a time, and A_i completes diagonal
+// i and opens diagonal i + kb - 1: work space 2 kb T (kb pieces, kb - 1
+// open diagonals and A_i). A square cut in pieces keeps its ka pieces
+// instead and sums each diagonal at once: work space (ka + 1) T.
+// The shape and T are those of least cost, counting T log T for a
+// transform and T for a pointwise product.
 struct Morceaux {
-    std::size_t T, P, ka, kb;
+    std::size_t T = 0, P = 0, ka = 0, kb = 0;
 
-    Morceaux(std::size_t na, std::size_t nb, std::size_t longueur)
+    // na >= nb.
+    Morceaux(std::size_t na, std::size_t nb, std::size_t longueur, bool carre)
     {
-        // The length of least cost: ka + kb forward transforms, ka + kb - 1
-        // inverse ones, and ka kb pointwise products.
         double meilleur = 0;
-        T = P = ka = kb = 0;
-        for (std::size_t t = 64; t <= longueur; t *= 2) {
-            const std::size_t p = t / 2, a = (na + p - 1) / p, b = (nb + p - 1) / p;
+        const auto retenir = [&](std::size_t t, std::size_t p, bool entier) {
+            const std::size_t a = (na + p - 1) / p, b = entier ? 1 : (nb + p - 1) / p;
+            const double avant = static_cast<double>(carre && !entier ? a : a + b);
             const double cout = static_cast<double>(t)
-                                * ((2.0 * static_cast<double>(a + b) - 1) * Log2Entier(t)
+                                * ((avant + static_cast<double>(a + b) - 1) * Log2Entier(t)
                                    + static_cast<double>(a * b));
             if (T == 0 || cout < meilleur) {
                 meilleur = cout;
@@ -791,78 +802,162 @@ struct Morceaux {
                 ka = a;
                 kb = b;
             }
+        };
+        for (std::size_t t = 64; t <= longueur; t *= 2) {
+            retenir(t, t / 2, false);
+            if (nb < t)
+                retenir(t, t + 1 - nb, true);
         }
     }
-    // Work space of one prime: the transformed pieces and one diagonal.
-    std::size_t Travail(bool carre) const { return (ka + (carre ? 0 : kb) + 1) * T; }
+    // The square keeps all its pieces.
+    bool Garde(bool carre) const { return carre && kb > 1; }
+    // Work space of one prime.
+    std::size_t Travail(bool carre) const { return (Garde(carre) ? ka + 1 : 2 * kb) * T; }
 };
 
-// As Convoluer for a product of any length: f receives the nc = na + nb - 1
-// coefficients modulo p, in [0, 2p); w is work space of m.Travail(carre).
-void ConvoluerMorceaux(int indice, const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb,
-                       const Morceaux& m, u32* f, u32* w, bool carre, bool avx2)
-{
-    const Premier& pr = Premiers[indice];
-    const std::size_t T = m.T, P = m.P, nc = na + nb - 1;
-    const u32 inverseT = PuissanceMod((pr.p + 1) / 2, static_cast<u64>(Log2Entier(T)), pr.p);
-    const u32 echelle = static_cast<u32>(static_cast<u64>(pr.r2) * inverseT % pr.p);
-    const Racines avant = TableDe(indice, false).Pour(T / 2);
-    const Racines arriere = TableDe(indice, true).Pour(T / 2);
-#ifdef NILF_AVX2
-    const Constantes k = ConstantesDe(pr);
-#endif
-    const auto charger = [&](u32* d, const Limbe* x, std::size_t n, u32 c) {
+// The loads and transforms of one prime at one length.
+struct Transformeur {
+    const Premier& pr;
+    std::size_t T;
+    bool avx2;
+    Racines avant, arriere;
+    u32 echelle;  // R^2 / T: loaded with it, a factor comes out scaled by R / T
+
+    Transformeur(int indice, std::size_t t, bool simd)
+        : pr(Premiers[indice]), T(t), avx2(simd), avant(TableDe(indice, false).Pour(t / 2)),
+          arriere(TableDe(indice, true).Pour(t / 2))
+    {
+        const u32 inverseT = PuissanceMod((pr.p + 1) / 2, static_cast<u64>(Log2Entier(T)), pr.p);
+        echelle = static_cast<u32>(static_cast<u64>(pr.r2) * inverseT % pr.p);
+    }
+    // d[0..T) = x[0..n) c R^-1, zero past n.
+    void Charger(u32* d, const Limbe* x, std::size_t n, u32 c) const
+    {
 #ifdef NILF_AVX2
         if (avx2)
             return ChargerAvx2(d, T, x, n, c, pr);
 #endif
         ChargerScalaire(d, T, x, n, c, pr);
-    };
-    const auto transformer = [&](u32* d, bool inverse) {
+    }
+    void Avant(u32* d) const
+    {
 #ifdef NILF_AVX2
         if (avx2)
-            return inverse ? ArriereAvx2(d, T, 0, arriere, k) : AvantAvx2(d, T, 0, avant, k);
+            return AvantAvx2(d, T, 0, avant, ConstantesDe(pr));
 #endif
-        if (inverse)
-            ArriereScalaire(d, T, 0, arriere);
-        else
-            AvantScalaire(d, T, 0, avant);
-    };
-    // Every piece transformed once, as plain values (scaled by R on loading).
-    const auto piece = [&](const Limbe* x, std::size_t n, std::size_t i, u32* d) {
-        charger(d, x + i * P, std::min(P, n - i * P), pr.r1);
-        transformer(d, false);
-    };
-    u32* A = w;
-    u32* B = carre ? A : A + m.ka * T;
-    u32* diagonale = A + (m.ka + (carre ? 0 : m.kb)) * T;
-    for (std::size_t i = 0; i < m.ka; ++i)
-        piece(a, na, i, A + i * T);
-    if (!carre)
-        for (std::size_t j = 0; j < m.kb; ++j)
-            piece(b, nb, j, B + j * T);
-    std::memset(f, 0, nc * sizeof(u32));
-    const u32 p2 = 2 * pr.p;
-    // One diagonal s = i + j at a time: the pieces' products summed, scaled
-    // by R^2 / T (the pointwise products took R^-1 off), transformed back and
-    // added to the coefficients from s P on.
-    for (std::size_t s = 0; s + 1 < m.ka + m.kb; ++s) {
-        const std::size_t i0 = s + 1 > m.kb ? s + 1 - m.kb : 0, i1 = std::min(s, m.ka - 1);
-        for (std::size_t i = i0; i <= i1; ++i) {
-#ifdef NILF_AVX2
-            if (avx2) {
-                ProduitAjouterAvx2(diagonale, A + i * T, B + (s - i) * T, T, i == i0, pr);
-                continue;
-            }
-#endif
-            ProduitAjouterScalaire(diagonale, A + i * T, B + (s - i) * T, T, i == i0, pr);
-        }
-        charger(diagonale, diagonale, T, echelle);
-        transformer(diagonale, true);
-        const std::size_t debut = s * P, n = std::min(2 * P - 1, nc - debut);
-        for (std::size_t t = 0; t < n; ++t)
-            f[debut + t] = Reduire(f[debut + t] + diagonale[t], p2);
+        AvantScalaire(d, T, 0, avant);
     }
+    void Arriere(u32* d) const
+    {
+#ifdef NILF_AVX2
+        if (avx2)
+            return ArriereAvx2(d, T, 0, arriere, ConstantesDe(pr));
+#endif
+        ArriereScalaire(d, T, 0, arriere);
+    }
+    // f[0..T) = f g R^-1.
+    void ProduitPoint(u32* f, const u32* g) const
+    {
+#ifdef NILF_AVX2
+        if (avx2)
+            return ProduitPointAvx2(f, g, T, pr);
+#endif
+        ProduitPointScalaire(f, g, T, pr);
+    }
+    // acc[0..n) = (acc +) f g R^-1; the sum begins here when `premier`.
+    void ProduitAjouter(u32* acc, const u32* f, const u32* g, std::size_t n, bool premier) const
+    {
+#ifdef NILF_AVX2
+        if (avx2)
+            return ProduitAjouterAvx2(acc, f, g, n, premier, pr);
+#endif
+        ProduitAjouterScalaire(acc, f, g, n, premier, pr);
+    }
+    // d[0..n) = d R / T R^-1.
+    void Echelonner(u32* d, std::size_t n) const
+    {
+#ifdef NILF_AVX2
+        if (avx2)
+            return ChargerAvx2(d, n, d, n, echelle, pr);
+#endif
+        ChargerScalaire(d, n, d, n, echelle, pr);
+    }
+};
+
+// As Convoluer for a product of any length, na >= nb: f receives the
+// nc = na + nb - 1 coefficients modulo p, in [0, 2p); w is work space of
+// m.Travail(carre). A stop is seen between two transforms.
+void ConvoluerMorceaux(int indice, const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb,
+                       const Morceaux& m, u32* f, u32* w, bool carre, bool avx2)
+{
+    const Transformeur tr(indice, m.T, avx2);
+    const std::size_t T = m.T, P = m.P, ka = m.ka, kb = m.kb, nc = na + nb - 1;
+    const u32 p2 = 2 * tr.pr.p;
+    // Diagonal s, transformed back in d, goes to f[s P..): added where an
+    // earlier diagonal wrote (below `ecrit`), copied past it. Its values
+    // past the product of its pieces are multiples of p.
+    std::size_t ecrit = 0;
+    const auto deposer = [&](u32* d, std::size_t s) {
+        arret::Verifier();
+        tr.Arriere(d);
+        const std::size_t debut = s * P, n = std::min(T, nc - debut);
+        const std::size_t commun = std::min(n, ecrit > debut ? ecrit - debut : 0);
+        for (std::size_t t = 0; t < commun; ++t)
+            f[debut + t] = Reduire(f[debut + t] + d[t], p2);
+        std::memcpy(f + debut + commun, d + commun, (n - commun) * sizeof(u32));
+        ecrit = std::max(ecrit, debut + n);
+    };
+    // d = the transform of piece i of x (x B^-(P i) mod B^P, or all of what
+    // is left for the last piece), loaded with c.
+    const auto piece = [&](u32* d, const Limbe* x, std::size_t n, std::size_t k, std::size_t i,
+                           u32 c) {
+        arret::Verifier();
+        tr.Charger(d, x + i * P, i + 1 == k ? n - i * P : P, c);
+        tr.Avant(d);
+    };
+    if (m.Garde(carre)) {
+        // A square: its pieces as plain values (loaded with R); each diagonal
+        // summed by bands that stay in the cache, so that memory sees each
+        // piece read once and the diagonal written once, then scaled by
+        // R^2 / T (the pointwise products took R^-1 off).
+        u32* diagonale = w + ka * T;
+        for (std::size_t i = 0; i < ka; ++i)
+            piece(w + i * T, a, na, ka, i, tr.pr.r1);
+        const std::size_t bande = std::min<std::size_t>(T, 1 << 12);
+        for (std::size_t s = 0; s + 1 < 2 * ka; ++s) {
+            const std::size_t i0 = s + 1 > ka ? s + 1 - ka : 0, i1 = std::min(s, ka - 1);
+            for (std::size_t d = 0; d < T; d += bande) {
+                if (d % arret::Bloc == 0)
+                    arret::Verifier();
+                for (std::size_t i = i0; i <= i1; ++i)
+                    tr.ProduitAjouter(diagonale + d, w + i * T + d, w + (s - i) * T + d, bande,
+                                      i == i0);
+                tr.Echelonner(diagonale + d, bande);
+            }
+            deposer(diagonale, s);
+        }
+        return;
+    }
+    // The B_j loaded with R^2 / T, the A_i with R: each pointwise product
+    // comes out scaled by 1 / T, which the inverse transform takes off.
+    // Open diagonal s lives in slot s mod kb, past the B_j.
+    u32* const B = w;
+    const auto slot = [&](std::size_t s) { return w + (kb + s % kb) * T; };
+    for (std::size_t j = 0; j < kb; ++j)
+        piece(B + j * T, b, nb, kb, j, tr.echelle);
+    for (std::size_t i = 0; i < ka; ++i) {
+        // The slot of diagonal i + kb - 1, opened here: diagonal i - 1 is done.
+        u32* const Ai = slot(i + kb - 1);
+        piece(Ai, a, na, ka, i, tr.pr.r1);
+        for (std::size_t j = 0; j + 1 < kb; ++j) {
+            arret::Verifier();
+            tr.ProduitAjouter(slot(i + j), Ai, B + j * T, T, i == 0);
+        }
+        tr.ProduitPoint(Ai, B + (kb - 1) * T);
+        deposer(slot(i), i);
+    }
+    for (std::size_t s = ka; s + 1 < ka + kb; ++s)
+        deposer(slot(s), s);
 }
 
 // Montgomery form of x mod p, at compile time.
@@ -1039,10 +1134,14 @@ void ParPremiers(int fils, const F& premier)
 void MultiplierParMorceaux(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, Limbe* r,
                            int fils)
 {
+    if (na < nb) {
+        std::swap(a, b);
+        std::swap(na, nb);
+    }
     const std::size_t nc = na + nb - 1;
     const bool carre = a == b && na == nb;
     const bool avx2 = Avx2();
-    const Morceaux m(na, nb, LongueurTransformee());
+    const Morceaux m(na, nb, LongueurTransformee(), carre);
     const std::size_t pas = (nc + 15) / 16 * 16;
     const std::size_t W = m.Travail(carre);
     Tampon residus(3 * pas);

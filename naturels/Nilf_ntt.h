@@ -19,10 +19,13 @@ std::size_t OperandeMax();
 
 // r[0..na+nb) = a × b, with min(na, nb) <= OperandeMax(). a and b may be the
 // same (a square then costs two transforms per prime instead of three).
-// Products longer than the longest transform split both operands into
-// pieces of half a transform: each piece is transformed once, the pieces'
-// products summed per diagonal in the transformed domain, and each
-// diagonal transformed back once, which keeps the cost in n log n.
+// Products longer than the longest transform are made of pieces, each
+// transformed once, their products summed per diagonal before one inverse
+// transform each, which keeps the cost in n log n: the shorter operand
+// whole, or cut in pieces of half a transform, is kept transformed and the
+// longer one's pieces pass one at a time (extra work space about twice
+// the transform of the kept part, per prime; a square cut in pieces keeps
+// them all).
 void Multiplier(const limbes::Limbe* a, std::size_t na, const limbes::Limbe* b, std::size_t nb,
                 limbes::Limbe* r);
 

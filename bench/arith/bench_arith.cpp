@@ -230,12 +230,14 @@ const char* Nom(std::size_t n)
 int main(int argc, char** argv)
 {
     // "nilf_arith 100000" for a short run; "nilf_arith 100000000 100000000" for
-    // the sizes from 10^8 to 10^8 only (past the longest transform).
+    // the sizes from 10^8 to 10^8 only (past the longest transform), with
+    // "produit" after them for the product's table alone.
     std::size_t plafond = 10'000'000, debut = 1000;
     if (argc > 1)
         plafond = std::strtoull(argv[1], nullptr, 10);
     if (argc > 2)
         debut = std::strtoull(argv[2], nullptr, 10);
+    const bool produitSeul = argc > 3 && std::string(argv[3]) == "produit";
     std::vector<std::size_t> tailles;
     for (std::size_t n = debut; n <= plafond; n *= 10)
         tailles.push_back(n);
@@ -267,6 +269,8 @@ int main(int argc, char** argv)
                     Temps(texte).c_str());
     }
 
+    if (produitSeul)
+        return 0;
     std::printf("\nDiviser(a, b), a aléatoire de n chiffres, b de m chiffres ; « copie » : une copie\n"
                 "des cellules de a dans un nombre neuf (Naturel(a, \"copie\")), ce que coûte lire et\n"
                 "écrire les cellules, et le rapport de la division à cette copie\n");

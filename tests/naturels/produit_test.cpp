@@ -233,9 +233,11 @@ TEST(ProduitRapide, LongProductsDivideBack)
 }
 
 // Products longer than the longest transform, made of pieces: with that
-// length lowered, against the same products in one transform; unbalanced
-// shapes, squares, the largest limbs, a product long enough for threads,
-// and both instruction sets. And through the numbers, against step by step.
+// length lowered, against the same products in one transform: both layouts
+// (the shorter operand whole or both cut), unbalanced shapes either way
+// round, squares, last pieces of one limb or full, the largest limbs,
+// products long enough for threads, and both instruction sets. And through
+// the numbers, against step by step.
 TEST(ProduitLimbes, PiecesPastTheLongestTransform)
 {
     std::mt19937_64 gen(12);
@@ -244,9 +246,12 @@ TEST(ProduitLimbes, PiecesPastTheLongestTransform)
         std::size_t longueur, na, nb;
         bool carre, maximum;
     } cas[] = {
-        {64, 33, 33, false, false},      {64, 200, 31, false, false},   {64, 500, 500, true, false},
+        {64, 33, 33, false, false},      {64, 200, 31, false, false},   {64, 31, 68, false, false},
+        {64, 40, 40, true, false},       {64, 500, 500, true, false},   {256, 150, 200, false, true},
         {256, 1000, 1000, false, true},  {256, 1000, 1000, true, true}, {1024, 5000, 129, false, false},
+        {64, 500, 70, false, true},      {16384, 20000, 20000, true, true},
         {128, 4097, 4095, false, false}, {4096, 140000, 140000, false, false},
+        {std::size_t{1} << 18, 300000, 20000, false, false},
     };
     for (const auto& c : cas) {
         const auto a = Limbes(gen, c.na, c.maximum);
