@@ -58,7 +58,9 @@ bool Nilfalgo::Etape()
     Naturel k = d.quot + Naturel(1);
     d.quot = Naturel();  // its cells are not needed by the product
     Terme = k;
-    if (!EtapePermise(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille())))
+    const TGenreEtape genre = QuotientParCarre(FractionCourante.Num) ? TGenreEtape::Carre
+                                                                      : TGenreEtape::Produit;
+    if (!EtapePermise(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille(), genre)))
         throw BudgetDepasse();  // FractionCourante is still the last step's
     // k Num = Den - r + Num = Den + m: p comes from the square of Den.
     Naturel m = FractionCourante.Num - d.rem;
@@ -75,7 +77,8 @@ void Nilfalgo::Execute()
     bool fini;
     do {
         // The division first; the product, when there is one, is checked in Etape.
-        if (!EtapePermise(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille(), false)))
+        if (!EtapePermise(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille(),
+                                      TGenreEtape::Division)))
             throw BudgetDepasse();
         fini = Etape();
         // The separator and the term's digits go straight into one piece;

@@ -2,6 +2,9 @@
 
 #include <atomic>
 
+#include "Nilf_limbes.h"
+#include "Nilf_ntt.h"
+
 namespace {
 
 // The costs of one step, in bytes per cell of the denominator (n cells; the
@@ -10,15 +13,30 @@ namespace {
 // bytes (0.45 byte per cell).
 //
 // The step (Etape) holds at once the denominator (n) and k (n; the quotient q
-// is freed before the product), then for the product Den k of about 2n cells:
-// both operands in limbs (0.9n), the limbs of the product (0.9n), and the
-// transforms' work space: three primes' residues and, when they run on
-// threads, three work areas, each a power of two at most twice the product's
-// 2n/9 limbs, four bytes a limb: 3 x 4 x 4n/9 = 5.3n each, 10.7n in all (past
-// the longest transform the product goes in pieces, about 8.6n). The work
-// space is freed before the product's limbs are written, and the product's
-// cells (2n) replace the limbs. Peak: 2n + 1.8n + 10.7n, rounded up to 16n.
+// is freed before the product), then for Den k, of about 2n cells (2n/9
+// limbs), one of two ways.
+//
+// A product (a long numerator): both operands in limbs (0.9n), the limbs of
+// the product (0.9n), and the transforms' work space: three primes' residues
+// and, when they run on threads, three work areas, each a power of two at
+// most twice the product's 2n/9 limbs, four bytes a limb: 3 x 4 x 4n/9 = 5.3n
+// each, 10.7n in all (past the longest transform the product goes in pieces,
+// less). The work space is freed before the product's limbs are written, and
+// the product's cells (2n) replace the limbs. Peak: 2n + 1.8n + 10.7n,
+// rounded up to 16n.
 constexpr std::uint64_t OctetsProduitParChiffre = 16;
+// A square (a short numerator: Num k² - m k): k in limbs (0.45n), two limbs
+// more than its square (0.9n), and the residues of the square alone: a power
+// of two below 1.6 times the 2n/9 coefficients, or the coefficients and a
+// folded tail of at most an eighth of the length per thread, 3 x 4 x 1.6 x
+// 2n/9 = 4.3n; no other work area. Then the product's cells (2n) beside its
+// limbs. Peak: 2n + 1.35n + 4.3n, rounded up to 8n.
+constexpr std::uint64_t OctetsCarreParChiffre = 8;
+// Past the longest transform (LongueurMax coefficients, T) the square goes in
+// pieces: the residues (3 x 4 x 2n/9 = 2.7n) and, per thread, every piece
+// transformed and one diagonal, (ka + 1) T u32 with ka T < 2n/9 + T: 2.7n +
+// 3 x 4 x 2T bytes in all. Peak: 2n + 1.35n + 5.3n + 24T, within 8n + 24T.
+constexpr std::uint64_t OctetsMorceauxCarre = 3 * 4 * 2 * std::uint64_t{ntt::LongueurMax};
 // The division alone: the quotient, one byte a cell, beside the denominator.
 constexpr std::uint64_t OctetsQuotientParChiffre = 1;
 // After the step the term's digits go straight into a piece of their own,
@@ -36,13 +54,17 @@ std::atomic<std::uint64_t> GPlancher{PlancherParDefaut};
 
 }  // namespace
 
-std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres, bool produit)
+std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres, TGenreEtape genre)
 {
     const std::uint64_t n = chiffres, r = caracteres;
     // With a product, the term's piece comes once the product's work space is freed, well
     // within its peak.
-    const std::uint64_t etape = produit ? OctetsProduitParChiffre * n
-                                        : (OctetsQuotientParChiffre + OctetsTexteParChiffre) * n;
+    std::uint64_t etape = (OctetsQuotientParChiffre + OctetsTexteParChiffre) * n;
+    if (genre == TGenreEtape::Produit)
+        etape = OctetsProduitParChiffre * n;
+    else if (genre == TGenreEtape::Carre)
+        etape = OctetsCarreParChiffre * n
+                + (2 * (n / limbes::ChiffresParLimbe) > ntt::LongueurMax ? OctetsMorceauxCarre : 0);
     const auto memo = static_cast<std::uint64_t>(OctetsMemoParCaractere * static_cast<double>(r + n));
     return etape + memo;
 }

@@ -14,8 +14,9 @@
 // at its peak, with `caracteres` characters of result written so far, plus
 // the memo's share of the result it leaves. A step always divides; it
 // multiplies only when the division leaves a remainder (every step but the
-// last): `produit` counts the product too. O(1).
-std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres, bool produit = true);
+// last), by a square when the numerator is short (QuotientParCarre). O(1).
+enum class TGenreEtape { Division, Produit, Carre };
+std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres, TGenreEtape genre);
 
 // Whether a step with that need may start. A need below the floor always may,
 // without reading the system's figures (the margins of PlaceLibre cover it).

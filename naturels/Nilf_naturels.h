@@ -142,6 +142,8 @@ Naturel MultiplierChiffre(const Naturel& a, unsigned char c);
 // checks as operator*.
 Naturel MultiplierParQuotient(const Naturel& a, const Naturel& k, const Naturel& d,
                               const Naturel& c);
+// Whether MultiplierParQuotient takes the square's way for this d (and any c < d).
+bool QuotientParCarre(const Naturel& d);
 
 // quot = floor(a / b), rem = a - b × quot, both normalised. Normalises b in
 // place; error 202 when b is zero, raised before anything is allocated. a is

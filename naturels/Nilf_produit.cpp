@@ -96,6 +96,12 @@ void MultiplierSoustraire(limbes::Limbe* z, std::size_t n, std::uint64_t d, cons
 
 }  // namespace
 
+bool QuotientParCarre(const Naturel& d)
+{
+    std::uint64_t v = 0;
+    return ValeurCourte(NaturelInterne::Cellules(d), v) && v != 0;
+}
+
 // With k d = a + c: a k = (k d - c) k = d k^2 - c k, one square and one pass
 // over its limbs. A square takes one forward transform where a product takes
 // two, about two thirds of the product's time on long numbers; the pass costs

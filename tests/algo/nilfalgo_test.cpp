@@ -222,34 +222,35 @@ TEST_F(CalculTest, ExhaustedMemoryShowsTheTermsFoundThenSaysSo)
 TEST_F(CalculTest, AStepThatWouldNotFitIsNotStarted)
 {
     const std::vector<Texte> termes = Termes(u"36", u"457");
-    // What steps 7 and 8 need: before step j the denominator is 457 t_1 ... t_(j-1), and
+    // What steps 8 and 9 need: before step j the denominator is 457 t_1 ... t_(j-1), and
     // the result holds the terms before it.
     Naturel den(457);
-    std::uint64_t besoin[9] = {};
-    Texte denAvant[9];
-    for (std::size_t j = 1; j <= 8; ++j) {
+    std::uint64_t besoin[10] = {};
+    Texte denAvant[10];
+    for (std::size_t j = 1; j <= 9; ++j) {
         denAvant[j] = Valeur(den);
-        besoin[j] = BesoinEtape(denAvant[j].size(), Joindre(termes, 0, j - 1, false).size());
+        besoin[j] = BesoinEtape(denAvant[j].size(), Joindre(termes, 0, j - 1, false).size(),
+                                TGenreEtape::Carre);
         den = den * Naturel(termes[j - 1]);
     }
-    ASSERT_LT(besoin[7], besoin[8]);
-    // Room for step 7, not for step 8, as the machine's available memory.
-    const std::uint64_t place = (besoin[7] + besoin[8]) / 2 + marges::Machine;
+    ASSERT_LT(besoin[8], besoin[9]);
+    // Room for step 8, not for step 9, as the machine's available memory (in kB, rounded up).
+    const std::uint64_t place = (besoin[8] + besoin[9]) / 2 + marges::Machine;
     const TSourcesMemoire sources{
         [&](const std::string& chemin) -> std::optional<std::string> {
             if (chemin != "/proc/meminfo")
                 return std::nullopt;
-            return "MemAvailable: " + std::to_string(place / 1024) + " kB\n";
+            return "MemAvailable: " + std::to_string((place + 1023) / 1024) + " kB\n";
         },
         [] { return std::optional<std::uint64_t>(); }};
     DefinirSourcesMemoire(&sources, 0);
     Lancer(u"36", u"457");
     Finir();
     DefinirSourcesMemoire(nullptr);
-    EXPECT_EQ(Fenetre.Memo, u"\r\n36/457 = " + Joindre(termes, 0, 7, false) + u"\r\n"
+    EXPECT_EQ(Fenetre.Memo, u"\r\n36/457 = " + Joindre(termes, 0, 8, false) + u"\r\n"
                                 + LoadStr(302) + u"\r\n");
-    // The step refused left the fraction as step 7 made it.
-    EXPECT_EQ(Valeur(FractionCourante.Den), denAvant[8]);
+    // The step refused left the fraction as step 8 made it.
+    EXPECT_EQ(Valeur(FractionCourante.Den), denAvant[9]);
 }
 
 TEST_F(CalculTest, AStopWinsOverExhaustedMemory)
