@@ -10,6 +10,7 @@
 #include "Nilf_arret.h"
 #include "Nilf_groupes.h"
 #include "Nilf_ntt.h"
+#include "Nilf_parallele.h"
 #include "Nilf_seuils.h"
 
 namespace limbes {
@@ -165,16 +166,29 @@ void VersCellulesPortable(const Limbe* l, signed char* c, std::size_t n, std::si
 #endif
 
 // f(d, m) over the cells [d, d + m) of [0, n), Bloc limbs' worth of cells at a time (whole
-// limbs but the top block's), with a stop check between two.
+// limbs but the top block's), with a stop check between two. From two blocks on, in as
+// many ranges of whole blocks as there are threads to be had: a block takes some
+// milliseconds, starting a thread some tens of microseconds, and the fresh pages of the
+// output are faulted in on every thread at once.
 template <class F>
-void ParBlocsDeCellules(std::size_t n, F&& f)
+void ParBlocsDeCellules(std::size_t n, const F& f)
 {
     constexpr std::size_t bloc = 9 * arret::Bloc;
-    for (std::size_t d = 0; d < n; d += bloc) {
-        if (d != 0)
-            arret::Verifier();
-        f(d, std::min(bloc, n - d));
-    }
+    const std::size_t blocs = (n + bloc - 1) / bloc;
+    const std::size_t parts =
+        blocs < 2 ? 1 : std::min(blocs, static_cast<std::size_t>(1 + parallele::FilsEnPlus()));
+    const auto tranche = [&](int k) {
+        const std::size_t premier = blocs * static_cast<std::size_t>(k) / parts,
+                          dernier = blocs * static_cast<std::size_t>(k + 1) / parts;
+        for (std::size_t b = premier; b < dernier; ++b) {
+            if (b != premier)
+                arret::Verifier();
+            f(b * bloc, std::min(bloc, n - b * bloc));
+        }
+    };
+    if (parts == 1)
+        return tranche(0);
+    parallele::EnParties(static_cast<int>(parts), tranche);
 }
 
 }  // namespace

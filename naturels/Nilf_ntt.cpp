@@ -29,6 +29,7 @@
 #include "Nilf_arret.h"
 #include "Nilf_coeurs.h"
 #include "Nilf_comptes.h"
+#include "Nilf_parallele.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #define NILF_AVX2 1
@@ -683,10 +684,7 @@ std::atomic<std::size_t> GLongueur{LongueurMax};
 // coefficients: one per prime past SeuilParallele, as far as the cores go.
 int Fils(std::size_t longueur)
 {
-    if (longueur < SeuilParallele || !GParallele.load(std::memory_order_relaxed))
-        return 0;
-    static const unsigned coeurs = CoeursDisponibles();  // reads a few files
-    return std::min<int>(2, static_cast<int>(coeurs) - 1);
+    return longueur < SeuilParallele ? 0 : parallele::FilsEnPlus();
 }
 
 // ---------------------------------------------------------------------------
@@ -1026,20 +1024,7 @@ void Recomposer(const u32* c1, const u32* c2, const u32* c3, std::size_t nc, Lim
     const auto tranche = [&](int k) {
         retenues[k] = RecomposerTranche(c1, c2, c3, bornes[k], bornes[k + 1], r, drapeau);
     };
-    std::thread autres[2];
-    int lances = 0;
-    try {
-        for (int k = 1; k < parts; ++k, ++lances)
-            autres[lances] = std::thread(tranche, k);
-    } catch (const std::system_error&) {
-        // No thread to be had: this thread does what is left.
-    }
-    tranche(0);
-    for (int k = 1 + lances; k < parts; ++k)
-        tranche(k);
-    for (int i = 0; i < lances; ++i)
-        autres[i].join();
-    arret::Verifier();
+    parallele::EnParties(parts, tranche);
     r[nc] = 0;
     for (int k = 0; k < parts; ++k)
         for (std::size_t i = bornes[k + 1]; retenues[k] != 0; ++i) {
@@ -1089,44 +1074,17 @@ std::size_t LongueurTransformee()
 
 // premier(0), premier(1), premier(2): with two threads, each takes one prime;
 // with one, it takes the third prime while this thread does the first two.
-// The threads watch this thread's stop flag; one that stops leaves its prime
-// unfinished, and this thread, once every thread is joined, sees the same
-// flag. Everything premier needs is made ready first, so that nothing else
-// can fail inside a thread.
+// Everything premier needs is made ready first, so that nothing else can
+// fail inside a thread; a stop is seen once every thread is joined.
 template <class F>
 void ParPremiers(int fils, const F& premier)
 {
-    const std::atomic<bool>* const drapeau = arret::Drapeau;
-    const auto autre = [&](int i) {
-        const arret::TSurveillance surveillance(drapeau);
-        try {
+    parallele::EnParties(fils + 1, [&](int k) {
+        if (k != 0)
+            return premier(3 - k);
+        for (int i = 0; i < 3 - fils; ++i)
             premier(i);
-        } catch (const ArretDemande&) {
-        }
-    };
-    std::thread autres[2];
-    int lances = 0;
-    try {
-        if (fils >= 1)
-            autres[lances++] = std::thread(autre, 2);
-        if (fils >= 2)
-            autres[lances++] = std::thread(autre, 1);
-    } catch (const std::system_error&) {
-        // No thread to be had: this thread does what is left.
-    }
-    try {
-        premier(0);
-        if (lances < 2)
-            premier(1);
-        if (lances < 1)
-            premier(2);
-    } catch (...) {
-        for (int i = 0; i < lances; ++i)
-            autres[i].join();
-        throw;
-    }
-    for (int i = 0; i < lances; ++i)
-        autres[i].join();
+    });
 }
 
 // The product in pieces, each prime on a thread of its own as far as the
@@ -1225,3 +1183,11 @@ void UtiliserFils(bool oui)
 }
 
 }  // namespace ntt
+
+int parallele::FilsEnPlus()
+{
+    if (!ntt::GParallele.load(std::memory_order_relaxed))
+        return 0;
+    static const unsigned coeurs = CoeursDisponibles();  // reads a few files
+    return std::min<int>(2, static_cast<int>(coeurs) - 1);
+}

@@ -1,0 +1,55 @@
+// Work split in a few parts run at once: part 0 on the calling thread, the
+// others on threads of their own that watch the caller's stop flag.
+#pragma once
+
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+#include "Nilf_arret.h"
+
+namespace parallele {
+
+// Threads besides the caller's that a long operation may start: at most
+// two, as far as the process's cores go, none once ntt::UtiliserFils(false).
+int FilsEnPlus();
+
+// f(0), f(1), ..., f(parts - 1), 1 <= parts <= 3. A part that sees a stop
+// leaves its work unfinished; once every part is joined the caller checks
+// its flag (ArretDemande). Where no thread can be had, the caller runs the
+// parts left. f may throw only ArretDemande on the other threads: whatever
+// it needs is made ready first.
+template <class F>
+void EnParties(int parts, const F& f)
+{
+    const std::atomic<bool>* const drapeau = arret::Drapeau;
+    const auto autre = [&](int k) {
+        const arret::TSurveillance surveillance(drapeau);
+        try {
+            f(k);
+        } catch (const ArretDemande&) {
+        }
+    };
+    std::thread autres[2];
+    int lances = 0;
+    try {
+        for (; lances + 1 < parts; ++lances)
+            autres[lances] = std::thread(autre, lances + 1);
+    } catch (const std::system_error&) {
+        // No thread to be had: this thread does what is left.
+    }
+    try {
+        f(0);
+        for (int k = lances + 1; k < parts; ++k)
+            f(k);
+    } catch (...) {
+        for (int i = 0; i < lances; ++i)
+            autres[i].join();
+        throw;
+    }
+    for (int i = 0; i < lances; ++i)
+        autres[i].join();
+    arret::Verifier();
+}
+
+}  // namespace parallele
