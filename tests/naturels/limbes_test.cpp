@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "Nilf_arret.h"
 #include "Nilf_groupes.h"
 #include "Nilf_limbes.h"
 #include "Nilf_ntt.h"
@@ -63,4 +64,29 @@ TEST(Limbes, EightDigitGroupsForEveryLaneValue)
         ASSERT_EQ(lu, v);
         ASSERT_EQ(groupes::Lire8(c), v);
     }
+}
+
+// Past two blocks the conversions go in ranges on threads: three blocks and a
+// part of a limb, on threads and on one, both ways.
+TEST(Limbes, LongCellsRoundTripInRanges)
+{
+    std::mt19937_64 gen(5);
+    const std::size_t n = 9 * 3 * arret::Bloc + 7;
+    std::vector<signed char> c(n), retour(n, -1);
+    for (auto& x : c)
+        x = static_cast<signed char>(gen() % 10);
+    std::vector<Limbe> attendu(limbes::NbLimbes(n));
+    for (std::size_t k = 0; k < attendu.size(); ++k)
+        for (std::size_t i = std::min(n, 9 * k + 9); i > 9 * k; --i)
+            attendu[k] = attendu[k] * 10 + static_cast<Limbe>(c[i - 1]);
+    for (bool fils : {true, false}) {
+        ntt::UtiliserFils(fils);
+        std::vector<Limbe> l(attendu.size(), 7);
+        limbes::DepuisCellules(c.data(), n, l.data());
+        EXPECT_TRUE(l == attendu) << (fils ? "sur des fils" : "sur un fil");
+        std::fill(retour.begin(), retour.end(), -1);
+        limbes::VersCellules(l.data(), retour.data(), n);
+        EXPECT_TRUE(retour == c) << (fils ? "sur des fils" : "sur un fil");
+    }
+    ntt::UtiliserFils(true);
 }
