@@ -42,14 +42,12 @@ public:
     u64 Etape(u64& r, u64 g) const
     {
         const u64 u = r * DixPuissance16 + g;
-        u64 q = static_cast<u64>((static_cast<u128>(u) * FV) >> 64);
-        u64 reste = u - q * FD;
-        if (reste >= FD) {
-            reste -= FD;
-            ++q;
-        }
-        r = reste;
-        return q;
+        const u64 q = static_cast<u64>((static_cast<u128>(u) * FV) >> 64);
+        const u64 reste = u - q * FD;
+        // Without a branch: the correction follows the digits, which no predictor guesses.
+        const u64 c = reste >= FD ? 1 : 0;
+        r = reste - (FD & (0 - c));
+        return q + c;
     }
 
     u64 Reste(u64 r) const { return r; }
@@ -79,11 +77,11 @@ public:
         u64 q1 = static_cast<u64>(q >> 64) + 1;
         const u64 q0 = static_cast<u64>(q);
         u64 r = u0 - q1 * FD;
-        if (r > q0) {
-            --q1;
-            r += FD;
-        }
-        if (r >= FD) {
+        // The first correction follows the digits (no branch); the second is rare.
+        const u64 masque = 0 - static_cast<u64>(r > q0);
+        q1 += masque;
+        r += FD & masque;
+        if (r >= FD) [[unlikely]] {
             ++q1;
             r -= FD;
         }
