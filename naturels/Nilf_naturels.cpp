@@ -5,6 +5,10 @@
 #include <memory>
 #include <stdexcept>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include "Nilf_arret.h"
 #include "Nilf_exception.h"
 #include "Nilf_interne.h"
@@ -14,6 +18,44 @@ namespace {
 constexpr int ErreurSoustraction = 201;
 
 std::atomic<std::size_t> GTailleMaximale{Naturel::TailleMaximaleParDefaut};
+
+// d[i] = '0' + c[m - 1 - i] for i < m: the cells (units first) as digits,
+// most significant first.
+void EnChiffresPortable(const signed char* __restrict c, std::size_t m, char* __restrict d)
+{
+    for (std::size_t i = 0; i < m; ++i)
+        d[i] = static_cast<char>('0' + c[m - 1 - i]);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// 32 cells at a time: bytes reversed within each half, then the halves swapped.
+[[gnu::target("avx2")]] void EnChiffresAvx2(const signed char* c, std::size_t m, char* d)
+{
+    const __m256i inverse = _mm256_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0,
+                                             15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    const __m256i zero = _mm256_set1_epi8('0');
+    std::size_t i = 0;
+    for (; i + 32 <= m; i += 32) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c + m - i - 32));
+        const __m256i r = _mm256_permute4x64_epi64(_mm256_shuffle_epi8(x, inverse), 0x4E);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_add_epi8(r, zero));
+    }
+    EnChiffresPortable(c, m - i, d + i);
+}
+#endif
+
+void EnChiffres(const signed char* c, std::size_t m, char* d)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx2 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    if (avx2)
+        return EnChiffresAvx2(c, m, d);
+#endif
+    EnChiffresPortable(c, m, d);
+}
 
 }  // namespace
 
@@ -170,9 +212,7 @@ void Naturel::AjouterTexte(std::string& texte) const
     try {
         arret::ParBlocs(n, [&](std::size_t a, std::size_t b) {
             texte.resize(debut + b);
-            char* d = texte.data() + debut;
-            for (std::size_t i = a; i < b; ++i)
-                d[i] = static_cast<char>('0' + v[n - 1 - i]);
+            EnChiffres(v.data() + (n - b), b - a, texte.data() + debut + a);
         });
     } catch (...) {
         texte.resize(debut);

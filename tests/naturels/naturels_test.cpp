@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "Nilf_arret.h"
 #include "Nilf_chaines.h"
 #include "Nilf_exception.h"
 #include "aleatoire.h"
@@ -82,6 +83,25 @@ TEST(Analyse, LongTextsRoundTrip)
     EXPECT_EQ(n.NbChiffres(), grand.size());
     EXPECT_TRUE(n.EnTexte() == U(grand));
     EXPECT_EQ(Naturel(U(grand + "x")).NbChiffres(), 0u);
+}
+
+// The digits appended as bytes after what the text holds, at every length
+// around the 32-digit steps of the vector path and across a block, high-order
+// zero cells printed as '0's.
+TEST(Analyse, AppendedDigitsAsBytes)
+{
+    std::mt19937_64 gen(33);
+    std::vector<std::size_t> longueurs;
+    for (std::size_t n = 0; n <= 100; ++n)
+        longueurs.push_back(n);
+    longueurs.push_back(arret::Bloc + 45);
+    for (const std::size_t n : longueurs) {
+        const std::string chiffres = Aleatoire(gen, n, n % 3);
+        const Naturel x = Depuis(chiffres);
+        std::string texte = "+1/";
+        x.AjouterTexte(texte);
+        EXPECT_TRUE(texte == "+1/" + (chiffres.empty() ? std::string("0") : chiffres)) << n;
+    }
 }
 
 TEST(Construction, FromIntegersAndRuns)
