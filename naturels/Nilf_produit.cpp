@@ -1,12 +1,15 @@
 // The product of two numbers: computed on limbs of nine digits, and given
 // the cells that adding the shifted one-digit products, cell of b by cell of
 // b from the units up, would leave.
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Nilf_arret.h"
 #include "Nilf_interne.h"
 #include "Nilf_limbes.h"
+#include "Nilf_parallele.h"
 
 // With na cells in a and nb >= 1 in b, the accumulator after the cell i of b
 // holds a × (b mod 10^(i+1)) on max(cells so far, cells of the shifted
@@ -68,17 +71,19 @@ bool ValeurCourte(const TVecteur& b, std::uint64_t& valeur)
     return v <= MotLimbeMax;
 }
 
-// z[0..n) = d z[0..n) - c k[0..m), m < n, for a difference that is >= 0 and
-// fits in n limbs; c <= d <= MotLimbeMax. From the units up, two carries: the
+// z[debut..fin) = d z - c k over those limbs (k[i] = 0 from m on), with no
+// carry coming in; returns the two carries going out. From the units up: the
 // product's, cd < d, so d z_i + cd < d B; the difference's, cs <= c + 1, so
 // c k_i + cs <= c B + 1 (one of them taken back when a limb borrows).
-void MultiplierSoustraire(limbes::Limbe* z, std::size_t n, std::uint64_t d, const limbes::Limbe* k,
-                          std::size_t m, std::uint64_t c)
+// c <= d <= MotLimbeMax.
+std::pair<std::uint64_t, std::uint64_t> MultiplierSoustraireTranche(
+    limbes::Limbe* z, std::size_t debut, std::size_t fin, std::uint64_t d, const limbes::Limbe* k,
+    std::size_t m, std::uint64_t c)
 {
     constexpr std::uint64_t B = limbes::Base;
     std::uint64_t cd = 0, cs = 0;
-    arret::ParBlocs(n, [&](std::size_t debut, std::size_t fin) {
-        for (std::size_t i = debut; i < fin; ++i) {
+    arret::ParBlocs(fin - debut, [&](std::size_t a, std::size_t b) {
+        for (std::size_t i = debut + a; i < debut + b; ++i) {
             const std::uint64_t t = d * z[i] + cd;
             cd = t / B;
             std::uint64_t bas = t - cd * B;
@@ -92,6 +97,51 @@ void MultiplierSoustraire(limbes::Limbe* z, std::size_t n, std::uint64_t d, cons
             z[i] = static_cast<limbes::Limbe>(bas - sBas);
         }
     });
+    return {cd, cs};
+}
+
+// z[0..n) = d z[0..n) - c k[0..m), m < n, for a difference that is >= 0 and
+// fits in n limbs. From two blocks on, in ranges on threads: each range's
+// outgoing carries are then added and taken where the next range begins,
+// modulo B^n (the whole difference fits, so what passes the top cancels).
+void MultiplierSoustraire(limbes::Limbe* z, std::size_t n, std::uint64_t d, const limbes::Limbe* k,
+                          std::size_t m, std::uint64_t c)
+{
+    constexpr std::uint64_t B = limbes::Base;
+    const std::size_t blocs = (n + arret::Bloc - 1) / arret::Bloc;
+    const int parts =
+        blocs < 2 ? 1 : static_cast<int>(std::min<std::size_t>(blocs, 1 + parallele::FilsEnPlus()));
+    std::size_t bornes[4];
+    std::pair<std::uint64_t, std::uint64_t> retenues[3];
+    for (int p = 0; p <= parts; ++p)
+        bornes[p] = n * static_cast<std::size_t>(p) / static_cast<std::size_t>(parts);
+    const auto tranche = [&](int p) {
+        retenues[p] = MultiplierSoustraireTranche(z, bornes[p], bornes[p + 1], d, k, m, c);
+    };
+    if (parts == 1)
+        tranche(0);
+    else
+        parallele::EnParties(parts, tranche);
+    for (int p = 0; p + 1 < parts; ++p) {
+        std::uint64_t ajout = retenues[p].first;
+        for (std::size_t i = bornes[p + 1]; ajout != 0 && i < n; ++i) {
+            const std::uint64_t t = z[i] + ajout;
+            ajout = t / B;
+            z[i] = static_cast<limbes::Limbe>(t - ajout * B);
+        }
+        std::uint64_t retrait = retenues[p].second;
+        for (std::size_t i = bornes[p + 1]; retrait != 0 && i < n; ++i) {
+            // z_i - retrait, with retrait <= c + 1 < B: one borrow at most past the first limb.
+            const std::uint64_t r = retrait % B, haut = retrait / B;
+            if (z[i] >= r) {
+                z[i] = static_cast<limbes::Limbe>(z[i] - r);
+                retrait = haut;
+            } else {
+                z[i] = static_cast<limbes::Limbe>(z[i] + B - r);
+                retrait = haut + 1;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "Nilf_arret.h"
 #include "Nilf_limbes.h"
 #include "Nilf_ntt.h"
 #include "Nilf_seuils.h"
@@ -281,7 +282,7 @@ TEST(ProduitLimbes, PiecesPastTheLongestTransform)
 // the same cells as the product for divisors of one to eleven digits, the
 // largest that takes that way and the first that does not, remainders at
 // both ends, a Den with high-order zero cells, lengths on both sides of each
-// method's threshold, and products in pieces.
+// method's threshold, products in pieces, and a pass in ranges on threads.
 TEST(ProduitRapide, ByTheQuotientAsTheProduct)
 {
     std::mt19937_64 gen(21);
@@ -315,4 +316,12 @@ TEST(ProduitRapide, ByTheQuotientAsTheProduct)
     ntt::DefinirLongueurTransformee(64);
     verifier(Depuis(Aleatoire(gen, 40000)), Depuis("23"), "en morceaux");
     ntt::DefinirLongueurTransformee(ntt::LongueurMax);
+    // A pass long enough for ranges on threads, with carries of several limbs to hand on.
+    const std::string long_ = Aleatoire(gen, 9 * arret::Bloc + 1000);
+    for (const char* v : {"7", "18446744073"})
+        for (bool fils : {true, false}) {
+            ntt::UtiliserFils(fils);
+            verifier(Depuis(long_), Depuis(v), std::string("long par ") + v + (fils ? ", fils" : ""));
+        }
+    ntt::UtiliserFils(true);
 }
