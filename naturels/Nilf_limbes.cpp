@@ -166,29 +166,28 @@ void VersCellulesPortable(const Limbe* l, signed char* c, std::size_t n, std::si
 #endif
 
 // f(d, m) over the cells [d, d + m) of [0, n), Bloc limbs' worth of cells at a time (whole
-// limbs but the top block's), with a stop check between two. From two blocks on, in as
-// many ranges of whole blocks as there are threads to be had: a block takes some
-// milliseconds, starting a thread some tens of microseconds, and the fresh pages of the
-// output are faulted in on every thread at once.
+// limbs but the top block's), with a stop check between two. From parallele::Minimum limbs
+// on, in ranges of whole limbs on threads: the fresh pages of the output are then faulted
+// in on every thread at once too.
 template <class F>
 void ParBlocsDeCellules(std::size_t n, const F& f)
 {
     constexpr std::size_t bloc = 9 * arret::Bloc;
-    const std::size_t blocs = (n + bloc - 1) / bloc;
-    const std::size_t parts =
-        blocs < 2 ? 1 : std::min(blocs, static_cast<std::size_t>(1 + parallele::FilsEnPlus()));
+    const std::size_t nl = NbLimbes(n);
+    const int parts = parallele::Parties(nl);
     const auto tranche = [&](int k) {
-        const std::size_t premier = blocs * static_cast<std::size_t>(k) / parts,
-                          dernier = blocs * static_cast<std::size_t>(k + 1) / parts;
-        for (std::size_t b = premier; b < dernier; ++b) {
-            if (b != premier)
+        const std::size_t debut = 9 * (nl * static_cast<std::size_t>(k) / static_cast<std::size_t>(parts)),
+                          fin = std::min(n, 9 * (nl * static_cast<std::size_t>(k + 1)
+                                                 / static_cast<std::size_t>(parts)));
+        for (std::size_t d = debut; d < fin; d += bloc) {
+            if (d != debut)
                 arret::Verifier();
-            f(b * bloc, std::min(bloc, n - b * bloc));
+            f(d, std::min(bloc, fin - d));
         }
     };
     if (parts == 1)
         return tranche(0);
-    parallele::EnParties(static_cast<int>(parts), tranche);
+    parallele::EnParties(parts, tranche);
 }
 
 }  // namespace

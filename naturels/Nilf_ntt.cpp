@@ -1184,6 +1184,11 @@ void UtiliserFils(bool oui)
 
 }  // namespace ntt
 
+int parallele::Parties(std::size_t n)
+{
+    return n < Minimum ? 1 : 1 + FilsEnPlus();
+}
+
 int parallele::FilsEnPlus()
 {
     if (!ntt::GParallele.load(std::memory_order_relaxed))

@@ -3,12 +3,22 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <system_error>
 #include <thread>
 
 #include "Nilf_arret.h"
 
 namespace parallele {
+
+// Elements (limbs) from which a pass over limbs or cells goes in ranges on
+// threads: a thread costs some tens of microseconds to start, a range of
+// 2^17 limbs some hundreds (not a tuned size: any from 2^16 to 2^20 does).
+constexpr std::size_t Minimum = std::size_t{1} << 18;
+
+// Parts for a pass over n elements: one below Minimum, otherwise one per
+// thread to be had (at most three).
+int Parties(std::size_t n);
 
 // Threads besides the caller's that a long operation may start: at most
 // two, as far as the process's cores go, none once ntt::UtiliserFils(false).

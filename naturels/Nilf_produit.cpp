@@ -101,16 +101,14 @@ std::pair<std::uint64_t, std::uint64_t> MultiplierSoustraireTranche(
 }
 
 // z[0..n) = d z[0..n) - c k[0..m), m < n, for a difference that is >= 0 and
-// fits in n limbs. From two blocks on, in ranges on threads: each range's
+// fits in n limbs. From parallele::Minimum limbs on, in ranges on threads: each range's
 // outgoing carries are then added and taken where the next range begins,
 // modulo B^n (the whole difference fits, so what passes the top cancels).
 void MultiplierSoustraire(limbes::Limbe* z, std::size_t n, std::uint64_t d, const limbes::Limbe* k,
                           std::size_t m, std::uint64_t c)
 {
     constexpr std::uint64_t B = limbes::Base;
-    const std::size_t blocs = (n + arret::Bloc - 1) / arret::Bloc;
-    const int parts =
-        blocs < 2 ? 1 : static_cast<int>(std::min<std::size_t>(blocs, 1 + parallele::FilsEnPlus()));
+    const int parts = parallele::Parties(n);
     std::size_t bornes[4];
     std::pair<std::uint64_t, std::uint64_t> retenues[3];
     for (int p = 0; p <= parts; ++p)
