@@ -97,20 +97,6 @@ private:
     u64 FV;
 };
 
-// The value of b's cells when it fits in 64 bits.
-bool ValeurMot(const TVecteur& b, u64& valeur)
-{
-    if (b.size() > 20)
-        return false;
-    u128 v = 0;
-    for (std::size_t i = b.size(); i > 0; --i)
-        v = v * 10 + static_cast<u64>(b[i - 1]);
-    if (v >> 64)
-        return false;
-    valeur = static_cast<u64>(v);
-    return true;
-}
-
 // Sixteen cells (units first) as one number, and back.
 u64 Lire16(const signed char* c)
 {
@@ -175,19 +161,6 @@ CIBLE_AVX2 void GroupesAvx2(const signed char* c, std::size_t pos, const D& divi
     GroupesPortable(c, pos, diviseur, r, q);
 }
 
-bool Avx2()
-{
-    static const bool oui = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return oui && ntt::Avx2();
-}
-#else
-bool Avx2()
-{
-    return false;
-}
 #endif
 
 // The quotient's cells of a's top n cells by the divisor, into q; returns
@@ -214,7 +187,7 @@ u64 DiviserCellules(const signed char* c, std::size_t n, const D& diviseur, sign
     while (pos > 0) {
         const std::size_t bas = pos > arret::Bloc ? pos - arret::Bloc : 0;
 #if defined(__x86_64__) || defined(__i386__)
-        if (Avx2())
+        if (ntt::Avx2())
             GroupesAvx2(c + bas, pos - bas, diviseur, r, q + bas);
         else
 #endif

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "Nilf_limbes.h"
 #include "Nilf_naturels.h"
@@ -30,6 +31,21 @@ inline std::size_t ChiffresSignificatifs(const TVecteur& v)
     while (n > 0 && v[n - 1] == 0)
         --n;
     return n;
+}
+
+// The value of v's cells (high-order zeros left out) when it fits in 64 bits.
+inline bool ValeurMot(const TVecteur& v, std::uint64_t& valeur)
+{
+    const std::size_t n = ChiffresSignificatifs(v);
+    if (n > 20)
+        return false;
+    unsigned __int128 x = 0;
+    for (std::size_t i = n; i > 0; --i)
+        x = x * 10 + static_cast<std::uint64_t>(v[i - 1]);
+    if (x >> 64)
+        return false;
+    valeur = static_cast<std::uint64_t>(x);
+    return true;
 }
 
 // The value of the limbs l[0..nl) as a new number of its digits' cell count,

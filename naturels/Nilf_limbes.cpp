@@ -176,9 +176,8 @@ void ParBlocsDeCellules(std::size_t n, const F& f)
     const std::size_t nl = NbLimbes(n);
     const int parts = parallele::Parties(nl);
     const auto tranche = [&](int k) {
-        const std::size_t debut = 9 * (nl * static_cast<std::size_t>(k) / static_cast<std::size_t>(parts)),
-                          fin = std::min(n, 9 * (nl * static_cast<std::size_t>(k + 1)
-                                                 / static_cast<std::size_t>(parts)));
+        const std::size_t debut = 9 * parallele::Borne(nl, k, parts),
+                          fin = std::min(n, 9 * parallele::Borne(nl, k + 1, parts));
         for (std::size_t d = debut; d < fin; d += bloc) {
             if (d != debut)
                 arret::Verifier();
@@ -186,7 +185,7 @@ void ParBlocsDeCellules(std::size_t n, const F& f)
         }
     };
     if (parts == 1)
-        return tranche(0);
+        return tranche(0);  // no check after it: a pass shorter than a block never checks
     parallele::EnParties(parts, tranche);
 }
 

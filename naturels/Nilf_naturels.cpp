@@ -12,6 +12,7 @@
 #include "Nilf_arret.h"
 #include "Nilf_exception.h"
 #include "Nilf_interne.h"
+#include "Nilf_ntt.h"
 
 namespace {
 
@@ -47,11 +48,7 @@ void EnChiffresPortable(const signed char* __restrict c, std::size_t m, char* __
 void EnChiffres(const signed char* c, std::size_t m, char* d)
 {
 #if defined(__x86_64__) || defined(__i386__)
-    static const bool avx2 = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    if (avx2)
+    if (ntt::Avx2())
         return EnChiffresAvx2(c, m, d);
 #endif
     EnChiffresPortable(c, m, d);

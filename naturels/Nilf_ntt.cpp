@@ -714,54 +714,107 @@ private:
     std::size_t FOctets;
 };
 
+// The loads and transforms of one prime at one length.
+struct Transformeur {
+    const Premier& pr;
+    std::size_t T;
+    bool avx2;
+    Racines avant, arriere;
+    u32 echelle;  // R^2 / T: loaded with it, a factor comes out scaled by R / T
+
+    Transformeur(int indice, std::size_t t, bool simd)
+        : pr(Premiers[indice]), T(t), avx2(simd), avant(TableDe(indice, false).Pour(t / 2)),
+          arriere(TableDe(indice, true).Pour(t / 2))
+    {
+        const u32 inverseT = PuissanceMod((pr.p + 1) / 2, static_cast<u64>(Log2Entier(T)), pr.p);
+        echelle = static_cast<u32>(static_cast<u64>(pr.r2) * inverseT % pr.p);
+    }
+    // d[0..T) = x[0..n) c R^-1, zero past n.
+    void Charger(u32* d, const Limbe* x, std::size_t n, u32 c) const
+    {
+#ifdef NILF_AVX2
+        if (avx2)
+            return ChargerAvx2(d, T, x, n, c, pr);
+#endif
+        ChargerScalaire(d, T, x, n, c, pr);
+    }
+    void Avant(u32* d) const
+    {
+#ifdef NILF_AVX2
+        if (avx2)
+            return AvantAvx2(d, T, 0, avant, ConstantesDe(pr));
+#endif
+        AvantScalaire(d, T, 0, avant);
+    }
+    void Arriere(u32* d) const
+    {
+#ifdef NILF_AVX2
+        if (avx2)
+            return ArriereAvx2(d, T, 0, arriere, ConstantesDe(pr));
+#endif
+        ArriereScalaire(d, T, 0, arriere);
+    }
+    // f[0..T) = f f c R^-2.
+    void CarrePoint(u32* f, u32 c) const
+    {
+#ifdef NILF_AVX2
+        if (avx2)
+            return CarrePointAvx2(f, T, c, pr);
+#endif
+        CarrePointScalaire(f, T, c, pr);
+    }
+    // f[0..T) = f g R^-1.
+    void ProduitPoint(u32* f, const u32* g) const
+    {
+#ifdef NILF_AVX2
+        if (avx2)
+            return ProduitPointAvx2(f, g, T, pr);
+#endif
+        ProduitPointScalaire(f, g, T, pr);
+    }
+    // acc[0..n) = (acc +) f g R^-1; the sum begins here when `premier`.
+    void ProduitAjouter(u32* acc, const u32* f, const u32* g, std::size_t n, bool premier) const
+    {
+#ifdef NILF_AVX2
+        if (avx2)
+            return ProduitAjouterAvx2(acc, f, g, n, premier, pr);
+#endif
+        ProduitAjouterScalaire(acc, f, g, n, premier, pr);
+    }
+    // d[0..n) = d R / T R^-1.
+    void Echelonner(u32* d, std::size_t n) const
+    {
+#ifdef NILF_AVX2
+        if (avx2)
+            return ChargerAvx2(d, n, d, n, echelle, pr);
+#endif
+        ChargerScalaire(d, n, d, n, echelle, pr);
+    }
+};
+
 // The coefficients modulo p of the cyclic convolution of length T (a power
 // of two >= 16) of x and y, in [0, 2p), into f; g is work space of T.
 void Convoluer(int indice, const Limbe* x, std::size_t nx, const Limbe* y, std::size_t ny,
                std::size_t T, u32* f, u32* g, bool carre, bool avx2)
 {
-    const Premier& pr = Premiers[indice];
+    const Transformeur tr(indice, T, avx2);
     // Scaled by R/T on loading, the result comes out of the inverse
     // transform free of the pointwise product's R^-1 and of the factor T.
-    const u32 inverseT = PuissanceMod((pr.p + 1) / 2, static_cast<u64>(Log2Entier(T)), pr.p);
-    const u32 echelle = static_cast<u32>(static_cast<u64>(pr.r2) * inverseT % pr.p);
-    const Racines avant = TableDe(indice, false).Pour(T / 2);
-    const Racines arriere = TableDe(indice, true).Pour(T / 2);
     // A stop is seen between two transforms (tens of milliseconds at the longest).
-#ifdef NILF_AVX2
-    if (avx2) {
-        const Constantes k = ConstantesDe(pr);
-        if (carre) {
-            ChargerAvx2(f, T, x, nx, pr.r1, pr);
-            AvantAvx2(f, T, 0, avant, k);
-            CarrePointAvx2(f, T, echelle, pr);
-        } else {
-            ChargerAvx2(f, T, x, nx, echelle, pr);
-            AvantAvx2(f, T, 0, avant, k);
-            arret::Verifier();
-            ChargerAvx2(g, T, y, ny, pr.r1, pr);
-            AvantAvx2(g, T, 0, avant, k);
-            ProduitPointAvx2(f, g, T, pr);
-        }
-        arret::Verifier();
-        ArriereAvx2(f, T, 0, arriere, k);
-        return;
-    }
-#endif
-    (void)avx2;
     if (carre) {
-        ChargerScalaire(f, T, x, nx, pr.r1, pr);
-        AvantScalaire(f, T, 0, avant);
-        CarrePointScalaire(f, T, echelle, pr);
+        tr.Charger(f, x, nx, tr.pr.r1);
+        tr.Avant(f);
+        tr.CarrePoint(f, tr.echelle);
     } else {
-        ChargerScalaire(f, T, x, nx, echelle, pr);
-        AvantScalaire(f, T, 0, avant);
+        tr.Charger(f, x, nx, tr.echelle);
+        tr.Avant(f);
         arret::Verifier();
-        ChargerScalaire(g, T, y, ny, pr.r1, pr);
-        AvantScalaire(g, T, 0, avant);
-        ProduitPointScalaire(f, g, T, pr);
+        tr.Charger(g, y, ny, tr.pr.r1);
+        tr.Avant(g);
+        tr.ProduitPoint(f, g);
     }
     arret::Verifier();
-    ArriereScalaire(f, T, 0, arriere);
+    tr.Arriere(f);
 }
 
 // The pieces of a product longer than the longest transform: a cut into
@@ -813,74 +866,6 @@ struct Morceaux {
     std::size_t Travail(bool carre) const { return (Garde(carre) ? ka + 1 : 2 * kb) * T; }
 };
 
-// The loads and transforms of one prime at one length.
-struct Transformeur {
-    const Premier& pr;
-    std::size_t T;
-    bool avx2;
-    Racines avant, arriere;
-    u32 echelle;  // R^2 / T: loaded with it, a factor comes out scaled by R / T
-
-    Transformeur(int indice, std::size_t t, bool simd)
-        : pr(Premiers[indice]), T(t), avx2(simd), avant(TableDe(indice, false).Pour(t / 2)),
-          arriere(TableDe(indice, true).Pour(t / 2))
-    {
-        const u32 inverseT = PuissanceMod((pr.p + 1) / 2, static_cast<u64>(Log2Entier(T)), pr.p);
-        echelle = static_cast<u32>(static_cast<u64>(pr.r2) * inverseT % pr.p);
-    }
-    // d[0..T) = x[0..n) c R^-1, zero past n.
-    void Charger(u32* d, const Limbe* x, std::size_t n, u32 c) const
-    {
-#ifdef NILF_AVX2
-        if (avx2)
-            return ChargerAvx2(d, T, x, n, c, pr);
-#endif
-        ChargerScalaire(d, T, x, n, c, pr);
-    }
-    void Avant(u32* d) const
-    {
-#ifdef NILF_AVX2
-        if (avx2)
-            return AvantAvx2(d, T, 0, avant, ConstantesDe(pr));
-#endif
-        AvantScalaire(d, T, 0, avant);
-    }
-    void Arriere(u32* d) const
-    {
-#ifdef NILF_AVX2
-        if (avx2)
-            return ArriereAvx2(d, T, 0, arriere, ConstantesDe(pr));
-#endif
-        ArriereScalaire(d, T, 0, arriere);
-    }
-    // f[0..T) = f g R^-1.
-    void ProduitPoint(u32* f, const u32* g) const
-    {
-#ifdef NILF_AVX2
-        if (avx2)
-            return ProduitPointAvx2(f, g, T, pr);
-#endif
-        ProduitPointScalaire(f, g, T, pr);
-    }
-    // acc[0..n) = (acc +) f g R^-1; the sum begins here when `premier`.
-    void ProduitAjouter(u32* acc, const u32* f, const u32* g, std::size_t n, bool premier) const
-    {
-#ifdef NILF_AVX2
-        if (avx2)
-            return ProduitAjouterAvx2(acc, f, g, n, premier, pr);
-#endif
-        ProduitAjouterScalaire(acc, f, g, n, premier, pr);
-    }
-    // d[0..n) = d R / T R^-1.
-    void Echelonner(u32* d, std::size_t n) const
-    {
-#ifdef NILF_AVX2
-        if (avx2)
-            return ChargerAvx2(d, n, d, n, echelle, pr);
-#endif
-        ChargerScalaire(d, n, d, n, echelle, pr);
-    }
-};
 
 // As Convoluer for a product of any length, na >= nb: f receives the
 // nc = na + nb - 1 coefficients modulo p, in [0, 2p); w is work space of
@@ -1019,7 +1004,7 @@ void Recomposer(const u32* c1, const u32* c2, const u32* c3, std::size_t nc, Lim
     std::size_t bornes[4];
     u64 retenues[3] = {};
     for (int k = 0; k <= parts; ++k)
-        bornes[k] = nc * static_cast<std::size_t>(k) / static_cast<std::size_t>(parts);
+        bornes[k] = parallele::Borne(nc, k, parts);
     const std::atomic<bool>* const drapeau = arret::Drapeau;
     const auto tranche = [&](int k) {
         retenues[k] = RecomposerTranche(c1, c2, c3, bornes[k], bornes[k + 1], r, drapeau);

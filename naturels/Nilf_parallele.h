@@ -20,6 +20,12 @@ constexpr std::size_t Minimum = std::size_t{1} << 18;
 // thread to be had (at most three).
 int Parties(std::size_t n);
 
+// Where range k of `parts` ranges of [0, n) begins (k = parts: n).
+constexpr std::size_t Borne(std::size_t n, int k, int parts)
+{
+    return n * static_cast<std::size_t>(k) / static_cast<std::size_t>(parts);
+}
+
 // Threads besides the caller's that a long operation may start: at most
 // two, as far as the process's cores go, none once ntt::UtiliserFils(false).
 int FilsEnPlus();

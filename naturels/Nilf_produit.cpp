@@ -61,14 +61,7 @@ constexpr std::uint64_t MotLimbeMax = ~std::uint64_t{0} / limbes::Base;
 // The value of b's cells when it is at most MotLimbeMax.
 bool ValeurCourte(const TVecteur& b, std::uint64_t& valeur)
 {
-    const std::size_t n = ChiffresSignificatifs(b);
-    if (n > 11)
-        return false;
-    std::uint64_t v = 0;
-    for (std::size_t i = n; i > 0; --i)
-        v = v * 10 + static_cast<std::uint64_t>(b[i - 1]);
-    valeur = v;
-    return v <= MotLimbeMax;
+    return ValeurMot(b, valeur) && valeur <= MotLimbeMax;
 }
 
 // z[debut..fin) = d z - c k over those limbs (k[i] = 0 from m on), with no
@@ -112,12 +105,12 @@ void MultiplierSoustraire(limbes::Limbe* z, std::size_t n, std::uint64_t d, cons
     std::size_t bornes[4];
     std::pair<std::uint64_t, std::uint64_t> retenues[3];
     for (int p = 0; p <= parts; ++p)
-        bornes[p] = n * static_cast<std::size_t>(p) / static_cast<std::size_t>(parts);
+        bornes[p] = parallele::Borne(n, p, parts);
     const auto tranche = [&](int p) {
         retenues[p] = MultiplierSoustraireTranche(z, bornes[p], bornes[p + 1], d, k, m, c);
     };
     if (parts == 1)
-        tranche(0);
+        tranche(0);  // no check after it: a pass shorter than a block never checks
     else
         parallele::EnParties(parts, tranche);
     for (int p = 0; p + 1 < parts; ++p) {
@@ -161,7 +154,7 @@ Naturel MultiplierParQuotient(const Naturel& a, const Naturel& k, const Naturel&
     const TVecteur& y = NaturelInterne::Cellules(k);
     std::uint64_t vd = 0, vc = 0;
     if (x.empty() || y.empty() || !ValeurCourte(NaturelInterne::Cellules(d), vd) || vd == 0
-        || !ValeurCourte(NaturelInterne::Cellules(c), vc) || vc >= vd)
+        || !ValeurMot(NaturelInterne::Cellules(c), vc) || vc >= vd)
         return a * k;
     const std::size_t base = x.size() + y.size() - 1;
     VerifierTaille(base);
