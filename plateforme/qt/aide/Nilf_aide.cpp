@@ -18,23 +18,14 @@
 #include <functional>
 #include <vector>
 
+#include "Nilf_barre_recherche.h"
 #include "Nilf_chm.h"
+#include "Nilf_onglet_recherche.h"
 
 namespace {
 
 const QString Schema = QStringLiteral("chm");
 constexpr int RoleLocal = Qt::UserRole;
-
-// The text of a help file's object: UTF-8 when it is valid UTF-8, otherwise Windows' Western
-// 8-bit encoding, which Latin-1 covers but for a few punctuation marks.
-QString Decoder(const std::string& octets)
-{
-    const QByteArray b = QByteArray::fromRawData(octets.data(), static_cast<qsizetype>(octets.size()));
-    QString t = QString::fromUtf8(b);
-    if (t.contains(QChar::ReplacementCharacter))
-        t = QString::fromLatin1(b);
-    return t;
-}
 
 QString SansEntites(const QString& valeur)
 {
@@ -190,7 +181,7 @@ std::vector<TEntree> LirePlanDuFichier(const TFichierChm& f, const std::string& 
     if (chemin.empty())
         return {};
     const auto octets = f.Lire(chemin);
-    return octets ? LirePlan(Decoder(*octets)) : std::vector<TEntree>{};
+    return octets ? LirePlan(TPageChm::Decoder(*octets)) : std::vector<TEntree>{};
 }
 
 }  // namespace
@@ -206,6 +197,25 @@ TPageChm::TPageChm(QWidget* parent) : QTextBrowser(parent)
         else
             QDesktopServices::openUrl(adresse);
     });
+}
+
+QString TPageChm::Decoder(const std::string& octets)
+{
+    const QByteArray b = QByteArray::fromRawData(octets.data(), static_cast<qsizetype>(octets.size()));
+    QString t = QString::fromUtf8(b);
+    if (!t.contains(QChar::ReplacementCharacter))
+        return t;
+    // Windows' Western encoding is Latin-1 but for 0x80 to 0x9F, where it puts the euro, œ, Œ,
+    // the typographic quotes and dashes (the five unused bytes stay as Latin-1 has them).
+    static constexpr char16_t De80a9F[32] = {
+        0x20AC, 0x81, 0x201A, 0x192, 0x201E, 0x2026, 0x2020, 0x2021, 0x2C6, 0x2030, 0x160,
+        0x2039, 0x152, 0x8D, 0x17D, 0x8F, 0x90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x2DC, 0x2122, 0x161, 0x203A, 0x153, 0x9D, 0x17E, 0x178};
+    t = QString::fromLatin1(b);
+    for (QChar& c : t)
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+            c = QChar(De80a9F[c.unicode() - 0x80]);
+    return t;
 }
 
 QVariant TPageChm::loadResource(int type, const QUrl& nom)
@@ -237,7 +247,9 @@ TFenetreAide::TFenetreAide(QWidget* parent)
       Onglets(new QTabWidget),
       Sommaire(new QTreeWidget),
       Index(new QListWidget),
+      Recherche(new TOngletRecherche),
       Page(new TPageChm),
+      Barre(new TBarreRecherche(Page)),
       Precedent(new QPushButton(QStringLiteral("Précédent"))),
       Suivant(new QPushButton(QStringLiteral("Suivant"))),
       Accueil(new QPushButton(QStringLiteral("Accueil")))
@@ -250,8 +262,9 @@ TFenetreAide::TFenetreAide(QWidget* parent)
     Page->setObjectName(QStringLiteral("Page"));
     Onglets->addTab(Sommaire, QStringLiteral("Sommaire"));
     Onglets->addTab(Index, QStringLiteral("Index"));
+    Onglets->addTab(Recherche, QStringLiteral("Rechercher"));
 
-    setAccessibleDescription(QStringLiteral("Sommaire, index et pages de l'aide en ligne"));
+    setAccessibleDescription(QStringLiteral("Sommaire, index, recherche et pages de l'aide en ligne"));
     Sommaire->setAccessibleName(QStringLiteral("Sommaire"));
     Index->setAccessibleName(QStringLiteral("Index"));
     Page->setAccessibleName(QStringLiteral("Page de l'aide"));
@@ -263,8 +276,15 @@ TFenetreAide::TFenetreAide(QWidget* parent)
     }
     boutons->addStretch();
     auto* separation = new QSplitter(Qt::Horizontal);
+    // The find bar above the page, both on the right.
+    auto* droite = new QWidget;
+    auto* pile = new QVBoxLayout(droite);
+    pile->setContentsMargins(0, 0, 0, 0);
+    pile->setSpacing(0);
+    pile->addWidget(Barre);
+    pile->addWidget(Page, 1);
     separation->addWidget(Onglets);
-    separation->addWidget(Page);
+    separation->addWidget(droite);
     separation->setStretchFactor(1, 1);
     separation->setSizes({230, 550});
     auto* disposition = new QVBoxLayout(this);
@@ -275,16 +295,31 @@ TFenetreAide::TFenetreAide(QWidget* parent)
     resize(800, 560);
 
     struct Raccourci {
-        QKeySequence Touches;
+        QList<QKeySequence> Touches;
         std::function<void()> Action;
     };
+    const auto standard = [](QKeySequence::StandardKey cle, QKeySequence autre) {
+        QList<QKeySequence> touches = QKeySequence::keyBindings(cle);
+        if (!touches.contains(autre))
+            touches.append(autre);
+        return touches;
+    };
     const Raccourci raccourcis[] = {
-        {QKeySequence(Qt::Key_Escape), [this] { close(); }},
-        {QKeySequence(Qt::ALT | Qt::Key_Left), [this] { Page->backward(); }},
-        {QKeySequence(Qt::ALT | Qt::Key_Right), [this] { Page->forward(); }},
+        {{QKeySequence(Qt::Key_Escape)}, [this] {
+             if (Barre->isVisible())
+                 Barre->Fermer();
+             else
+                 close();
+         }},
+        {{QKeySequence(Qt::ALT | Qt::Key_Left)}, [this] { Page->backward(); }},
+        {{QKeySequence(Qt::ALT | Qt::Key_Right)}, [this] { Page->forward(); }},
+        {standard(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)), [this] { Barre->Ouvrir(); }},
+        {standard(QKeySequence::FindNext, QKeySequence(Qt::Key_F3)), [this] { Barre->Suivante(); }},
+        {standard(QKeySequence::FindPrevious, QKeySequence(Qt::SHIFT | Qt::Key_F3)), [this] { Barre->Precedente(); }},
     };
     for (const Raccourci& r : raccourcis) {
-        auto* raccourci = new QShortcut(r.Touches, this);
+        auto* raccourci = new QShortcut(this);
+        raccourci->setKeys(r.Touches);
         raccourci->setContext(Qt::WidgetWithChildrenShortcut);
         connect(raccourci, &QShortcut::activated, this, r.Action);
     }
@@ -304,6 +339,11 @@ TFenetreAide::TFenetreAide(QWidget* parent)
     connect(Index, &QListWidget::itemClicked, this, allerAEntree);
     connect(Index, &QListWidget::itemActivated, this, allerAEntree);
     connect(Page, &QTextBrowser::sourceChanged, this, &TFenetreAide::MarquerPage);
+    connect(Page, &QTextBrowser::sourceChanged, Barre, &TBarreRecherche::PageChangee);
+    Recherche->OnChoix = [this](const QString& page, const std::vector<Texte>& mots) {
+        AllerA(page);
+        Barre->SurlignerMots(mots);
+    };
 }
 
 TFenetreAide::~TFenetreAide() = default;
@@ -359,6 +399,16 @@ bool TFenetreAide::Ouvrir(const QString& chemin)
     }
     FFichier = std::move(fichier);
     Page->DefinirFichier(FFichier.get());
+    std::vector<std::pair<QString, QString>> pages;
+    const std::function<void(const std::vector<TEntree>&)> parcourir = [&](const std::vector<TEntree>& entrees) {
+        for (const TEntree& e : entrees) {
+            if (!e.Local.isEmpty())
+                pages.emplace_back(Adresse(e.Local).path(), e.Nom);
+            parcourir(e.Enfants);
+        }
+    };
+    parcourir(sommaire);
+    Recherche->DefinirFichier(FFichier.get(), pages);
     FPageDefaut = pageDefaut;
     setWindowTitle(FFichier->Titre.empty() ? QStringLiteral("Aide")
                                            : QString::fromLatin1(FFichier->Titre));

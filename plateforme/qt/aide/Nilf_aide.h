@@ -14,7 +14,9 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TBarreRecherche;
 class TFichierChm;
+class TOngletRecherche;
 
 // A page of the help file: every link and resource ("chm:/page.htm") is read from the file.
 // The text colours of its style sheets stay readable (contrast 4.5:1 at least) on the
@@ -24,6 +26,9 @@ public:
     explicit TPageChm(QWidget* parent = nullptr);
     void DefinirFichier(const TFichierChm* fichier) { FFichier = fichier; }
     QVariant loadResource(int type, const QUrl& nom) override;
+    // The text of an object of the file: UTF-8 when it is valid UTF-8, otherwise Windows'
+    // Western 8-bit encoding.
+    static QString Decoder(const std::string& octets);
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -33,8 +38,12 @@ private:
 };
 
 // A window of its own, which never keeps the program running once the main form is closed.
-// Escape closes it; Tab goes through its buttons, tabs, table of contents or index, and page;
-// Alt+Left and Alt+Right go back and forward from anywhere in it.
+// Escape closes it (or the bar that finds in the page, when it is open); Tab goes through its
+// buttons, tabs, table of contents, index or search, the find bar when open, and page;
+// Alt+Left and Alt+Right go back and forward from anywhere in it. Ctrl+F finds in the page
+// shown, F3 and Shift+F3 go to the next and previous occurrence (Nilf_barre_recherche.h); the
+// "Rechercher" tab lists the topics holding the words typed (Nilf_onglet_recherche.h), and the
+// topic chosen there shows with those words highlighted.
 class TFenetreAide : public QWidget, public TAfficheurAide {
 public:
     explicit TFenetreAide(QWidget* parent = nullptr);
@@ -56,7 +65,9 @@ public:
     QTabWidget* Onglets;
     QTreeWidget* Sommaire;
     QListWidget* Index;
+    TOngletRecherche* Recherche;
     TPageChm* Page;
+    TBarreRecherche* Barre;
     QPushButton* Precedent;
     QPushButton* Suivant;
     QPushButton* Accueil;

@@ -32,6 +32,24 @@ int NoterSommaire(chmFile*, chmUnitInfo* ui, void* contexte)
     return CHM_ENUMERATOR_CONTINUE;
 }
 
+bool EstUnePage(const std::string& chemin)
+{
+    const std::size_t point = chemin.rfind('.');
+    if (point == std::string::npos)
+        return false;
+    std::string extension = chemin.substr(point + 1);
+    for (char& c : extension)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return extension == "htm" || extension == "html";
+}
+
+int NoterPage(chmFile*, chmUnitInfo* ui, void* contexte)
+{
+    if (EstUnePage(ui->path))
+        static_cast<std::vector<std::string>*>(contexte)->push_back(ui->path);
+    return CHM_ENUMERATOR_CONTINUE;
+}
+
 }  // namespace
 
 TFichierChm::TFichierChm(const std::string& chemin) : FFichier(chm_open(chemin.c_str()))
@@ -67,6 +85,14 @@ std::optional<std::string> TFichierChm::Lire(const std::string& chemin) const
         lus += static_cast<LONGUINT64>(n);
     }
     return octets;
+}
+
+std::vector<std::string> TFichierChm::Pages() const
+{
+    std::vector<std::string> pages;
+    if (FFichier)
+        chm_enumerate(FFichier, CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES, NoterPage, &pages);
+    return pages;
 }
 
 void TFichierChm::LireSysteme()

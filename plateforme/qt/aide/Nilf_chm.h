@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct chmFile;
 
@@ -19,6 +20,9 @@ public:
     bool Ouvert() const { return FFichier != nullptr; }
     // The bytes of the object at `chemin` ("/accueil.htm"), or nothing when there is none.
     std::optional<std::string> Lire(const std::string& chemin) const;
+    // Paths of the file's pages (objects named *.htm or *.html, whatever the case), in the
+    // file's own order; none of its internal objects ("/#SYSTEM", "/$FIftiMain").
+    std::vector<std::string> Pages() const;
 
     // Paths of objects ("/Sommaire.hhc"), empty when the file does not name them; texts in the
     // file's own 8-bit encoding.
