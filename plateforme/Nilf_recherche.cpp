@@ -39,12 +39,13 @@ std::vector<std::size_t> TIndexRecherche::Chercher(const std::vector<Texte>& mot
         std::size_t Page;
         bool DansLeTitre;
         std::size_t Occurrences;
+        std::size_t Longueur;
     };
     std::vector<TTrouve> trouves;
     if (mots.empty())
         return {};
     for (std::size_t n = 0; n < FPages.size(); ++n) {
-        TTrouve t{n, true, 0};
+        TTrouve t{n, true, 0, FPages[n].Titre.size() + FPages[n].Corps.size()};
         bool tous = true;
         for (const Texte& mot : mots) {
             const std::size_t titre = Positions(FPages[n].Titre, mot, true).size();
@@ -62,7 +63,9 @@ std::vector<std::size_t> TIndexRecherche::Chercher(const std::vector<Texte>& mot
     std::stable_sort(trouves.begin(), trouves.end(), [](const TTrouve& a, const TTrouve& b) {
         if (a.DansLeTitre != b.DansLeTitre)
             return a.DansLeTitre;
-        return a.Occurrences > b.Occurrences;
+        // a.Occurrences / a.Longueur > b.Occurrences / b.Longueur, without division (a
+        // page found has a unit at least).
+        return a.Occurrences * b.Longueur > b.Occurrences * a.Longueur;
     });
     std::vector<std::size_t> pages;
     for (const TTrouve& t : trouves)

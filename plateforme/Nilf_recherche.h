@@ -22,8 +22,9 @@ public:
     std::size_t Taille() const { return FPages.size(); }
 
     // The numbers of the pages whose title or text holds every word, best first: those whose
-    // title holds every word, then by more occurrences in all, then by number. Empty without
-    // words. O(N·w) for N units of text in all and w words.
+    // title holds every word, then the denser in occurrences (per unit of title and text, so
+    // that a page about the words comes before a longer one that names them in passing),
+    // then by number. Empty without words. O(N·w) for N units of text in all and w words.
     std::vector<std::size_t> Chercher(const std::vector<Texte>& mots) const;
 
 private:

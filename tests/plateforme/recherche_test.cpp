@@ -98,17 +98,18 @@ TEST(Recherche, PagesHoldingEveryWordBestFirst)
     index.Ajouter(u"Menus et raccourcis", u"F9 Calcul ; Ctrl+L un terme par ligne ; Ctrl+Z");  // 1
     index.Ajouter(u"La mémoire", u"Mémoire, MÉMOIRE : la mémoire des calculs.");            // 2
     index.Ajouter(u"Un terme par ligne", u"ALaLigne (Ctrl+L) : un terme par ligne, Ctrl+L.");  // 3
-    index.Ajouter(u"Sans rapport", u"Ctrl+Left, ctrl l, mémorable, remémoire");             // 4
+    index.Ajouter(u"Sans rapport", u"Ctrl+Left, ctrl l, mémorable, remémoire ; une page bien plus "
+                                   u"longue sur tout autre chose que les touches.");          // 4
     const struct {
         std::u16string_view requete;
         std::vector<std::size_t> pages;
     } cas[] = {
         {u"memoire", {2, 0}},         // in the title first
         {u"MÉMOIRE", {2, 0}},
-        {u"Ctrl+L", {3, 1, 4}},       // more occurrences first; "Ctrl+Left" begins with it
+        {u"Ctrl+L", {3, 1, 4}},       // denser first; "Ctrl+Left" begins with it
         {u"ctrl+l terme", {3, 1}},    // every word
-        {u"terme ligne", {3, 1}},
-        {u"calcul", {1, 2}},          // "calculs" begins with it
+        {u"terme ligne", {3, 1}},     // both in the title first
+        {u"calcul", {2, 1}},          // "calculs" begins with it
         {u"introuvable", {}},
         {u"memoire introuvable", {}},
         {u"  ", {}},

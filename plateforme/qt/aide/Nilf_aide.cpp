@@ -1,6 +1,9 @@
 #include "Nilf_aide.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -260,9 +263,12 @@ TFenetreAide::TFenetreAide(QWidget* parent)
     Sommaire->setObjectName(QStringLiteral("Sommaire"));
     Index->setObjectName(QStringLiteral("Index"));
     Page->setObjectName(QStringLiteral("Page"));
-    Onglets->addTab(Sommaire, QStringLiteral("Sommaire"));
-    Onglets->addTab(Index, QStringLiteral("Index"));
-    Onglets->addTab(Recherche, QStringLiteral("Rechercher"));
+    // Alt+S, Alt+I and Alt+R bring each tab to the front, the focus in it.
+    Onglets->addTab(Sommaire, QStringLiteral("&Sommaire"));
+    Onglets->addTab(Index, QStringLiteral("&Index"));
+    Onglets->addTab(Recherche, QStringLiteral("&Rechercher"));
+    // Every tab whole, never behind scroll arrows.
+    Onglets->setUsesScrollButtons(false);
 
     setAccessibleDescription(QStringLiteral("Sommaire, index, recherche et pages de l'aide en ligne"));
     Sommaire->setAccessibleName(QStringLiteral("Sommaire"));
@@ -286,7 +292,7 @@ TFenetreAide::TFenetreAide(QWidget* parent)
     separation->addWidget(Onglets);
     separation->addWidget(droite);
     separation->setStretchFactor(1, 1);
-    separation->setSizes({230, 550});
+    separation->setSizes({260, 540});
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(4, 4, 4, 4);
     // The buttons join the window first: Tab goes from them to the tabs, the list and the page.
@@ -338,6 +344,13 @@ TFenetreAide::TFenetreAide(QWidget* parent)
     const auto allerAEntree = [this](QListWidgetItem* item) { AllerA(item->data(RoleLocal).toString()); };
     connect(Index, &QListWidget::itemClicked, this, allerAEntree);
     connect(Index, &QListWidget::itemActivated, this, allerAEntree);
+    connect(Onglets, &QTabWidget::currentChanged, this, [this] {
+        // A tab chosen by its key or the mouse takes the focus; one chosen by the arrows on
+        // the tab bar leaves it there, for the next arrow.
+        if (!Onglets->tabBar()->hasFocus() && isAncestorOf(QApplication::focusWidget()))
+            (Onglets->currentWidget() == Recherche ? static_cast<QWidget*>(Recherche->Champ)
+                                                   : Onglets->currentWidget())->setFocus(Qt::TabFocusReason);
+    });
     connect(Page, &QTextBrowser::sourceChanged, this, &TFenetreAide::MarquerPage);
     connect(Page, &QTextBrowser::sourceChanged, Barre, &TBarreRecherche::PageChangee);
     Recherche->OnChoix = [this](const QString& page, const std::vector<Texte>& mots) {

@@ -6,10 +6,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolButton>
 #include <algorithm>
 
 #include "Nilf_repli.h"
@@ -33,20 +34,23 @@ QTextEdit::ExtraSelection Surlignage(const QTextCursor& c, bool courante)
 TBarreRecherche::TBarreRecherche(QTextEdit* page, QWidget* parent)
     : QWidget(parent),
       Champ(new QLineEdit),
-      BoutonPrecedente(new QPushButton(QStringLiteral("Précédente"))),
-      BoutonSuivante(new QPushButton(QStringLiteral("Suivante"))),
-      BoutonFermer(new QPushButton(QStringLiteral("Fermer"))),
+      BoutonPrecedente(new QToolButton),
+      BoutonSuivante(new QToolButton),
+      BoutonFermer(new QToolButton),
       Etat(new QLabel),
       FPage(page)
 {
     setObjectName(QStringLiteral("BarreRecherche"));
-    auto* etiquette = new QLabel(QStringLiteral("&Rechercher :"));
+    auto* etiquette = new QLabel(QStringLiteral("Rechercher :"));
     etiquette->setBuddy(Champ);
     Champ->setObjectName(QStringLiteral("ChampRecherchePage"));
     Champ->setAccessibleName(QStringLiteral("Rechercher dans la page"));
     Champ->setPlaceholderText(QStringLiteral("Rechercher dans la page"));
     Champ->setClearButtonEnabled(true);
     Champ->installEventFilter(this);
+    BoutonPrecedente->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    BoutonSuivante->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    BoutonFermer->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     BoutonPrecedente->setAccessibleName(QStringLiteral("Occurrence précédente"));
     BoutonPrecedente->setToolTip(QStringLiteral("Occurrence précédente (Maj+F3, Maj+Entrée)"));
     BoutonSuivante->setAccessibleName(QStringLiteral("Occurrence suivante"));
@@ -58,20 +62,23 @@ TBarreRecherche::TBarreRecherche(QTextEdit* page, QWidget* parent)
     auto* disposition = new QHBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 2);
     disposition->addWidget(etiquette);
-    disposition->addWidget(Champ, 1);
-    for (QPushButton* b : {BoutonPrecedente, BoutonSuivante}) {
+    disposition->addWidget(Champ, 2);
+    for (QToolButton* b : {BoutonPrecedente, BoutonSuivante, BoutonFermer}) {
         // Reached with Tab; a click leaves the focus in the field.
         b->setFocusPolicy(Qt::TabFocus);
+        b->setAutoRaise(true);
+        b->setText(b->accessibleName());
         disposition->addWidget(b);
+        if (b == BoutonSuivante)
+            disposition->addWidget(Etat, 3);
     }
-    disposition->addWidget(Etat, 1);
-    BoutonFermer->setFocusPolicy(Qt::TabFocus);
-    disposition->addWidget(BoutonFermer);
+    // The line may be cut in a narrow window; its whole text is the field's description.
+    Etat->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     connect(Champ, &QLineEdit::textChanged, this, [this] { Chercher(); });
-    connect(BoutonPrecedente, &QPushButton::clicked, this, &TBarreRecherche::Precedente);
-    connect(BoutonSuivante, &QPushButton::clicked, this, &TBarreRecherche::Suivante);
-    connect(BoutonFermer, &QPushButton::clicked, this, &TBarreRecherche::Fermer);
+    connect(BoutonPrecedente, &QToolButton::clicked, this, &TBarreRecherche::Precedente);
+    connect(BoutonSuivante, &QToolButton::clicked, this, &TBarreRecherche::Suivante);
+    connect(BoutonFermer, &QToolButton::clicked, this, &TBarreRecherche::Fermer);
     hide();
 }
 
@@ -173,7 +180,8 @@ void TBarreRecherche::Chercher()
     const auto apres = std::find_if(FTrouvees.begin(), FTrouvees.end(),
                                     [this](const QTextCursor& c) { return c.selectionStart() >= FAncre; });
     FCourante = FTrouvees.empty() ? -1 : apres == FTrouvees.end() ? 0 : static_cast<int>(apres - FTrouvees.begin());
-    Montrer(apres == FTrouvees.end() && FAncre > 0 ? QStringLiteral(", reprise au début de la page") : QString());
+    Montrer(apres == FTrouvees.end() && FAncre > 0 && FTrouvees.size() > 1 ? QStringLiteral(", reprise au début")
+                                                                           : QString());
 }
 
 void TBarreRecherche::Aller(int pas)
@@ -187,10 +195,10 @@ void TBarreRecherche::Aller(int pas)
     FCourante = ((FCourante < 0 ? (pas > 0 ? -1 : 0) : FCourante) + pas + n) % n;
     FAncre = FTrouvees[static_cast<std::size_t>(FCourante)].selectionStart();
     QString reprise;
-    if (avant >= 0 && pas > 0 && FCourante <= avant)
-        reprise = QStringLiteral(", reprise au début de la page");
-    else if (avant >= 0 && pas < 0 && FCourante >= avant)
-        reprise = QStringLiteral(", reprise à la fin de la page");
+    if (n > 1 && avant >= 0 && pas > 0 && FCourante <= avant)
+        reprise = QStringLiteral(", reprise au début");
+    else if (n > 1 && avant >= 0 && pas < 0 && FCourante >= avant)
+        reprise = QStringLiteral(", reprise à la fin");
     Montrer(reprise);
 }
 

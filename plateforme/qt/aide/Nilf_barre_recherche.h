@@ -11,14 +11,14 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTextEdit;
+class QToolButton;
 
 // Finding ignores case and accents (Nilf_repli.h): "memoire" finds "Mémoire", anywhere in a
 // word, as browsers do. Every occurrence is highlighted, the current one in another colour,
 // selected and scrolled into view. The line beside the buttons says "Occurrence 2 sur 5",
-// "Aucune occurrence", and when the search went round the page, says so; the field's
-// accessible description repeats it for screen readers.
+// "Aucune occurrence", and when the search went round the page, says so (", reprise au début",
+// ", reprise à la fin"); the field's accessible description repeats it for screen readers.
 // Keys: Enter and F3 go to the next occurrence, Shift+Enter and Shift+F3 to the previous one,
 // going round; the window binds Ctrl+F, F3, Shift+F3 and Escape (Ouvrir, Suivante, Precedente,
 // Fermer).
@@ -49,9 +49,9 @@ public:
     int Courante() const { return FCourante; }
 
     QLineEdit* Champ;
-    QPushButton* BoutonPrecedente;
-    QPushButton* BoutonSuivante;
-    QPushButton* BoutonFermer;
+    QToolButton* BoutonPrecedente;  // arrows and a cross, named for screen readers
+    QToolButton* BoutonSuivante;
+    QToolButton* BoutonFermer;
     QLabel* Etat;
 
 protected:

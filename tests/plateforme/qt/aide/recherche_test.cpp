@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -138,8 +138,8 @@ TEST_F(RechercheAide, CtrlFFindsInThePageGoesRoundBothWaysAndSaysWhenNothingIsFo
     } touches[] = {
         {Qt::Key_F3, {}, 1, "Occurrence 2 sur 3"},
         {Qt::Key_Return, {}, 2, "Occurrence 3 sur 3"},
-        {Qt::Key_Enter, {}, 0, "Occurrence 1 sur 3, reprise au début de la page"},
-        {Qt::Key_Return, Qt::ShiftModifier, 2, "Occurrence 3 sur 3, reprise à la fin de la page"},
+        {Qt::Key_Enter, {}, 0, "Occurrence 1 sur 3, reprise au début"},
+        {Qt::Key_Return, Qt::ShiftModifier, 2, "Occurrence 3 sur 3, reprise à la fin"},
         {Qt::Key_F3, Qt::ShiftModifier, 1, "Occurrence 2 sur 3"},
     };
     for (const auto& t : touches) {
@@ -183,8 +183,11 @@ TEST_F(RechercheAide, CtrlFFindsInThePageGoesRoundBothWaysAndSaysWhenNothingIsFo
 
 TEST_F(RechercheAide, TheNewFieldsHaveFrenchNamesAndComeInTabOrder)
 {
-    aide->Onglets->setCurrentWidget(aide->Recherche);
-    aide->Recherche->Champ->setFocus();
+    // Alt+R from the page: the search tab, its field focused.
+    aide->Page->setFocus();
+    Touche(aide->Page, Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(aide->Onglets->currentWidget(), aide->Recherche);
+    EXPECT_EQ(QApplication::focusWidget(), aide->Recherche->Champ);
     Touche(aide->Recherche->Champ, Qt::Key_F, Qt::ControlModifier);
     const std::pair<QWidget*, const char*> noms[] = {
         {aide->Recherche->Champ, "Mots à rechercher"},
@@ -196,7 +199,7 @@ TEST_F(RechercheAide, TheNewFieldsHaveFrenchNamesAndComeInTabOrder)
     };
     for (const auto& [w, nom] : noms)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), QString::fromUtf8(nom));
-    EXPECT_EQ(aide->Onglets->tabText(2), QStringLiteral("Rechercher"));
+    EXPECT_EQ(aide->Onglets->tabText(2), QStringLiteral("&Rechercher"));
 
     // From the search field: the list, then the find bar, then the page.
     std::vector<QWidget*> ordre;
