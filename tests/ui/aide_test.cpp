@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
@@ -17,6 +18,7 @@
 #include <set>
 
 #include "Nilf_aide.h"
+#include "Nilf_onglet_recherche.h"
 #include "Nilf_princeps.h"
 #include "appli_ui.h"
 #include "boites.h"
@@ -131,6 +133,29 @@ TEST_F(Aide, PagesAndLinksAreBrowsable)
         emit aide->Index->itemClicked(trouves.front());
         EXPECT_EQ(aide->Page->source().path(), QString::fromUtf8(c.page));
         EXPECT_TRUE(aide->Page->toPlainText().contains(QString::fromUtf8(c.texte))) << c.entree << " " << c.texte;
+    }
+}
+
+TEST_F(Aide, TheSearchTabFindsTheTopicsOfAKeyAndOfAWordWrittenWithoutItsAccent)
+{
+    Application->SetHelpFile(QStringLiteral(NILFRAC_AIDE));
+    TFenetreAide* aide = F1();
+    ASSERT_NE(aide, nullptr);
+    QTRY_VERIFY(aide->Recherche->Indexe());
+    const struct {
+        const char* requete;
+        QStringList rubriques;
+    } cas[] = {
+        {"Ctrl+L", {"Un terme par ligne", "Menus et raccourcis"}},
+        {"memoire", {"Les messages"}},
+    };
+    for (const auto& c : cas) {
+        aide->Recherche->Champ->setText(QString::fromUtf8(c.requete));
+        QStringList trouvees;
+        for (int i = 0; i < aide->Recherche->Rubriques->count(); ++i)
+            trouvees << aide->Recherche->Rubriques->item(i)->text();
+        for (const QString& r : c.rubriques)
+            EXPECT_TRUE(trouvees.contains(r)) << c.requete << " : " << r.toStdString();
     }
 }
 

@@ -284,6 +284,7 @@ TFenetreAide::TFenetreAide(QWidget* parent)
     auto* separation = new QSplitter(Qt::Horizontal);
     // The find bar above the page, both on the right.
     auto* droite = new QWidget;
+    droite->setAccessibleName(QStringLiteral("Page et recherche dans la page"));
     auto* pile = new QVBoxLayout(droite);
     pile->setContentsMargins(0, 0, 0, 0);
     pile->setSpacing(0);
@@ -293,6 +294,9 @@ TFenetreAide::TFenetreAide(QWidget* parent)
     separation->addWidget(droite);
     separation->setStretchFactor(1, 1);
     separation->setSizes({260, 540});
+    Onglets->setAccessibleName(QStringLiteral("Sommaire, index et recherche"));
+    for (int i = 0; i < separation->count(); ++i)
+        separation->handle(i)->setAccessibleName(QStringLiteral("Séparation"));
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(4, 4, 4, 4);
     // The buttons join the window first: Tab goes from them to the tabs, the list and the page.

@@ -46,7 +46,6 @@ TBarreRecherche::TBarreRecherche(QTextEdit* page, QWidget* parent)
     Champ->setObjectName(QStringLiteral("ChampRecherchePage"));
     Champ->setAccessibleName(QStringLiteral("Rechercher dans la page"));
     Champ->setPlaceholderText(QStringLiteral("Rechercher dans la page"));
-    Champ->setClearButtonEnabled(true);
     Champ->installEventFilter(this);
     BoutonPrecedente->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     BoutonSuivante->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
@@ -57,7 +56,7 @@ TBarreRecherche::TBarreRecherche(QTextEdit* page, QWidget* parent)
     BoutonSuivante->setToolTip(QStringLiteral("Occurrence suivante (F3, Entrée)"));
     BoutonFermer->setAccessibleName(QStringLiteral("Fermer la recherche dans la page"));
     BoutonFermer->setToolTip(QStringLiteral("Fermer la recherche dans la page (Échap)"));
-    Etat->setAccessibleName(QStringLiteral("Résultat de la recherche dans la page"));
+    setAccessibleName(QStringLiteral("Recherche dans la page"));
 
     auto* disposition = new QHBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 2);
@@ -225,6 +224,7 @@ void TBarreRecherche::Montrer(const QString& reprise)
 void TBarreRecherche::DireEtat(const QString& texte)
 {
     Etat->setText(texte);
+    Etat->setVisible(!texte.isEmpty());  // never an empty, nameless label
     Champ->setAccessibleDescription(texte);
     // Screen readers hear the new state without leaving the field.
     QAccessibleEvent evenement(Etat, QAccessible::NameChanged);

@@ -40,11 +40,10 @@ TOngletRecherche::TOngletRecherche(QWidget* parent)
     etiquetteRubriques->setBuddy(Rubriques);
     Champ->setObjectName(QStringLiteral("ChampRecherche"));
     Champ->setAccessibleName(QStringLiteral("Mots à rechercher"));
-    Champ->setClearButtonEnabled(true);
     Rubriques->setObjectName(QStringLiteral("Rubriques"));
     Rubriques->setAccessibleName(QStringLiteral("Rubriques trouvées"));
     Etat->setWordWrap(true);
-    Etat->setAccessibleName(QStringLiteral("Résultat de la recherche"));
+    setAccessibleName(QStringLiteral("Rechercher"));
 
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(4, 4, 4, 4);
@@ -153,6 +152,7 @@ void TOngletRecherche::Chercher()
 void TOngletRecherche::DireEtat(const QString& texte)
 {
     Etat->setText(texte);
+    Etat->setVisible(!texte.isEmpty());  // never an empty, nameless label
     Champ->setAccessibleDescription(texte);
     QAccessibleEvent evenement(Etat, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&evenement);
