@@ -31,6 +31,15 @@ QTextEdit::ExtraSelection Surlignage(const QTextCursor& c, bool courante)
 
 }  // namespace
 
+void DireEtat(QLabel* etat, QWidget* champ, const QString& texte)
+{
+    etat->setText(texte);
+    etat->setVisible(!texte.isEmpty());
+    champ->setAccessibleDescription(texte);
+    QAccessibleEvent evenement(etat, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&evenement);
+}
+
 TBarreRecherche::TBarreRecherche(QTextEdit* page, QWidget* parent)
     : QWidget(parent),
       Champ(new QLineEdit),
@@ -214,21 +223,12 @@ void TBarreRecherche::Montrer(const QString& reprise)
     if (!isVisible())
         return;
     if (Champ->text().trimmed().isEmpty())
-        DireEtat(QString());
+        DireEtat(Etat, Champ, QString());
     else if (FTrouvees.empty())
-        DireEtat(QStringLiteral("Aucune occurrence"));
+        DireEtat(Etat, Champ, QStringLiteral("Aucune occurrence"));
     else
-        DireEtat(QStringLiteral("Occurrence %1 sur %2").arg(FCourante + 1).arg(FTrouvees.size()) + reprise);
-}
-
-void TBarreRecherche::DireEtat(const QString& texte)
-{
-    Etat->setText(texte);
-    Etat->setVisible(!texte.isEmpty());  // never an empty, nameless label
-    Champ->setAccessibleDescription(texte);
-    // Screen readers hear the new state without leaving the field.
-    QAccessibleEvent evenement(Etat, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&evenement);
+        DireEtat(Etat, Champ,
+                 QStringLiteral("Occurrence %1 sur %2").arg(FCourante + 1).arg(FTrouvees.size()) + reprise);
 }
 
 bool TBarreRecherche::eventFilter(QObject* objet, QEvent* e)

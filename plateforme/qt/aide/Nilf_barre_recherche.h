@@ -11,6 +11,11 @@
 
 class QLabel;
 class QLineEdit;
+
+// Shows `texte` in the status line `etat` of a search (hidden when empty, never a nameless
+// label) and as the accessible description of its field, and tells screen readers, who then
+// hear it without leaving the field.
+void DireEtat(QLabel* etat, QWidget* champ, const QString& texte);
 class QTextEdit;
 class QToolButton;
 
@@ -62,7 +67,6 @@ private:
     void Chercher();
     void Aller(int pas);
     void Montrer(const QString& reprise = QString());
-    void DireEtat(const QString& texte);
 
     QTextEdit* FPage;
     std::vector<QTextCursor> FTrouvees;

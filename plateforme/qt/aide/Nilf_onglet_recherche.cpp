@@ -1,6 +1,5 @@
 #include "Nilf_onglet_recherche.h"
 
-#include <QAccessible>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 #include <set>
 
 #include "Nilf_aide.h"
+#include "Nilf_barre_recherche.h"
 #include "Nilf_chm.h"
 #include "Nilf_texte_qt.h"
 
@@ -129,11 +129,11 @@ void TOngletRecherche::Chercher()
     FMots = MotsDeRequete(VersTexte(Champ->text()));
     Rubriques->clear();
     if (FMots.empty()) {
-        DireEtat(QString());
+        DireEtat(Etat, Champ, QString());
         return;
     }
     if (!Indexe()) {
-        DireEtat(QStringLiteral("Lecture des pages de l'aide…"));
+        DireEtat(Etat, Champ, QStringLiteral("Lecture des pages de l'aide…"));
         return;
     }
     const std::vector<std::size_t> trouvees = FIndex.Chercher(FMots);
@@ -142,18 +142,9 @@ void TOngletRecherche::Chercher()
         item->setData(RolePage, FPages[n]);
     }
     if (trouvees.empty())
-        DireEtat(QStringLiteral("Aucune rubrique trouvée"));
+        DireEtat(Etat, Champ, QStringLiteral("Aucune rubrique trouvée"));
     else if (trouvees.size() == 1)
-        DireEtat(QStringLiteral("1 rubrique trouvée"));
+        DireEtat(Etat, Champ, QStringLiteral("1 rubrique trouvée"));
     else
-        DireEtat(QStringLiteral("%1 rubriques trouvées").arg(trouvees.size()));
-}
-
-void TOngletRecherche::DireEtat(const QString& texte)
-{
-    Etat->setText(texte);
-    Etat->setVisible(!texte.isEmpty());  // never an empty, nameless label
-    Champ->setAccessibleDescription(texte);
-    QAccessibleEvent evenement(Etat, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&evenement);
+        DireEtat(Etat, Champ, QStringLiteral("%1 rubriques trouvées").arg(trouvees.size()));
 }

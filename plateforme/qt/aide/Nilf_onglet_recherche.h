@@ -46,7 +46,6 @@ private:
     // Reads pages for a short while, then lets the window run and comes back.
     void IndexerUnPeu();
     void Chercher();
-    void DireEtat(const QString& texte);
 
     const TFichierChm* FFichier = nullptr;
     std::vector<std::pair<QString, QString>> FAIndexer;  // page and name from the contents

@@ -81,6 +81,16 @@ TEST_F(RechercheAide, TheSearchTabListsTheTopicsHoldingEveryWordAccentsAndCaseFo
         EXPECT_EQ(aide->Recherche->Etat->text(), QString::fromUtf8(c.etat)) << c.requete;
         EXPECT_EQ(aide->Recherche->Champ->accessibleDescription(), QString::fromUtf8(c.etat));
     }
+
+    // Opened again, the file is read anew while the window runs; a search typed meanwhile
+    // waits, says so, and lists its topics once every page is read.
+    ASSERT_TRUE(aide->Ouvrir(QStringLiteral(ESSAI_CHM)));
+    aide->Recherche->Champ->setText(QStringLiteral("Ctrl+L"));
+    EXPECT_FALSE(aide->Recherche->Indexe());
+    EXPECT_TRUE(Rubriques().isEmpty());
+    EXPECT_EQ(aide->Recherche->Etat->text(), QStringLiteral("Lecture des pages de l'aide…"));
+    QTRY_COMPARE(Rubriques(), QStringList{"Les touches"});
+    EXPECT_EQ(aide->Recherche->Etat->text(), QStringLiteral("1 rubrique trouvée"));
 }
 
 TEST_F(RechercheAide, ATopicChosenShowsWithTheWordsHighlighted)
