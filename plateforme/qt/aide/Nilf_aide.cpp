@@ -316,7 +316,7 @@ TFenetreAide::TFenetreAide(QWidget* parent)
     };
     const Raccourci raccourcis[] = {
         {{QKeySequence(Qt::Key_Escape)}, [this] {
-             if (Barre->isVisible())
+             if (Barre->Ouverte())
                  Barre->Fermer();
              else
                  close();

@@ -92,7 +92,7 @@ TBarreRecherche::TBarreRecherche(QTextEdit* page, QWidget* parent)
 
 void TBarreRecherche::Ouvrir()
 {
-    if (!isVisible()) {
+    if (!Ouverte()) {
         FMots.clear();
         // From the occurrence left selected, otherwise from the top of what the page shows.
         const QTextCursor c = FPage->textCursor();
@@ -118,7 +118,7 @@ void TBarreRecherche::Fermer()
 
 void TBarreRecherche::Suivante()
 {
-    if (!isVisible())
+    if (!Ouverte())
         Ouvrir();
     else
         Aller(1);
@@ -126,7 +126,7 @@ void TBarreRecherche::Suivante()
 
 void TBarreRecherche::Precedente()
 {
-    if (!isVisible())
+    if (!Ouverte())
         Ouvrir();
     else
         Aller(-1);
@@ -134,7 +134,7 @@ void TBarreRecherche::Precedente()
 
 void TBarreRecherche::SurlignerMots(const std::vector<Texte>& mots)
 {
-    if (isVisible())
+    if (Ouverte())
         Fermer();
     FMots = mots;
     FAncre = 0;
@@ -144,7 +144,7 @@ void TBarreRecherche::SurlignerMots(const std::vector<Texte>& mots)
 void TBarreRecherche::PageChangee()
 {
     FAncre = 0;
-    if (isVisible()) {
+    if (Ouverte()) {
         Chercher();
         return;
     }
@@ -157,7 +157,7 @@ void TBarreRecherche::PageChangee()
 void TBarreRecherche::Chercher()
 {
     std::vector<Texte> motifs = FMots;
-    const bool mots = !isVisible();
+    const bool mots = !Ouverte();
     if (!mots) {
         const Texte motif = Replier(VersTexte(Champ->text()));
         motifs.clear();
@@ -220,7 +220,7 @@ void TBarreRecherche::Montrer(const QString& reprise)
         FPage->setTextCursor(FTrouvees[static_cast<std::size_t>(FCourante)]);
         FPage->ensureCursorVisible();
     }
-    if (!isVisible())
+    if (!Ouverte())
         return;
     if (Champ->text().trimmed().isEmpty())
         DireEtat(Etat, Champ, QString());

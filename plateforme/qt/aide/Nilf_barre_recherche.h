@@ -34,6 +34,8 @@ public:
     // Shows the bar, the field focused with its text selected, and finds from the top of
     // what the page shows.
     void Ouvrir();
+    // Whether the bar is open, the window shown or not.
+    bool Ouverte() const { return !isHidden(); }
     // Hides the bar and the highlights; the current occurrence stays selected in the page,
     // which takes the focus.
     void Fermer();

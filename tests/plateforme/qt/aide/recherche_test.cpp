@@ -189,6 +189,10 @@ TEST_F(RechercheAide, CtrlFFindsInThePageGoesRoundBothWaysAndSaysWhenNothingIsFo
     Touche(barre->Champ, Qt::Key_Escape);
     Touche(aide->Page, Qt::Key_Escape);
     EXPECT_FALSE(aide->isVisible());
+    // The bar works the same while the window is hidden.
+    barre->Ouvrir();
+    barre->Champ->setText(QStringLiteral("memoire"));
+    EXPECT_EQ(Surlignes(), QStringList{"Mémoire"});
 }
 
 TEST_F(RechercheAide, TheNewFieldsHaveFrenchNamesAndComeInTabOrder)
