@@ -41,7 +41,7 @@ struct TPlage {
 Texte Replier(std::u16string_view texte);
 TTexteReplie ReplierAvecOrigines(std::u16string_view texte);
 
-// Whether a folded unit belongs to a word: a to z, 0 to 9, and any unit from U+00C0 on that
+// Whether a unit belongs to a word: A to Z, a to z, 0 to 9, and any unit from U+00C0 on that
 // is neither a blank, a typographic sign (U+2000 to U+2BFF) nor × or ÷.
 bool EstDeMot(char16_t c);
 

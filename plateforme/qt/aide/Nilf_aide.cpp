@@ -187,6 +187,25 @@ std::vector<TEntree> LirePlanDuFichier(const TFichierChm& f, const std::string& 
     return octets ? LirePlan(TPageChm::Decoder(*octets)) : std::vector<TEntree>{};
 }
 
+// Lets its object handle a shortcut event (a tab's mnemonic), then runs `apres`.
+class TApresRaccourci : public QObject {
+public:
+    TApresRaccourci(QObject* parent, std::function<void()> apres) : QObject(parent), FApres(std::move(apres)) {}
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() != QEvent::Shortcut)
+            return false;
+        const bool traite = objet->event(e);
+        FApres();
+        return traite;
+    }
+
+private:
+    std::function<void()> FApres;
+};
+
 }  // namespace
 
 TPageChm::TPageChm(QWidget* parent) : QTextBrowser(parent)
@@ -348,13 +367,18 @@ TFenetreAide::TFenetreAide(QWidget* parent)
     const auto allerAEntree = [this](QListWidgetItem* item) { AllerA(item->data(RoleLocal).toString()); };
     connect(Index, &QListWidget::itemClicked, this, allerAEntree);
     connect(Index, &QListWidget::itemActivated, this, allerAEntree);
-    connect(Onglets, &QTabWidget::currentChanged, this, [this] {
-        // A tab chosen by its key or the mouse takes the focus; one chosen by the arrows on
-        // the tab bar leaves it there, for the next arrow.
+    // A tab chosen by the mouse takes the focus, and so does one chosen by its key, even the
+    // one already in front; one chosen by the arrows on the tab bar leaves it there, for the
+    // next arrow.
+    const auto focaliser = [this] {
+        (Onglets->currentWidget() == Recherche ? static_cast<QWidget*>(Recherche->Champ)
+                                               : Onglets->currentWidget())->setFocus(Qt::TabFocusReason);
+    };
+    connect(Onglets, &QTabWidget::currentChanged, this, [this, focaliser] {
         if (!Onglets->tabBar()->hasFocus() && isAncestorOf(QApplication::focusWidget()))
-            (Onglets->currentWidget() == Recherche ? static_cast<QWidget*>(Recherche->Champ)
-                                                   : Onglets->currentWidget())->setFocus(Qt::TabFocusReason);
+            focaliser();
     });
+    Onglets->tabBar()->installEventFilter(new TApresRaccourci(Onglets->tabBar(), focaliser));
     connect(Page, &QTextBrowser::sourceChanged, this, &TFenetreAide::MarquerPage);
     connect(Page, &QTextBrowser::sourceChanged, Barre, &TBarreRecherche::PageChangee);
     Recherche->OnChoix = [this](const QString& page, const std::vector<Texte>& mots) {

@@ -50,8 +50,6 @@ TBarreRecherche::TBarreRecherche(QTextEdit* page, QWidget* parent)
       FPage(page)
 {
     setObjectName(QStringLiteral("BarreRecherche"));
-    auto* etiquette = new QLabel(QStringLiteral("Rechercher :"));
-    etiquette->setBuddy(Champ);
     Champ->setObjectName(QStringLiteral("ChampRecherchePage"));
     Champ->setAccessibleName(QStringLiteral("Rechercher dans la page"));
     Champ->setPlaceholderText(QStringLiteral("Rechercher dans la page"));
@@ -69,7 +67,6 @@ TBarreRecherche::TBarreRecherche(QTextEdit* page, QWidget* parent)
 
     auto* disposition = new QHBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 2);
-    disposition->addWidget(etiquette);
     disposition->addWidget(Champ, 2);
     for (QToolButton* b : {BoutonPrecedente, BoutonSuivante, BoutonFermer}) {
         // Reached with Tab; a click leaves the focus in the field.
@@ -80,7 +77,9 @@ TBarreRecherche::TBarreRecherche(QTextEdit* page, QWidget* parent)
         if (b == BoutonSuivante)
             disposition->addWidget(Etat, 3);
     }
-    // The line may be cut in a narrow window; its whole text is the field's description.
+    // The field says what it is for until one types (no label: the line keeps the room to say
+    // where one stands); the line may be cut in a narrow window, its whole text is the
+    // field's description.
     Etat->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     connect(Champ, &QLineEdit::textChanged, this, [this] { Chercher(); });

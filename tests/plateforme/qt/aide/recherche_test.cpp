@@ -202,6 +202,13 @@ TEST_F(RechercheAide, TheNewFieldsHaveFrenchNamesAndComeInTabOrder)
     Touche(aide->Page, Qt::Key_R, Qt::AltModifier);
     EXPECT_EQ(aide->Onglets->currentWidget(), aide->Recherche);
     EXPECT_EQ(QApplication::focusWidget(), aide->Recherche->Champ);
+    // And Alt+S to the table of contents, already in front or not.
+    for (int i = 0; i < 2; ++i) {
+        aide->Page->setFocus();
+        Touche(aide->Page, Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), aide->Sommaire);
+    }
+    Touche(aide->Sommaire, Qt::Key_R, Qt::AltModifier);
     Touche(aide->Recherche->Champ, Qt::Key_F, Qt::ControlModifier);
     const std::pair<QWidget*, const char*> noms[] = {
         {aide->Recherche->Champ, "Mots à rechercher"},
