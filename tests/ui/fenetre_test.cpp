@@ -506,22 +506,24 @@ TEST_F(FenetrePrincipale, MenuItemsShowTheirActionsAndRunThem)
     struct Cas {
         QAction* item;
         QAction* action;
-        const char16_t* texte;
+        const char16_t* texte;      // with its underlined letter
+        const char16_t* legende;    // as shown and announced
         const char* raccourci;
+        const char* accelerateur;   // announced apart: the shortcut, else the underlined letter
     };
     const Cas cas[] = {
-        {Princeps->Calcul1, Princeps->acCalcul, u"Calcul", "F9"},
-        {Princeps->Stop1, Princeps->acStop, u"Stop", "Ctrl+Z"},
-        {Princeps->ALaLigne1, Princeps->acALaLigne, u"ALaLigne", "Ctrl+L"},
-        {Princeps->Enregistrer1, Princeps->acEnregistrer, u"Enregistrer…", "Ctrl+S"},
-        {Princeps->Quitter1, Princeps->acQuitter, u"Quitter", ""},
-        {Princeps->Aide1, Princeps->acHelp, u"Aide", "F1"},
-        {Princeps->proposde1, Princeps->acAbout, u"À propos de...", ""},
+        {Princeps->Calcul1, Princeps->acCalcul, u"&Calcul", u"Calcul", "F9", "F9"},
+        {Princeps->Stop1, Princeps->acStop, u"&Stop", u"Stop", "Ctrl+Z", "Ctrl+Z"},
+        {Princeps->ALaLigne1, Princeps->acALaLigne, u"&ALaLigne", u"ALaLigne", "Ctrl+L", "Ctrl+L"},
+        {Princeps->Enregistrer1, Princeps->acEnregistrer, u"&Enregistrer…", u"Enregistrer…", "Ctrl+S", "Ctrl+S"},
+        {Princeps->Quitter1, Princeps->acQuitter, u"&Quitter", u"Quitter", "Ctrl+Q", "Ctrl+Q"},
+        {Princeps->Aide1, Princeps->acHelp, u"&Aide", u"Aide", "F1", "F1"},
+        {Princeps->proposde1, Princeps->acAbout, u"À &propos de...", u"À propos de...", "", "Alt+p"},
     };
     const QList<QAction*> menus = Princeps->MainMenu1->actions();
     ASSERT_EQ(menus.size(), 2);
-    EXPECT_EQ(menus[0]->text(), QStringLiteral("Menu"));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("?"));
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("&Menu"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("&?"));
     EXPECT_EQ(Princeps->Menu1->actions(),
               (QList<QAction*>{Princeps->Calcul1, Princeps->Stop1, Princeps->ALaLigne1, Princeps->Enregistrer1,
                                Princeps->Quitter1}));
@@ -537,10 +539,21 @@ TEST_F(FenetrePrincipale, MenuItemsShowTheirActionsAndRunThem)
             if (menu->child(i)->object() == c.item)
                 item = menu->child(i);
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(VersTexte(item->text(QAccessible::Name)), c.texte);
-        EXPECT_EQ(item->text(QAccessible::Accelerator), QString::fromLatin1(c.raccourci));
+        EXPECT_EQ(VersTexte(item->text(QAccessible::Name)), c.legende);
+        EXPECT_EQ(item->text(QAccessible::Accelerator), QString::fromLatin1(c.accelerateur));
         EXPECT_TRUE(c.item->isEnabled());
         EXPECT_TRUE(c.action->isEnabled());
+    }
+    // No two underlined letters alike in one menu, nor in the menu bar.
+    for (const QList<QAction*>& liste : {menus, Princeps->Menu1->actions(), Princeps->N1->actions()}) {
+        QStringList lettres;
+        for (QAction* a : liste) {
+            const qsizetype i = a->text().indexOf(u'&');
+            ASSERT_GE(i, 0) << a->text().toStdString();
+            lettres << a->text().mid(i + 1, 1).toLower();
+        }
+        lettres.removeDuplicates();
+        EXPECT_EQ(lettres.size(), liste.size());
     }
 
     Saisir(QStringLiteral("2"), QStringLiteral("3"));
@@ -550,6 +563,49 @@ TEST_F(FenetrePrincipale, MenuItemsShowTheirActionsAndRunThem)
     Princeps->Calcul1->trigger();
     ASSERT_TRUE(AttendreFin());
     EXPECT_EQ(Sortie(), u"\r\n2/3 = \r\n1/2\r\n+1/6\r\n");
+}
+
+// The menus by keyboard alone: F10 or Alt and the menu's letter open it, the item's letter
+// runs it, the arrows go to the next menu; Ctrl+Q closes the window as Quitter does.
+TEST_F(FenetrePrincipale, TheKeyboardAloneReachesEveryMenuItem)
+{
+    // The offscreen platform leaves no window active once a menu has closed: the window is
+    // made active again, as the desktop does.
+    auto ouvrir = [](QWidget* ou, Qt::Key touche, Qt::KeyboardModifiers mods, QMenu* menu) {
+        Princeps->activateWindow();
+        if (!QTest::qWaitForWindowActive(Princeps))
+            return false;
+        ou->setFocus();
+        Touche(touche, mods);
+        return QTest::qWaitFor([&] { return menu->isVisible(); }, 2000);
+    };
+    auto fermer = [](QMenu* menu) { return QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000); };
+    Saisir(QStringLiteral("2"), QStringLiteral("3"));
+
+    // F10, then A: ALaLigne.
+    ASSERT_TRUE(ouvrir(Princeps->edDen, Qt::Key_F10, Qt::NoModifier, Princeps->Menu1));
+    QTest::keyClick(Princeps->Menu1, Qt::Key_A);
+    EXPECT_TRUE(fermer(Princeps->Menu1));
+    EXPECT_TRUE(ALaLigne);
+    // F10, then the right arrow: the second menu.
+    ASSERT_TRUE(ouvrir(Princeps->edNum, Qt::Key_F10, Qt::NoModifier, Princeps->Menu1));
+    QTest::keyClick(Princeps->Menu1, Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Princeps->N1->isVisible(); }, 2000));
+    while (QApplication::activePopupWidget())
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    // Alt+M from the memo, then C: Calcul.
+    ASSERT_TRUE(ouvrir(Princeps->Sortie, Qt::Key_M, Qt::AltModifier, Princeps->Menu1));
+    QTest::keyClick(Princeps->Menu1, Qt::Key_C);
+    EXPECT_TRUE(fermer(Princeps->Menu1));
+    ASSERT_TRUE(AttendreFin());
+    // Alt+M typed nothing in the memo: only the result came in.
+    EXPECT_EQ(Sortie(), u"\r\n2/3 = \r\n1/2\r\n+1/6\r\n");
+
+    Princeps->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Princeps));
+    Princeps->edNum->setFocus();
+    Touche(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(Princeps->isVisible());
 }
 
 TEST_F(FenetrePrincipale, AssistiveTechnologiesFindTheBoxesAndTheMemoByName)
@@ -565,7 +621,7 @@ TEST_F(FenetrePrincipale, AssistiveTechnologiesFindTheBoxesAndTheMemoByName)
     const Cas cas[] = {
         {Princeps->edNum, Princeps->Label1, u"Numérateur", u"2"},
         {Princeps->edDen, Princeps->Label2, u"Dénominateur", u"3"},
-        {Princeps->Sortie, nullptr, u"Sortie", u"\n2/3 = 1/2+1/6\n"},
+        {Princeps->Sortie, nullptr, u"Résultats", u"\n2/3 = 1/2+1/6\n"},
     };
     for (const Cas& c : cas) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c.boite);
