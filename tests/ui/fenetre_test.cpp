@@ -189,12 +189,22 @@ TEST_F(FenetrePrincipale, StatusLineShowsARunInProgressAndAStopAskedFor)
     // below those of its last term.
     Demander(LongNum, LongDen);
     Montre(u"Calcul de 22/26753 en cours : .*"_s);
+    // Under it, the forecast of the step in progress.
+    static const QRegularExpression prevision(QStringLiteral(
+        "^Terme n° [0-9]+ : environ [0-9\u202f]+ chiffres?, (?:[0-9]+,[0-9] s de calcul, )?[0-9]+(?:,[0-9]+)? [kMG]io "
+        "de mémoire(?: ; mémoire disponible : [0-9]+(?:,[0-9]+)? [kMG]io)?$"));
+    EXPECT_TRUE(Princeps->lbPrevision->isVisible());
+    EXPECT_TRUE(prevision.match(Princeps->lbPrevision->text()).hasMatch()) << Princeps->lbPrevision->text().toStdString();
     std::pair<long, long> vu{0, 0};
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        if (AlgoEnCours != nullptr && Figures().first > vu.first)
+        if (AlgoEnCours != nullptr && Figures().first > vu.first) {
             vu = Figures();
+            EXPECT_TRUE(prevision.match(Princeps->lbPrevision->text()).hasMatch())
+                << Princeps->lbPrevision->text().toStdString();
+        }
         return AlgoEnCours == nullptr;
     }, 120000));
+    EXPECT_FALSE(Princeps->lbPrevision->isVisible());
     Montre(u"Calcul de 22/26753 terminé : 22 termes, le dernier de 6\u202f514\u202f663 chiffres, [0-9]+,[0-9] s"_s);
     EXPECT_LT(vu.second, 6514663);
     EXPECT_LE(vu.first, 22);
@@ -280,7 +290,7 @@ TEST_F(FenetrePrincipale, AResultGoesInWholeOrNotAtAllAndWhatFollowsWaitsForIt)
     }
 }
 
-TEST_F(FenetrePrincipale, RejectedInputsAddTheirMessageAndChangeNothingElse)
+TEST_F(FenetrePrincipale, RejectedInputsAddTheirMessageAndSayWhichBoxIsWrong)
 {
     Demander(QStringLiteral("2"), QStringLiteral("3"));
     ASSERT_TRUE(AttendreFin());
@@ -291,19 +301,55 @@ TEST_F(FenetrePrincipale, RejectedInputsAddTheirMessageAndChangeNothingElse)
         const char* num;
         const char* den;
         int message;
+        bool denominateur;  // the box named
+        const char16_t* etat;
     };
     const Cas cas[] = {
-        {"0", "3", 101}, {"", "3", 101},  {"2a", "3", 101}, {"-2", "3", 101}, {"000", "7", 101},
-        {"3", "0", 101}, {"3", "", 101},  {"0", "", 101},   {" ", "3x", 101},
-        {"3", "3", 102}, {"4", "3", 102}, {"0004", "4", 102}, {"10", "9", 102},
+        {"0", "3", 101, false, u"Le numérateur est nul : il doit être supérieur à 0."},
+        {"", "3", 101, false, u"Le numérateur est vide : tapez un entier supérieur à 0."},
+        {"2a", "3", 101, false,
+         u"Le numérateur n'est pas un nombre entier : « a », en position 2, n'est pas un chiffre."},
+        {"-2", "3", 101, false, nullptr},
+        {"3", "0", 101, true, u"Le dénominateur est nul : il doit être supérieur à 0."},
+        {"3", "", 101, true, nullptr},
+        {"0", "", 101, false, nullptr},
+        {" 5 ", "3x", 101, true,
+         u"Le dénominateur n'est pas un nombre entier : « x », en position 2, n'est pas un chiffre."},
+        {"3", "3", 102, false,
+         u"Le numérateur doit être plus petit que le dénominateur : la fraction doit être inférieure à 1."},
+        {"0004", "4", 102, false, nullptr},
+        {"10", "9", 102, false, nullptr},
     };
     for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.num) + "/" + c.den);
         const Texte avant = Sortie();
-        Demander(QString::fromUtf8(c.num), QString::fromUtf8(c.den));
-        EXPECT_EQ(AlgoEnCours, nullptr) << c.num << "/" << c.den;
-        EXPECT_EQ(Sortie(), avant + LoadStr(c.message) + u"\r\n") << c.num << "/" << c.den;
+        // F9 from the other box than the one that is wrong.
+        Saisir(QString::fromUtf8(c.num), QString::fromUtf8(c.den));
+        TEdit* const fautive = c.denominateur ? Princeps->edDen : Princeps->edNum;
+        TEdit* const autre = c.denominateur ? Princeps->edNum : Princeps->edDen;
+        autre->setFocus();
+        Touche(Qt::Key_F9);
+        EXPECT_EQ(AlgoEnCours, nullptr);
+        EXPECT_EQ(Sortie(), avant + LoadStr(c.message) + u"\r\n");
         EXPECT_EQ(Princeps->Entete, entete);
+        const QString etat = Princeps->lbEtat->text();
+        if (c.etat)
+            EXPECT_EQ(VersTexte(etat), c.etat);
+        EXPECT_TRUE(etat.startsWith(c.denominateur ? u"Le dénominateur"_s : u"Le numérateur"_s));
+        EXPECT_EQ(QApplication::focusWidget(), fautive);
+        EXPECT_EQ(fautive->SelDebut(), 0u);
+        EXPECT_EQ(fautive->SelFin(), fautive->Taille());
+        // What a screen reader reads with the box's name as the focus comes to it.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(fautive)->text(QAccessible::Description), etat);
+        EXPECT_TRUE(autre->accessibleDescription().isEmpty());
     }
+
+    // The next accepted request brings the ordinary line back, and the box's description goes.
+    Demander(QStringLiteral("3"), QStringLiteral("4"));
+    Montre(u"Calcul de 3/4 (en cours|terminé) : .*"_s);
+    ASSERT_TRUE(AttendreFin());
+    Montre(u"Calcul de 3/4 terminé : 2 termes, le dernier de 1 chiffre, [0-9]+,[0-9] s"_s);
+    EXPECT_TRUE(Princeps->edNum->accessibleDescription().isEmpty());
 }
 
 TEST_F(FenetrePrincipale, NumbersOfAHundredThousandDigitsTypedAndPastedReachTheHeaderWhole)
@@ -670,6 +716,20 @@ TEST_F(FenetrePrincipale, FormAsDescribed)
     EXPECT_TRUE(Princeps->Sortie->isAncestorOf(QApplication::focusWidget())
                 || QApplication::focusWidget() == Princeps->Sortie);
     EXPECT_EQ(Princeps->Sortie->Text(), u"\r\n");
+
+    // At its smallest, the window shows every control whole, none over another.
+    Princeps->resize(1, 1);
+    QTest::qWait(20);
+    EXPECT_EQ(Princeps->size(), Princeps->minimumSizeHint().expandedTo(Princeps->minimumSize()));
+    for (QWidget* w : {static_cast<QWidget*>(Princeps->Label1), static_cast<QWidget*>(Princeps->edNum),
+                       static_cast<QWidget*>(Princeps->Label2), static_cast<QWidget*>(Princeps->edDen)})
+        EXPECT_TRUE(Princeps->Panel1->rect().contains(w->geometry())) << w->objectName().toStdString();
+    EXPECT_LT(Princeps->edNum->geometry().right(), Princeps->Label2->x());
+    EXPECT_GE(Princeps->Sortie->height(), 3 * Princeps->Sortie->fontMetrics().lineSpacing());
+    EXPECT_TRUE(Princeps->rect().contains(Princeps->StatusBar1->geometry()));
+    EXPECT_GE(Princeps->StatusBar1->height(), Princeps->StatusBar1->sizeHint().height());
+    Princeps->resize(657, Princeps->minimumHeight() + 386);
+    Princeps->Splitter1->setSizes({37, 346});
 
     // The splitter moves the panel's edge; a larger window gives the room to the memo.
     Princeps->Splitter1->setSizes({80, 303});
