@@ -333,8 +333,9 @@ TEST_F(FenetrePrincipale, RejectedInputsAddTheirMessageAndSayWhichBoxIsWrong)
         EXPECT_EQ(Sortie(), avant + LoadStr(c.message) + u"\r\n");
         EXPECT_EQ(Princeps->Entete, entete);
         const QString etat = Princeps->lbEtat->text();
-        if (c.etat)
+        if (c.etat) {
             EXPECT_EQ(VersTexte(etat), c.etat);
+        }
         EXPECT_TRUE(etat.startsWith(c.denominateur ? u"Le dénominateur"_s : u"Le numérateur"_s));
         EXPECT_EQ(QApplication::focusWidget(), fautive);
         EXPECT_EQ(fautive->SelDebut(), 0u);
