@@ -12,6 +12,7 @@
 
 #include "Nilf_About.h"
 #include "Nilf_chaines.h"
+#include "Nilf_chm.h"
 #include "Nilf_memo_tampon.h"
 #include "Nilf_princeps.h"
 #include "Nilf_texte_qt.h"
@@ -610,6 +611,27 @@ TEST_F(FenetrePrincipale, MenuItemsShowTheirActionsAndRunThem)
     Princeps->Calcul1->trigger();
     ASSERT_TRUE(AttendreFin());
     EXPECT_EQ(Sortie(), u"\r\n2/3 = \r\n1/2\r\n+1/6\r\n");
+}
+
+// The help's page of keys names every key of the window, and every underlined letter.
+TEST_F(FenetrePrincipale, TheHelpListsEveryKey)
+{
+    const TFichierChm aide(NILFRAC_AIDE);
+    ASSERT_TRUE(aide.Ouvert());
+    const std::optional<std::string> page = aide.Lire("/raccourcis.htm");
+    ASSERT_TRUE(page);
+    const QString texte = QString::fromUtf8(*page);
+    QStringList touches{u"F10"_s, u"Alt+M"_s, u"Alt+?"_s, u"Entrée"_s, u"Tab"_s, u"Alt+Retour arrière"_s,
+                        u"Ctrl+Maj+Z"_s, u"Ctrl+C"_s, u"Ctrl+V"_s, u"Ctrl+A"_s};
+    for (QAction* a : Princeps->ActionList1->actions()) {
+        if (!a->shortcut().isEmpty())
+            touches << a->shortcut().toString();
+        const qsizetype i = a->text().indexOf(u'&');
+        ASSERT_GE(i, 0);
+        touches << u"<td>"_s + a->text().mid(i + 1, 1).toUpper() + u"</td>"_s;
+    }
+    for (const QString& t : touches)
+        EXPECT_TRUE(texte.contains(t)) << t.toStdString();
 }
 
 // The menus by keyboard alone: F10 or Alt and the menu's letter open it, the item's letter
