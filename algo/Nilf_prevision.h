@@ -61,7 +61,9 @@ struct TPrevision {
     std::uint64_t Octets = 0;        // its step's peak need, as the budget counts it
     std::uint64_t Place = 0;         // what the budget leaves now
     // The step after it: its need, and whether the budget will refuse it, so that the run
-    // ends after the term in progress with the memory line.
+    // ends after the term in progress with the memory line. The need is that of a step with
+    // a product; the last step of a run only divides, and no forecast can know it is the
+    // last: a refusal foretold does not come when that step turns out to be the last.
     std::uint64_t OctetsSuivante = 0;
     bool SuivanteRefusee = false;
 };

@@ -1,6 +1,5 @@
 #include "Nilf_princeps.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -9,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QSizeGrip>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -102,6 +102,11 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
     // The status line below the client area, which keeps its size: the window grows by the bar.
     // While a run goes, the forecast takes a second line under it.
     StatusBar1->setAccessibleName(QStringLiteral("Barre d'état"));
+    MainMenu1->setAccessibleName(QStringLiteral("Barre de menus"));
+    Menu1->setAccessibleName(QStringLiteral("Menu"));
+    N1->setAccessibleName(QStringLiteral("Aide"));
+    for (QSizeGrip* poignee : StatusBar1->findChildren<QSizeGrip*>())
+        poignee->setAccessibleName(QStringLiteral("Poignée de redimensionnement"));
     auto* lignes = new QWidget;
     lignes->setAccessibleName(QStringLiteral("État du calcul"));
     auto* disposition = new QVBoxLayout(lignes);
@@ -212,9 +217,7 @@ void TPrinceps::SignalerErreurSaisie(const TErreurSaisie& erreur)
     // Its description changes (an event assistive technologies hear), and it is read again
     // with the box's name as the focus comes to it.
     boite->setAccessibleDescription(FErreurSaisie);
-    lbEtat->Afficher(FErreurSaisie);
-    QAccessibleEvent annonce(lbEtat, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&annonce);
+    lbEtat->Afficher(FErreurSaisie);  // the label's new name is announced too
     boite->setFocus(Qt::OtherFocusReason);
     boite->ToutSelectionner();
 }
