@@ -23,6 +23,7 @@
 #include "Nilf_icones_fichiers.h"
 #include "Nilf_lien_action.h"
 #include "Nilf_memoire.h"
+#include "Nilf_roles_accessibles.h"
 #include "Nilf_texte_qt.h"
 
 TPrinceps* Princeps = nullptr;
@@ -95,6 +96,7 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
     Splitter1->setSizes({HauteurPanneau, ZoneClient.height() - HauteurPanneau - Splitter1->handleWidth()});
+    InstallerRolesAccessibles();
     Splitter1->setAccessibleName(QStringLiteral("Saisie et résultats"));
     Panel1->setAccessibleName(QStringLiteral("Fraction"));
     for (int i = 0; i < Splitter1->count(); ++i)
@@ -116,6 +118,7 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
     lbEtat->Afficher(VersQString(LoadStr(TexteAccueil)));
     lbPrevision = new TLigneEtat;
     lbPrevision->hide();
+    lbPrevision->setAccessibleName(QStringLiteral("Prévision de l'étape en cours"));
     for (TLigneEtat* ligne : {lbEtat, lbPrevision}) {
         ligne->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         disposition->addWidget(ligne);
@@ -482,6 +485,8 @@ void TPrinceps::AfficherPrevision()
     if (!FMinuterieEtat.isActive() || FArretDemande) {
         lbPrevision->hide();
         lbPrevision->Afficher(QString());
+        // Hidden, it is named for what it shows; shown, its text is its name, announced.
+        lbPrevision->setAccessibleName(QStringLiteral("Prévision de l'étape en cours"));
         return;
     }
     const TReleve r = LireProgression();
@@ -489,6 +494,7 @@ void TPrinceps::AfficherPrevision()
     TEtatPrevision etat = r.Etat;
     etat.Place = PlaceLibre(SourcesSysteme());
     etat.PlaceDepart = FPlaceDepart;
+    lbPrevision->setAccessibleName(QString());
     lbPrevision->Afficher(TextePrevision(Prevoir(etat, FDurees)));
     lbPrevision->show();
 }
