@@ -158,7 +158,7 @@ void TLigneEtat::paintEvent(QPaintEvent* e)
 {
     const QRect zone = contentsRect();
     const QString entier = text();
-    if (fontMetrics().horizontalAdvance(entier) <= zone.width())
+    if (wordWrap() || fontMetrics().horizontalAdvance(entier) <= zone.width())
         return QLabel::paintEvent(e);
     QPainter peintre(this);
     peintre.setPen(palette().color(foregroundRole()));

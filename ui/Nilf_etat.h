@@ -42,6 +42,7 @@ QString Duree(std::int64_t millisecondes);
 
 // The status line's label: a text longer than the label is drawn cut with "…" at its end,
 // and the whole of it is the label's tooltip (its text, which screen readers read, stays whole).
+// A label that wraps its words is drawn whole, on as many lines as it takes.
 class TLigneEtat : public QLabel {
 public:
     using QLabel::QLabel;

@@ -118,6 +118,8 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
     lbEtat->Afficher(VersQString(LoadStr(TexteAccueil)));
     lbPrevision = new TLigneEtat;
     lbPrevision->hide();
+    // Whole, on two lines if need be: its end may warn that memory will run out.
+    lbPrevision->setWordWrap(true);
     lbPrevision->setAccessibleName(QStringLiteral("Prévision de l'étape en cours"));
     for (TLigneEtat* ligne : {lbEtat, lbPrevision}) {
         ligne->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
