@@ -8,10 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
-#include <QSizeGrip>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "Nilf_About.h"
@@ -23,7 +21,6 @@
 #include "Nilf_icones_fichiers.h"
 #include "Nilf_lien_action.h"
 #include "Nilf_memoire.h"
-#include "Nilf_roles_accessibles.h"
 #include "Nilf_texte_qt.h"
 
 TPrinceps* Princeps = nullptr;
@@ -46,9 +43,6 @@ constexpr int DureeAvisMs = 5000;
 // A few refreshes a second: the figures move visibly, and reading them costs nothing (the
 // system's memory figures: a few small files).
 constexpr int PeriodeEtatMs = 250;
-// The memo keeps at least this many lines in view, so that the window's minimum size shows
-// every control whole.
-constexpr int LignesMinimales = 3;
 
 // The wait pointer over the program while it lives.
 struct TCurseurAttente {
@@ -96,19 +90,8 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
     Splitter1->setSizes({HauteurPanneau, ZoneClient.height() - HauteurPanneau - Splitter1->handleWidth()});
-    InstallerRolesAccessibles();
-    Splitter1->setAccessibleName(QStringLiteral("Saisie et résultats"));
-    Panel1->setAccessibleName(QStringLiteral("Fraction"));
-    for (int i = 0; i < Splitter1->count(); ++i)
-        Splitter1->handle(i)->setAccessibleName(QStringLiteral("Séparateur"));
     // The status line below the client area, which keeps its size: the window grows by the bar.
     // While a run goes, the forecast takes a second line under it.
-    StatusBar1->setAccessibleName(QStringLiteral("Barre d'état"));
-    MainMenu1->setAccessibleName(QStringLiteral("Barre de menus"));
-    Menu1->setAccessibleName(QStringLiteral("Menu"));
-    N1->setAccessibleName(QStringLiteral("Aide"));
-    for (QSizeGrip* poignee : StatusBar1->findChildren<QSizeGrip*>())
-        poignee->setAccessibleName(QStringLiteral("Poignée de redimensionnement"));
     auto* lignes = new QWidget;
     lignes->setAccessibleName(QStringLiteral("État du calcul"));
     auto* disposition = new QVBoxLayout(lignes);
@@ -126,15 +109,7 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
         disposition->addWidget(ligne);
     }
     StatusBar1->addWidget(lignes, 1);
-    // Every control whole: the panel as wide as its boxes and their margin, the memo a few
-    // lines high.
-    int droite = 0;
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(edNum),
-                       static_cast<QWidget*>(Label2), static_cast<QWidget*>(edDen)})
-        droite = std::max(droite, w->geometry().right() + 1);
-    Panel1->setMinimumWidth(droite + Label1->x());
-    Sortie->setMinimumHeight(LignesMinimales * Sortie->fontMetrics().lineSpacing()
-                             + 2 * Sortie->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4);
+    NommerEtBorner();
     FMinuterieEtat.setInterval(PeriodeEtatMs);
     connect(&FMinuterieEtat, &QTimer::timeout, this, [this] { AfficherEtat(); });
     resize(ZoneClient.width(),

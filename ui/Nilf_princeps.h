@@ -67,6 +67,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Names for assistive technologies of the parts the form leaves nameless, and the
+    // smallest size at which every control is whole (Nilf_princeps_disposition.cpp).
+    void NommerEtBorner();
     void Lancer(const TDemande& demande);
     // Stops the run in progress and runs its completion event; with liberation, also waits
     // until its worker has freed everything.
