@@ -3,7 +3,6 @@
 #include <QMenuBar>
 #include <QSizeGrip>
 #include <QStatusBar>
-#include <QStyle>
 #include <algorithm>
 
 #include "Nilf_princeps.h"
@@ -38,7 +37,6 @@ void TPrinceps::NommerEtBorner()
                        static_cast<QWidget*>(Label2), static_cast<QWidget*>(edDen)})
         droite = std::max(droite, w->geometry().right() + 1);
     Panel1->setMinimumWidth(droite + Label1->x());
-    // Its lines, its frame, and its text's margin of two pixels above and below.
-    Sortie->setMinimumHeight(LignesMinimales * Sortie->fontMetrics().lineSpacing()
-                             + 2 * Sortie->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2 * 2);
+    // Its lines, its frame, and its text's margin of a pixel above and below.
+    Sortie->setMinimumHeight(LignesMinimales * Sortie->fontMetrics().lineSpacing() + 2 * Sortie->frameWidth() + 2);
 }
