@@ -1,6 +1,7 @@
 #include "Nilf_algo.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <utility>
 
@@ -26,6 +27,15 @@ const char* Separateur(bool premier)
     return ALaLigne ? "\r\n+1/" : "+1/";
 }
 
+// The step to come, from FractionCourante (the worker's, or the UI thread's before it starts).
+void Publier(std::size_t caracteres)
+{
+    Progression.ChiffresDen.store(FractionCourante.Den.NbChiffres(), std::memory_order_relaxed);
+    Progression.ChiffresNum.store(FractionCourante.Num.NbChiffres(), std::memory_order_relaxed);
+    Progression.Carre.store(QuotientParCarre(FractionCourante.Num), std::memory_order_relaxed);
+    Progression.Caracteres.store(caracteres, std::memory_order_relaxed);
+}
+
 }  // namespace
 
 void TFenetreCalcul::AfficherResultatAscii(TTexteAscii&& r)
@@ -40,6 +50,9 @@ Nilfalgo::Nilfalgo()
     FreeOnTerminate = true;
     Progression.Termes.store(0, std::memory_order_relaxed);
     Progression.ChiffresTerme.store(0, std::memory_order_relaxed);
+    Progression.ChiffresEtape.store(0, std::memory_order_relaxed);
+    Progression.MicrosEtape.store(0, std::memory_order_relaxed);
+    Publier(0);
     Progression.Fin = TFinCalcul::EnCours;
     OnTerminate = [this](TThread* Sender) { FinCalcul(Sender); };
 }
@@ -80,6 +93,8 @@ void Nilfalgo::Execute()
         if (!EtapePermise(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille(),
                                       TGenreEtape::Division)))
             throw BudgetDepasse();
+        const std::size_t chiffresEtape = FractionCourante.Den.NbChiffres();
+        const auto debut = std::chrono::steady_clock::now();
         fini = Etape();
         // The separator and the term's digits go straight into one piece;
         // a term that memory cannot hold is left out whole.
@@ -89,9 +104,19 @@ void Nilfalgo::Execute()
         morceau += separateur;
         Terme.AjouterTexte(morceau);
         Resultat.Ajouter(std::move(morceau));
-        // Figures only, for the window's timer: relaxed stores, nothing else waits on them.
+        // Figures only, for the window's timer: nothing else waits on them.
+        const auto duree = std::chrono::steady_clock::now() - debut;
+        const std::uint64_t version = Progression.Version.load(std::memory_order_relaxed);
+        Progression.Version.store(version + 1, std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_release);
+        Progression.ChiffresEtape.store(chiffresEtape, std::memory_order_relaxed);
+        Progression.MicrosEtape.store(
+            static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(duree).count()),
+            std::memory_order_relaxed);
         Progression.ChiffresTerme.store(Terme.NbChiffres(), std::memory_order_relaxed);
+        Publier(Resultat.Taille());
         Progression.Termes.fetch_add(1, std::memory_order_relaxed);
+        Progression.Version.store(version + 2, std::memory_order_release);
     } while (!fini && !Terminated());
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 
 #include "Nilf_calculs.h"
 #include "Nilf_texte.h"
@@ -29,9 +30,20 @@ enum class TFinCalcul { EnCours, Complet, Arrete, Memoire };
 // worker runs. The worker stores each figure once per term, after the term is in Resultat;
 // no lock: a reader may see the two figures a term apart, never a figure that no term had.
 // Reset when a Nilfalgo is built; they keep the figures of the last run once it is over.
+// The figures of one term are stored between two increments of Version (odd meanwhile): a
+// reader that sees the same even Version before and after its loads has one term's figures.
 struct TProgression {
+    std::atomic<std::uint64_t> Version{0};
     std::atomic<std::size_t> Termes{0};         // terms in Resultat
     std::atomic<std::size_t> ChiffresTerme{0};  // digits of the latest of them (the largest)
+    std::atomic<std::size_t> ChiffresEtape{0};  // of the denominator the latest step started from
+    std::atomic<std::uint64_t> MicrosEtape{0};  // how long that step took, its term's text included
+    // The step to come: its denominator's and numerator's digits, the result's characters,
+    // and whether it multiplies by a square (QuotientParCarre). Set at construction too.
+    std::atomic<std::size_t> ChiffresDen{0};
+    std::atomic<std::size_t> ChiffresNum{0};
+    std::atomic<std::size_t> Caracteres{0};
+    std::atomic<bool> Carre{false};
     TFinCalcul Fin = TFinCalcul::EnCours;       // UI thread only: set by FinCalcul
 };
 extern TProgression Progression;

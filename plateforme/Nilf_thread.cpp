@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include "Nilf_rendre.h"
+
 // One worker thread. Entries live in the registry's list from the thread's
 // creation until it has been joined; everything in them is guarded by the
 // registry's lock. The hand-over of a finished run allocates nothing, so it
@@ -240,6 +242,9 @@ void TThread::Corps(Travailleur* t)
     }
     if (liberer)
         delete this;
+    // What the run freed goes back to the system now that its end has been shown (a stop's
+    // line comes before this), rather than staying with the allocator until the next run.
+    RendreMemoireLibre();
 
     {
         std::lock_guard<std::mutex> verrou(r.M);

@@ -9,32 +9,31 @@
 #include <vector>
 
 #include "Nilf_chaines.h"
+#include "Nilf_erreur_systeme.h"
 #include "Nilf_texte_qt.h"
 
 namespace {
 
 int EchecSimule = 0;
+constexpr int TexteSansRaison = 173;
 
-// The reason of a failure, from what the system answered (errno just after the failed call);
-// the toolkit refuses some names without asking the system, which leaves errno at 0.
+// The reason of a failure: what the system answered (errno just after the failed call). The
+// toolkit refuses some names without asking the system, which leaves errno at 0: the answer
+// the system would give is then read from the place itself.
 Texte Raison(int code, const QString& chemin)
 {
     if (code == 0) {
         const QFileInfo fichier(chemin);
-        code = fichier.isDir() ? EISDIR : !fichier.dir().exists() ? ENOENT : EIO;
+        if (fichier.isDir())
+            code = EISDIR;
+        else if (!fichier.dir().exists())
+            code = ENOENT;
+        else if (fichier.exists() && !fichier.isWritable())
+            code = EACCES;
+        else
+            return LoadStr(TexteSansRaison);
     }
-    const struct {
-        int code;
-        int texte;
-    } raisons[] = {
-        {ENOSPC, 114}, {EDQUOT, 114}, {EFBIG, 114}, {EACCES, 115}, {EPERM, 115},
-        {ENOENT, 116}, {ENOTDIR, 116}, {EROFS, 117}, {EISDIR, 118}, {ENAMETOOLONG, 119},
-        {EIO, 120},
-    };
-    for (const auto& r : raisons)
-        if (r.code == code)
-            return LoadStr(r.texte);
-    return VersTexte(VersQString(LoadStr(121)).arg(code));
+    return TexteErreurSysteme(code);
 }
 
 }  // namespace

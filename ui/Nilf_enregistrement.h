@@ -10,7 +10,8 @@
 // stores). The bytes go to a file beside it that replaces the named one only once complete:
 // on any failure an earlier file of that name is left as it was, and nothing new remains.
 // Memory: one piece of the text at a time, O(1) beside the memo; time O(size of the text).
-// Returns an empty text when the file is written, else the reason in French (texts 114 to 121).
+// Returns an empty text when the file is written, else what the system answered, in French
+// (TexteErreurSysteme).
 Texte EnregistrerMemo(const TMemo& memo, const QString& chemin);
 
 // For tests, which run with every right: the next save fails once its file is half written,

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QPainter>
+#include <cmath>
 
 #include "Nilf_chaines.h"
 #include "Nilf_texte_qt.h"
@@ -18,6 +19,14 @@ constexpr int UnTerme = 131;
 constexpr int DesTermes = 132;
 constexpr int UnChiffre = 133;
 constexpr int DesChiffres = 134;
+
+constexpr int TextePrevisionSeule = 161;
+constexpr int TextePrevisionDuree = 162;
+constexpr int TexteMemoireDisponible = 163;
+constexpr int TexteSuivanteRefusee = 164;
+constexpr int UniteKio = 165;
+constexpr int UniteMio = 166;
+constexpr int UniteGio = 167;
 
 constexpr std::size_t ChiffresEntiers = 16;  // longest number shown whole
 constexpr std::size_t ChiffresBout = 6;      // digits kept at each end of a longer one
@@ -49,7 +58,50 @@ QString Termes(std::size_t termes, std::size_t chiffres)
     return VersQString(LoadStr(DesTermes)).arg(Nombre(termes), c);
 }
 
+// n rounded to three significant figures: 814 333 gives 814 000.
+std::size_t Arrondi(std::size_t n)
+{
+    std::size_t puissance = 1;
+    while (n / puissance >= 1000)
+        puissance *= 10;
+    return (n + puissance / 2) / puissance * puissance;
+}
+
 }  // namespace
+
+QString Octets(std::uint64_t octets)
+{
+    const QLocale fr(QLocale::French);
+    const struct {
+        int texte;
+        double unite;
+    } unites[] = {{UniteGio, 1024.0 * 1024 * 1024}, {UniteMio, 1024.0 * 1024}, {UniteKio, 1024.0}};
+    for (const auto& u : unites) {
+        const double v = static_cast<double>(octets) / u.unite;
+        if (v >= 1 || u.texte == UniteKio) {
+            const int decimales = v >= 100 ? 0 : v >= 10 ? 1 : 2;
+            return VersQString(LoadStr(u.texte)).arg(fr.toString(v, 'f', decimales));
+        }
+    }
+    return {};
+}
+
+QString TextePrevision(const TPrevision& p)
+{
+    const QString chiffres = Texte1(p.Chiffres <= 1 ? UnChiffre : DesChiffres, Nombre(Arrondi(p.Chiffres)));
+    QString t = p.Secondes
+                    ? VersQString(LoadStr(TextePrevisionDuree))
+                          .arg(Nombre(p.Terme), chiffres,
+                               Duree(std::max<std::int64_t>(100, std::llround(*p.Secondes * 1000))),
+                               Octets(p.Octets))
+                    : VersQString(LoadStr(TextePrevisionSeule)).arg(Nombre(p.Terme), chiffres, Octets(p.Octets));
+    if (p.Place != UINT64_MAX)
+        t += QStringLiteral(" ; ") + Texte1(TexteMemoireDisponible, Octets(p.Place));
+    if (p.SuivanteRefusee)
+        t += QStringLiteral(" ; ")
+             + VersQString(LoadStr(TexteSuivanteRefusee)).arg(Nombre(p.Terme + 1), Octets(p.OctetsSuivante), Nombre(p.Terme));
+    return t;
+}
 
 QString FractionCourte(const Texte& entete)
 {
@@ -106,7 +158,7 @@ void TLigneEtat::paintEvent(QPaintEvent* e)
 {
     const QRect zone = contentsRect();
     const QString entier = text();
-    if (fontMetrics().horizontalAdvance(entier) <= zone.width())
+    if (wordWrap() || fontMetrics().horizontalAdvance(entier) <= zone.width())
         return QLabel::paintEvent(e);
     QPainter peintre(this);
     peintre.setPen(palette().color(foregroundRole()));

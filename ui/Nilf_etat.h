@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Nilf_algo.h"
+#include "Nilf_prevision.h"
 #include "Nilf_texte.h"
 
 struct TEtatCalcul {
@@ -27,11 +28,21 @@ QString TexteEtat(const TEtatCalcul& e);
 // 6 first and 6 last digits around "…".
 QString FractionCourte(const Texte& entete);
 
+// The forecast line while a run goes (texts 161 to 164): the term the step in progress gives,
+// about its digits (three significant figures), its time when known, its memory, the memory
+// available when the system's figures could be read, and a warning when the step after it
+// will not fit.
+QString TextePrevision(const TPrevision& p);
+
+// "512 kio", "13,4 Mio", "3,21 Gio": three significant figures, binary units.
+QString Octets(std::uint64_t octets);
+
 // "0,4 s", "12,3 s" under a minute; "2 min 05 s"; "1 h 02 min".
 QString Duree(std::int64_t millisecondes);
 
 // The status line's label: a text longer than the label is drawn cut with "…" at its end,
 // and the whole of it is the label's tooltip (its text, which screen readers read, stays whole).
+// A label that wraps its words is drawn whole, on as many lines as it takes.
 class TLigneEtat : public QLabel {
 public:
     using QLabel::QLabel;

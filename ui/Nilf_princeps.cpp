@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 #include "Nilf_About.h"
 #include "Nilf_application.h"
@@ -16,7 +18,9 @@
 #include "Nilf_enregistrement.h"
 #include "Nilf_etat.h"
 #include "Nilf_forme.h"
+#include "Nilf_icones_fichiers.h"
 #include "Nilf_lien_action.h"
+#include "Nilf_memoire.h"
 #include "Nilf_texte_qt.h"
 
 TPrinceps* Princeps = nullptr;
@@ -36,7 +40,8 @@ constexpr int FiltresEnregistrer = 112;
 constexpr int TexteEchecEnregistrement = 113;
 constexpr int TexteEnregistre = 122;
 constexpr int DureeAvisMs = 5000;
-// A few refreshes a second: the figures move visibly, and reading them costs nothing.
+// A few refreshes a second: the figures move visibly, and reading them costs nothing (the
+// system's memory figures: a few small files).
 constexpr int PeriodeEtatMs = 250;
 
 // The wait pointer over the program while it lives.
@@ -51,6 +56,9 @@ QString DialogueEnregistrer(QWidget* parent, const QString& titre, const QString
                             const QString& filtres)
 {
     QFileDialog dialogue(parent, titre, proposition, filtres);
+    // Listing and completing names never opens a file (a pipe or a device would block).
+    TIconesFichiers icones;
+    dialogue.setIconProvider(&icones);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setFileMode(QFileDialog::AnyFile);
     dialogue.setDefaultSuffix(QStringLiteral("txt"));
@@ -75,7 +83,7 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
     Label2->setBuddy(edDen);
     edNum->setAccessibleName(QStringLiteral("Numérateur"));
     edDen->setAccessibleName(QStringLiteral("Dénominateur"));
-    Sortie->setAccessibleName(QStringLiteral("Sortie"));
+    Sortie->setAccessibleName(QStringLiteral("Résultats"));
     Sortie->setAccessibleDescription(QStringLiteral("Les décompositions et les messages du programme"));
 
     // The splitter moves the top panel's lower edge; the memo takes the rest.
@@ -83,10 +91,25 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
     Splitter1->setStretchFactor(1, 1);
     Splitter1->setSizes({HauteurPanneau, ZoneClient.height() - HauteurPanneau - Splitter1->handleWidth()});
     // The status line below the client area, which keeps its size: the window grows by the bar.
+    // While a run goes, the forecast takes a second line under it.
+    auto* lignes = new QWidget;
+    lignes->setAccessibleName(QStringLiteral("État du calcul"));
+    auto* disposition = new QVBoxLayout(lignes);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(0);
     lbEtat = new TLigneEtat;
     lbEtat->Afficher(VersQString(LoadStr(TexteAccueil)));
-    lbEtat->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    StatusBar1->addWidget(lbEtat, 1);
+    lbPrevision = new TLigneEtat;
+    lbPrevision->hide();
+    // Whole, on two lines if need be: its end may warn that memory will run out.
+    lbPrevision->setWordWrap(true);
+    lbPrevision->setAccessibleName(QStringLiteral("Prévision de l'étape en cours"));
+    for (TLigneEtat* ligne : {lbEtat, lbPrevision}) {
+        ligne->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        disposition->addWidget(ligne);
+    }
+    StatusBar1->addWidget(lignes, 1);
+    NommerEtBorner();
     FMinuterieEtat.setInterval(PeriodeEtatMs);
     connect(&FMinuterieEtat, &QTimer::timeout, this, [this] { AfficherEtat(); });
     resize(ZoneClient.width(),
@@ -117,6 +140,14 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
                 [this, action, gestionnaire] { Proteger([&] { (this->*gestionnaire)(action); }); });
     }
     addActions(ActionList1->actions());
+    // F10 opens the first menu, as on Windows and in KDE; from there the arrows and the
+    // underlined letters reach every item.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        // The bar may still hold the menu it last opened by a letter: it is let go first.
+        MainMenu1->setActiveAction(nullptr);
+        MainMenu1->setActiveAction(Menu1->menuAction());
+    });
 
     acALaLigne->setChecked(ALaLigne);
     FenetreCalcul = this;
@@ -138,11 +169,14 @@ TPrinceps::~TPrinceps()
 
 void TPrinceps::acCalculExecute(QObject*)
 {
-    TDemande demande = VerifierDemande(edNum->Text(), edDen->Text());
+    const Texte num = edNum->Text(), den = edDen->Text();
+    TDemande demande = VerifierDemande(num, den);
     if (demande.Message != 0) {
         Sortie->AjouterLigne(LoadStr(demande.Message));
+        SignalerErreurSaisie(DiagnostiquerSaisie(num, den));
         return;
     }
+    EffacerErreurSaisie();
     if (AlgoEnCours == nullptr) {
         Lancer(demande);
         return;
@@ -151,6 +185,32 @@ void TPrinceps::acCalculExecute(QObject*)
     // once its end has been shown.
     FDemandeEnAttente = std::move(demande);
     DemanderArret();
+}
+
+void TPrinceps::SignalerErreurSaisie(const TErreurSaisie& erreur)
+{
+    TEdit* const boite = erreur.Boite == TBoiteSaisie::Denominateur ? edDen : edNum;
+    FErreurSaisie = VersQString(TexteErreurSaisie(erreur));
+    if (FBoiteFautive && FBoiteFautive != boite)
+        FBoiteFautive->setAccessibleDescription(QString());
+    FBoiteFautive = boite;
+    // Its description changes (an event assistive technologies hear), and it is read again
+    // with the box's name as the focus comes to it.
+    boite->setAccessibleDescription(FErreurSaisie);
+    lbEtat->Afficher(FErreurSaisie);  // the label's new name is announced too
+    boite->setFocus(Qt::OtherFocusReason);
+    boite->ToutSelectionner();
+}
+
+void TPrinceps::EffacerErreurSaisie()
+{
+    if (FBoiteFautive)
+        FBoiteFautive->setAccessibleDescription(QString());
+    FBoiteFautive = nullptr;
+    if (FErreurSaisie.isEmpty())
+        return;
+    FErreurSaisie.clear();
+    AfficherEtat();
 }
 
 void TPrinceps::acStopExecute(QObject*)
@@ -165,6 +225,7 @@ void TPrinceps::DemanderArret()
         return;
     AlgoEnCours->Terminate();
     FArretDemande = true;
+    FErreurSaisie.clear();  // the stop's own line takes the place
     AfficherEtat();
 }
 
@@ -359,6 +420,8 @@ void TPrinceps::CalculTermine()
 void TPrinceps::Lancer(const TDemande& demande)
 {
     Entete = demande.Entete;
+    FPlaceDepart = PlaceLibre(SourcesSysteme());
+    FDurees.Oublier();
     LancerCalcul(demande);
     if (AlgoEnCours == nullptr)
         return;
@@ -387,7 +450,30 @@ void TPrinceps::AfficherEtat()
     e.Millisecondes = FMinuterieEtat.isActive() ? FChrono.elapsed() : FDuree;
     e.Fin = FMinuterieEtat.isActive() ? TFinCalcul::EnCours : Progression.Fin;
     e.ArretDemande = FArretDemande;
-    lbEtat->Afficher(TexteEtat(e));
+    AfficherPrevision();
+    // A refused request's sentence stays until the next accepted one, or the end of the run
+    // in progress, which has news of its own.
+    if (FErreurSaisie.isEmpty())
+        lbEtat->Afficher(TexteEtat(e));
+}
+
+void TPrinceps::AfficherPrevision()
+{
+    if (!FMinuterieEtat.isActive() || FArretDemande) {
+        lbPrevision->hide();
+        lbPrevision->Afficher(QString());
+        // Hidden, it is named for what it shows; shown, its text is its name, announced.
+        lbPrevision->setAccessibleName(QStringLiteral("Prévision de l'étape en cours"));
+        return;
+    }
+    const TReleve r = LireProgression();
+    FDurees.Noter(r.ChiffresEtape, r.SecondesEtape);
+    TEtatPrevision etat = r.Etat;
+    etat.Place = PlaceLibre(SourcesSysteme());
+    etat.PlaceDepart = FPlaceDepart;
+    lbPrevision->setAccessibleName(QString());
+    lbPrevision->Afficher(TextePrevision(Prevoir(etat, FDurees)));
+    lbPrevision->show();
 }
 
 void TPrinceps::FinirEtat()
@@ -396,6 +482,7 @@ void TPrinceps::FinirEtat()
         return;
     FMinuterieEtat.stop();
     FDuree = FChrono.elapsed();
+    FErreurSaisie.clear();
     if (FCurseurOccupe) {
         QGuiApplication::restoreOverrideCursor();
         FCurseurOccupe = false;

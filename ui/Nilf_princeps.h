@@ -14,8 +14,10 @@
 #include "Nilf_algo.h"
 #include "Nilf_demande.h"
 #include "Nilf_edit.h"
+#include "Nilf_erreur_saisie.h"
 #include "Nilf_etat.h"
 #include "Nilf_memo.h"
+#include "Nilf_prevision.h"
 #include "ui_Nilf_princeps.h"
 
 
@@ -53,6 +55,8 @@ public:
     // The status line, below the memo: how the run in progress goes, a few times a second,
     // then how it ended, until the next one.
     TLigneEtat* lbEtat = nullptr;
+    // Below it while a run goes: the forecast of the step in progress and of the one after.
+    TLigneEtat* lbPrevision = nullptr;
 
     // Asks the user where to save the memo: (parent, title, proposed path, filters) gives the
     // path chosen, or an empty text when the user gave up. The desktop's save dialog, which
@@ -63,6 +67,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Names for assistive technologies of the parts the form leaves nameless, and the
+    // smallest size at which every control is whole (Nilf_princeps_disposition.cpp).
+    void NommerEtBorner();
     void Lancer(const TDemande& demande);
     // Stops the run in progress and runs its completion event; with liberation, also waits
     // until its worker has freed everything.
@@ -71,6 +78,18 @@ private:
     // The status line from the run's figures; once the run is over, its last figures.
     void AfficherEtat();
     void FinirEtat();
+    // A refused request: the status line says which box is wrong and why, the box takes the
+    // focus with its text selected, and carries the sentence as its accessible description,
+    // until the next accepted request (Effacer).
+    void SignalerErreurSaisie(const TErreurSaisie& erreur);
+    void EffacerErreurSaisie();
+    // The forecast line from the worker's latest figures.
+    void AfficherPrevision();
+
+    QString FErreurSaisie;           // the sentence the status line shows, while it does
+    TEdit* FBoiteFautive = nullptr;  // the box that carries it as its description
+    TModeleDurees FDurees;           // the run's step times so far
+    std::uint64_t FPlaceDepart = 0;  // the room the system left just before the run
 
     // A request accepted while a run was in progress: it starts once that run has ended.
     // A later request replaces it.

@@ -12,6 +12,9 @@ foreach(taille IN LISTS NILFRAC_TAILLES_ICONE)
     install(FILES ${dossier_icones}/${taille}.png RENAME ${NILFRAC_ID}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${taille}x${taille}/apps)
 endforeach()
+# The screenshot of the metadata, beside the documentation; software centres take it from the
+# address the metadata gives, where it is published.
+install(FILES ${NILFRAC_CAPTURE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/nilfrac)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE RENAME copyright
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/nilfrac)
 

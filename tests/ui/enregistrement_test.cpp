@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <sys/stat.h>
 
 #include "Nilf_chaines.h"
 #include "Nilf_enregistrement.h"
+#include "Nilf_icones_fichiers.h"
 #include "Nilf_princeps.h"
 #include "Nilf_texte_qt.h"
 #include "appli_ui.h"
@@ -31,13 +34,16 @@ protected:
         Princeps->show();
         Princeps->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Princeps));
-        // The user's answer to the save dialog.
+        // The user's answer to the save dialog, instead of the dialog.
+        DialogueFenetre = Princeps->DemanderFichier;
         Princeps->DemanderFichier = [this](QWidget*, const QString& titre, const QString& proposition,
                                            const QString& filtres) {
             Demandes.push_back({titre, proposition, filtres});
             return Reponse;
         };
     }
+    decltype(TPrinceps::DemanderFichier) DialogueFenetre;
+
     void TearDown() override
     {
         SimulerEchecEnregistrement(0);
@@ -118,16 +124,22 @@ TEST_F(Enregistrement, AFailureSaysWhyAndLeavesAnEarlierFileAsItWas)
     ASSERT_TRUE(QDir(Dossier.path()).mkdir(QStringLiteral("dossier")));
     // Enough text for the writer to be past its first piece when the failure comes.
     Princeps->Sortie->AjouterLigne(Texte(200000, u'5'));
+    // What the system answered, in the program's own French.
     const struct {
         const char* nom;
         int simule;
         QString chemin;
-        int raison;
+        const char16_t* raison;
     } cas[] = {
-        {"disque plein", ENOSPC, existant, 114},
-        {"droits", EACCES, existant, 115},
-        {"dossier disparu", 0, Dossier.filePath(QStringLiteral("parti/sortie.txt")), 116},
-        {"nom d'un dossier", 0, Dossier.filePath(QStringLiteral("dossier")), 118},
+        {"disque plein", ENOSPC, existant, u"plus de place sur le périphérique (ENOSPC)"},
+        {"quota", EDQUOT, existant, u"quota d'espace disque dépassé (EDQUOT)"},
+        {"droits", EACCES, existant, u"permission refusée (EACCES)"},
+        {"inconnue", 4242, existant, u"erreur du système n° 4242"},
+        {"dossier disparu", 0, Dossier.filePath(QStringLiteral("parti/sortie.txt")),
+         u"aucun fichier ou dossier de ce nom (ENOENT)"},
+        {"nom d'un dossier", 0, Dossier.filePath(QStringLiteral("dossier")), u"c'est un dossier (EISDIR)"},
+        // The system's own answer: nothing can be created among its processes' files.
+        {"sous /proc", 0, QStringLiteral("/proc/Nilfrac.txt"), u"aucun fichier ou dossier de ce nom (ENOENT)"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -139,7 +151,7 @@ TEST_F(Enregistrement, AFailureSaysWhyAndLeavesAnEarlierFileAsItWas)
         ASSERT_EQ(boites.size(), 1u);
         EXPECT_EQ(boites[0].Texte.toStdString(),
                   QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré : %2.")
-                      .arg(QDir::toNativeSeparators(c.chemin), VersQString(LoadStr(c.raison)))
+                      .arg(QDir::toNativeSeparators(c.chemin), QString::fromUtf16(c.raison))
                       .toStdString());
         EXPECT_EQ(Lire(existant), QByteArray("ancien contenu\n"));
         EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -150,6 +162,43 @@ TEST_F(Enregistrement, AFailureSaysWhyAndLeavesAnEarlierFileAsItWas)
     Reponse = existant;
     Princeps->Enregistrer1->trigger();
     EXPECT_EQ(Lire(existant), Attendu());
+}
+
+// The save dialog the window opens lists a folder by its entries alone: a pipe, or a file
+// that blocks whoever reads it, gets its icon and type without being opened.
+TEST_F(Enregistrement, TheDialogNamesFilesWithoutOpeningThem)
+{
+    const QString tube = Dossier.filePath(QStringLiteral("tube"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    QFile(Dossier.filePath(QStringLiteral("sans-extension"))).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QDir(Dossier.path()).mkdir(QStringLiteral("dossier")));
+    const TIconesFichiers icones;
+    const struct {
+        const char* nom;
+        int texte;
+    } cas[] = {{"tube", 172}, {"sans-extension", 171}, {"dossier", 170}};
+    for (const auto& c : cas) {
+        const QFileInfo fichier(Dossier.filePath(QString::fromLatin1(c.nom)));
+        EXPECT_EQ(VersTexte(icones.type(fichier)), LoadStr(c.texte)) << c.nom;
+        EXPECT_FALSE(icones.icon(fichier).isNull()) << c.nom;
+    }
+
+    // The window's own dialog, on that folder: it uses those icons, and answers.
+    Princeps->DemanderFichier = DialogueFenetre;
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        (void)QTest::qWaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, 5000);
+        auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialogue)
+            return;
+        vu = dynamic_cast<TIconesFichiers*>(dialogue->iconProvider()) != nullptr;
+        dialogue->setDirectory(Dossier.path());
+        QTest::qWait(200);
+        dialogue->reject();
+    });
+    Princeps->Enregistrer1->trigger();
+    EXPECT_TRUE(vu);
+    EXPECT_TRUE(QFileInfo(tube).exists());
 }
 
 }  // namespace

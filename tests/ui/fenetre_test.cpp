@@ -12,6 +12,7 @@
 
 #include "Nilf_About.h"
 #include "Nilf_chaines.h"
+#include "Nilf_chm.h"
 #include "Nilf_memo_tampon.h"
 #include "Nilf_princeps.h"
 #include "Nilf_texte_qt.h"
@@ -189,12 +190,22 @@ TEST_F(FenetrePrincipale, StatusLineShowsARunInProgressAndAStopAskedFor)
     // below those of its last term.
     Demander(LongNum, LongDen);
     Montre(u"Calcul de 22/26753 en cours : .*"_s);
+    // Under it, the forecast of the step in progress.
+    static const QRegularExpression prevision(QStringLiteral(
+        "^Terme n° [0-9]+ : environ [0-9\u202f]+ chiffres?, (?:[0-9]+,[0-9] s de calcul, )?[0-9]+(?:,[0-9]+)? [kMG]io "
+        "de mémoire(?: ; mémoire disponible : [0-9]+(?:,[0-9]+)? [kMG]io)?$"));
+    EXPECT_TRUE(Princeps->lbPrevision->isVisible());
+    EXPECT_TRUE(prevision.match(Princeps->lbPrevision->text()).hasMatch()) << Princeps->lbPrevision->text().toStdString();
     std::pair<long, long> vu{0, 0};
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        if (AlgoEnCours != nullptr && Figures().first > vu.first)
+        if (AlgoEnCours != nullptr && Figures().first > vu.first) {
             vu = Figures();
+            EXPECT_TRUE(prevision.match(Princeps->lbPrevision->text()).hasMatch())
+                << Princeps->lbPrevision->text().toStdString();
+        }
         return AlgoEnCours == nullptr;
     }, 120000));
+    EXPECT_FALSE(Princeps->lbPrevision->isVisible());
     Montre(u"Calcul de 22/26753 terminé : 22 termes, le dernier de 6\u202f514\u202f663 chiffres, [0-9]+,[0-9] s"_s);
     EXPECT_LT(vu.second, 6514663);
     EXPECT_LE(vu.first, 22);
@@ -280,7 +291,7 @@ TEST_F(FenetrePrincipale, AResultGoesInWholeOrNotAtAllAndWhatFollowsWaitsForIt)
     }
 }
 
-TEST_F(FenetrePrincipale, RejectedInputsAddTheirMessageAndChangeNothingElse)
+TEST_F(FenetrePrincipale, RejectedInputsAddTheirMessageAndSayWhichBoxIsWrong)
 {
     Demander(QStringLiteral("2"), QStringLiteral("3"));
     ASSERT_TRUE(AttendreFin());
@@ -291,19 +302,56 @@ TEST_F(FenetrePrincipale, RejectedInputsAddTheirMessageAndChangeNothingElse)
         const char* num;
         const char* den;
         int message;
+        bool denominateur;  // the box named
+        const char16_t* etat;
     };
     const Cas cas[] = {
-        {"0", "3", 101}, {"", "3", 101},  {"2a", "3", 101}, {"-2", "3", 101}, {"000", "7", 101},
-        {"3", "0", 101}, {"3", "", 101},  {"0", "", 101},   {" ", "3x", 101},
-        {"3", "3", 102}, {"4", "3", 102}, {"0004", "4", 102}, {"10", "9", 102},
+        {"0", "3", 101, false, u"Le numérateur est nul : il doit être supérieur à 0."},
+        {"", "3", 101, false, u"Le numérateur est vide : tapez un entier supérieur à 0."},
+        {"2a", "3", 101, false,
+         u"Le numérateur n'est pas un nombre entier : « a », en position 2, n'est pas un chiffre."},
+        {"-2", "3", 101, false, nullptr},
+        {"3", "0", 101, true, u"Le dénominateur est nul : il doit être supérieur à 0."},
+        {"3", "", 101, true, nullptr},
+        {"0", "", 101, false, nullptr},
+        {" 5 ", "3x", 101, true,
+         u"Le dénominateur n'est pas un nombre entier : « x », en position 2, n'est pas un chiffre."},
+        {"3", "3", 102, false,
+         u"Le numérateur doit être plus petit que le dénominateur : la fraction doit être inférieure à 1."},
+        {"0004", "4", 102, false, nullptr},
+        {"10", "9", 102, false, nullptr},
     };
     for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.num) + "/" + c.den);
         const Texte avant = Sortie();
-        Demander(QString::fromUtf8(c.num), QString::fromUtf8(c.den));
-        EXPECT_EQ(AlgoEnCours, nullptr) << c.num << "/" << c.den;
-        EXPECT_EQ(Sortie(), avant + LoadStr(c.message) + u"\r\n") << c.num << "/" << c.den;
+        // F9 from the other box than the one that is wrong.
+        Saisir(QString::fromUtf8(c.num), QString::fromUtf8(c.den));
+        TEdit* const fautive = c.denominateur ? Princeps->edDen : Princeps->edNum;
+        TEdit* const autre = c.denominateur ? Princeps->edNum : Princeps->edDen;
+        autre->setFocus();
+        Touche(Qt::Key_F9);
+        EXPECT_EQ(AlgoEnCours, nullptr);
+        EXPECT_EQ(Sortie(), avant + LoadStr(c.message) + u"\r\n");
         EXPECT_EQ(Princeps->Entete, entete);
+        const QString etat = Princeps->lbEtat->text();
+        if (c.etat) {
+            EXPECT_EQ(VersTexte(etat), c.etat);
+        }
+        EXPECT_TRUE(etat.startsWith(c.denominateur ? u"Le dénominateur"_s : u"Le numérateur"_s));
+        EXPECT_EQ(QApplication::focusWidget(), fautive);
+        EXPECT_EQ(fautive->SelDebut(), 0u);
+        EXPECT_EQ(fautive->SelFin(), fautive->Taille());
+        // What a screen reader reads with the box's name as the focus comes to it.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(fautive)->text(QAccessible::Description), etat);
+        EXPECT_TRUE(autre->accessibleDescription().isEmpty());
     }
+
+    // The next accepted request brings the ordinary line back, and the box's description goes.
+    Demander(QStringLiteral("3"), QStringLiteral("4"));
+    Montre(u"Calcul de 3/4 (en cours|terminé) : .*"_s);
+    ASSERT_TRUE(AttendreFin());
+    Montre(u"Calcul de 3/4 terminé : 2 termes, le dernier de 1 chiffre, [0-9]+,[0-9] s"_s);
+    EXPECT_TRUE(Princeps->edNum->accessibleDescription().isEmpty());
 }
 
 TEST_F(FenetrePrincipale, NumbersOfAHundredThousandDigitsTypedAndPastedReachTheHeaderWhole)
@@ -506,22 +554,24 @@ TEST_F(FenetrePrincipale, MenuItemsShowTheirActionsAndRunThem)
     struct Cas {
         QAction* item;
         QAction* action;
-        const char16_t* texte;
+        const char16_t* texte;      // with its underlined letter
+        const char16_t* legende;    // as shown and announced
         const char* raccourci;
+        const char* accelerateur;   // announced apart: the shortcut, else the underlined letter
     };
     const Cas cas[] = {
-        {Princeps->Calcul1, Princeps->acCalcul, u"Calcul", "F9"},
-        {Princeps->Stop1, Princeps->acStop, u"Stop", "Ctrl+Z"},
-        {Princeps->ALaLigne1, Princeps->acALaLigne, u"ALaLigne", "Ctrl+L"},
-        {Princeps->Enregistrer1, Princeps->acEnregistrer, u"Enregistrer…", "Ctrl+S"},
-        {Princeps->Quitter1, Princeps->acQuitter, u"Quitter", ""},
-        {Princeps->Aide1, Princeps->acHelp, u"Aide", "F1"},
-        {Princeps->proposde1, Princeps->acAbout, u"À propos de...", ""},
+        {Princeps->Calcul1, Princeps->acCalcul, u"&Calcul", u"Calcul", "F9", "F9"},
+        {Princeps->Stop1, Princeps->acStop, u"&Stop", u"Stop", "Ctrl+Z", "Ctrl+Z"},
+        {Princeps->ALaLigne1, Princeps->acALaLigne, u"&ALaLigne", u"ALaLigne", "Ctrl+L", "Ctrl+L"},
+        {Princeps->Enregistrer1, Princeps->acEnregistrer, u"&Enregistrer…", u"Enregistrer…", "Ctrl+S", "Ctrl+S"},
+        {Princeps->Quitter1, Princeps->acQuitter, u"&Quitter", u"Quitter", "Ctrl+Q", "Ctrl+Q"},
+        {Princeps->Aide1, Princeps->acHelp, u"&Aide", u"Aide", "F1", "F1"},
+        {Princeps->proposde1, Princeps->acAbout, u"À &propos de...", u"À propos de...", "", "Alt+p"},
     };
     const QList<QAction*> menus = Princeps->MainMenu1->actions();
     ASSERT_EQ(menus.size(), 2);
-    EXPECT_EQ(menus[0]->text(), QStringLiteral("Menu"));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("?"));
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("&Menu"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("&?"));
     EXPECT_EQ(Princeps->Menu1->actions(),
               (QList<QAction*>{Princeps->Calcul1, Princeps->Stop1, Princeps->ALaLigne1, Princeps->Enregistrer1,
                                Princeps->Quitter1}));
@@ -537,10 +587,21 @@ TEST_F(FenetrePrincipale, MenuItemsShowTheirActionsAndRunThem)
             if (menu->child(i)->object() == c.item)
                 item = menu->child(i);
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(VersTexte(item->text(QAccessible::Name)), c.texte);
-        EXPECT_EQ(item->text(QAccessible::Accelerator), QString::fromLatin1(c.raccourci));
+        EXPECT_EQ(VersTexte(item->text(QAccessible::Name)), c.legende);
+        EXPECT_EQ(item->text(QAccessible::Accelerator), QString::fromLatin1(c.accelerateur));
         EXPECT_TRUE(c.item->isEnabled());
         EXPECT_TRUE(c.action->isEnabled());
+    }
+    // No two underlined letters alike in one menu, nor in the menu bar.
+    for (const QList<QAction*>& liste : {menus, Princeps->Menu1->actions(), Princeps->N1->actions()}) {
+        QStringList lettres;
+        for (QAction* a : liste) {
+            const qsizetype i = a->text().indexOf(u'&');
+            ASSERT_GE(i, 0) << a->text().toStdString();
+            lettres << a->text().mid(i + 1, 1).toLower();
+        }
+        lettres.removeDuplicates();
+        EXPECT_EQ(lettres.size(), liste.size());
     }
 
     Saisir(QStringLiteral("2"), QStringLiteral("3"));
@@ -550,6 +611,70 @@ TEST_F(FenetrePrincipale, MenuItemsShowTheirActionsAndRunThem)
     Princeps->Calcul1->trigger();
     ASSERT_TRUE(AttendreFin());
     EXPECT_EQ(Sortie(), u"\r\n2/3 = \r\n1/2\r\n+1/6\r\n");
+}
+
+// The help's page of keys names every key of the window, and every underlined letter.
+TEST_F(FenetrePrincipale, TheHelpListsEveryKey)
+{
+    const TFichierChm aide(NILFRAC_AIDE);
+    ASSERT_TRUE(aide.Ouvert());
+    const std::optional<std::string> page = aide.Lire("/raccourcis.htm");
+    ASSERT_TRUE(page);
+    const QString texte = QString::fromUtf8(*page);
+    QStringList touches{u"F10"_s, u"Alt+M"_s, u"Alt+?"_s, u"Entrée"_s, u"Tab"_s, u"Alt+Retour arrière"_s,
+                        u"Ctrl+Maj+Z"_s, u"Ctrl+C"_s, u"Ctrl+V"_s, u"Ctrl+A"_s};
+    for (QAction* a : Princeps->ActionList1->actions()) {
+        if (!a->shortcut().isEmpty())
+            touches << a->shortcut().toString();
+        const qsizetype i = a->text().indexOf(u'&');
+        ASSERT_GE(i, 0);
+        touches << u"<td>"_s + a->text().mid(i + 1, 1).toUpper() + u"</td>"_s;
+    }
+    for (const QString& t : touches)
+        EXPECT_TRUE(texte.contains(t)) << t.toStdString();
+}
+
+// The menus by keyboard alone: F10 or Alt and the menu's letter open it, the item's letter
+// runs it, the arrows go to the next menu; Ctrl+Q closes the window as Quitter does.
+TEST_F(FenetrePrincipale, TheKeyboardAloneReachesEveryMenuItem)
+{
+    // The offscreen platform leaves no window active once a menu has closed: the window is
+    // made active again, as the desktop does.
+    auto ouvrir = [](QWidget* ou, Qt::Key touche, Qt::KeyboardModifiers mods, QMenu* menu) {
+        Princeps->activateWindow();
+        if (!QTest::qWaitForWindowActive(Princeps))
+            return false;
+        ou->setFocus();
+        Touche(touche, mods);
+        return QTest::qWaitFor([&] { return menu->isVisible(); }, 2000);
+    };
+    auto fermer = [](QMenu* menu) { return QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000); };
+    Saisir(QStringLiteral("2"), QStringLiteral("3"));
+
+    // F10, then A: ALaLigne.
+    ASSERT_TRUE(ouvrir(Princeps->edDen, Qt::Key_F10, Qt::NoModifier, Princeps->Menu1));
+    QTest::keyClick(Princeps->Menu1, Qt::Key_A);
+    EXPECT_TRUE(fermer(Princeps->Menu1));
+    EXPECT_TRUE(ALaLigne);
+    // F10, then the right arrow: the second menu.
+    ASSERT_TRUE(ouvrir(Princeps->edNum, Qt::Key_F10, Qt::NoModifier, Princeps->Menu1));
+    QTest::keyClick(Princeps->Menu1, Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Princeps->N1->isVisible(); }, 2000));
+    while (QApplication::activePopupWidget())
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    // Alt+M from the memo, then C: Calcul.
+    ASSERT_TRUE(ouvrir(Princeps->Sortie, Qt::Key_M, Qt::AltModifier, Princeps->Menu1));
+    QTest::keyClick(Princeps->Menu1, Qt::Key_C);
+    EXPECT_TRUE(fermer(Princeps->Menu1));
+    ASSERT_TRUE(AttendreFin());
+    // Alt+M typed nothing in the memo: only the result came in.
+    EXPECT_EQ(Sortie(), u"\r\n2/3 = \r\n1/2\r\n+1/6\r\n");
+
+    Princeps->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Princeps));
+    Princeps->edNum->setFocus();
+    Touche(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(Princeps->isVisible());
 }
 
 TEST_F(FenetrePrincipale, AssistiveTechnologiesFindTheBoxesAndTheMemoByName)
@@ -565,7 +690,7 @@ TEST_F(FenetrePrincipale, AssistiveTechnologiesFindTheBoxesAndTheMemoByName)
     const Cas cas[] = {
         {Princeps->edNum, Princeps->Label1, u"Numérateur", u"2"},
         {Princeps->edDen, Princeps->Label2, u"Dénominateur", u"3"},
-        {Princeps->Sortie, nullptr, u"Sortie", u"\n2/3 = 1/2+1/6\n"},
+        {Princeps->Sortie, nullptr, u"Résultats", u"\n2/3 = 1/2+1/6\n"},
     };
     for (const Cas& c : cas) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c.boite);
@@ -614,6 +739,20 @@ TEST_F(FenetrePrincipale, FormAsDescribed)
     EXPECT_TRUE(Princeps->Sortie->isAncestorOf(QApplication::focusWidget())
                 || QApplication::focusWidget() == Princeps->Sortie);
     EXPECT_EQ(Princeps->Sortie->Text(), u"\r\n");
+
+    // At its smallest, the window shows every control whole, none over another.
+    Princeps->resize(1, 1);
+    QTest::qWait(20);
+    EXPECT_EQ(Princeps->size(), Princeps->minimumSizeHint().expandedTo(Princeps->minimumSize()));
+    for (QWidget* w : {static_cast<QWidget*>(Princeps->Label1), static_cast<QWidget*>(Princeps->edNum),
+                       static_cast<QWidget*>(Princeps->Label2), static_cast<QWidget*>(Princeps->edDen)})
+        EXPECT_TRUE(Princeps->Panel1->rect().contains(w->geometry())) << w->objectName().toStdString();
+    EXPECT_LT(Princeps->edNum->geometry().right(), Princeps->Label2->x());
+    EXPECT_GE(Princeps->Sortie->height(), 3 * Princeps->Sortie->fontMetrics().lineSpacing());
+    EXPECT_TRUE(Princeps->rect().contains(Princeps->StatusBar1->geometry()));
+    EXPECT_GE(Princeps->StatusBar1->height(), Princeps->StatusBar1->sizeHint().height());
+    Princeps->resize(657, Princeps->minimumHeight() + 386);
+    Princeps->Splitter1->setSizes({37, 346});
 
     // The splitter moves the panel's edge; a larger window gives the room to the memo.
     Princeps->Splitter1->setSizes({80, 303});

@@ -20,7 +20,8 @@ set(attendus
     usr/share/man/man1/nilfrac.1.gz
     usr/share/man/fr/man1/nilfrac.1.gz
     usr/share/doc/nilfrac/copyright
-    usr/share/doc/nilfrac/changelog.gz)
+    usr/share/doc/nilfrac/changelog.gz
+    usr/share/doc/nilfrac/fenetre.png)
 foreach(taille 16 22 24 32 48 64 128 256)
     list(APPEND attendus usr/share/icons/hicolor/${taille}x${taille}/apps/fr.nilfrac.Nilfrac.png)
 endforeach()

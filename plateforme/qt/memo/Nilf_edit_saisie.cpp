@@ -62,8 +62,9 @@ bool TEdit::event(QEvent* e)
     // Return and Enter too: the box only reports them.
     if (e->type() == QEvent::ShortcutOverride) {
         bool etendre;
-        const TCommande c = Commande(static_cast<QKeyEvent*>(e), etendre);
-        if (c != TCommande::Aucune && c != TCommande::Saut) {
+        const auto* touche = static_cast<QKeyEvent*>(e);
+        const TCommande c = Commande(touche, etendre);
+        if (c != TCommande::Saut && AvantRaccourcis(touche, c)) {
             e->accept();
             return true;
         }

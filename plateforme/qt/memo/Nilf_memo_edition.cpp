@@ -139,6 +139,14 @@ TCommande CommandeDe(const QKeyEvent* e, bool& etendre)
     return TCommande::Aucune;
 }
 
+bool AvantRaccourcis(const QKeyEvent* e, TCommande c)
+{
+    if (c == TCommande::Aucune)
+        return false;
+    const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    return c != TCommande::Texte || mods != Qt::AltModifier;
+}
+
 std::size_t CarAvant(const TTexteMemo& t, std::size_t pos)
 {
     const std::size_t a = pos - 1;

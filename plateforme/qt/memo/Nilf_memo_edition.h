@@ -31,6 +31,11 @@ enum class TCommande {
 // The command of a key, by the platform's key bindings; etendre: the move
 // extends the selection. Undo is Alt+Backspace: Ctrl+Z belongs to the window.
 TCommande CommandeDe(const QKeyEvent* e, bool& etendre);
+// Whether the key of command c goes to the box before the window's shortcuts: every command
+// but a character typed with Alt held (without Ctrl, which AltGr is on Windows), so that
+// the menus' underlined letters open them, as with a line edit. Without a shortcut of that
+// name the key still comes to the box, and types its character.
+bool AvantRaccourcis(const QKeyEvent* e, TCommande c);
 
 // The character boundary before pos (> 0) and after pos (< the size): a
 // surrogate pair is one character.

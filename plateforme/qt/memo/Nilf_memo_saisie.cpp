@@ -24,7 +24,8 @@ bool TMemo::event(QEvent* e)
     // (Ctrl+Z, Ctrl+L, F9, F1...) go to the window.
     if (e->type() == QEvent::ShortcutOverride) {
         bool etendre;
-        if (CommandeDe(static_cast<QKeyEvent*>(e), etendre) != TCommande::Aucune) {
+        const auto* touche = static_cast<QKeyEvent*>(e);
+        if (AvantRaccourcis(touche, CommandeDe(touche, etendre))) {
             e->accept();
             return true;
         }

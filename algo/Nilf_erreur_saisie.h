@@ -1,0 +1,35 @@
+// What is wrong with a request the input check refused, box by box, in the words the
+// status line uses. The memo's line (101 or 102) stays as VerifierDemande gives it; this
+// says which box is wrong and why.
+#pragma once
+
+#include <cstddef>
+
+#include "Nilf_texte.h"
+
+enum class TBoiteSaisie { Aucune, Numerateur, Denominateur };
+
+enum class TGenreErreur {
+    Aucune,
+    Vide,          // nothing but blanks
+    PasEntier,     // a character other than a decimal digit
+    Zero,          // digits only, all of them zeros
+    PasInferieur,  // both numbers valid, the numerator not below the denominator
+};
+
+struct TErreurSaisie {
+    TBoiteSaisie Boite = TBoiteSaisie::Aucune;
+    TGenreErreur Genre = TGenreErreur::Aucune;
+    char32_t Caractere = 0;    // PasEntier: the first character that is not a digit
+    std::size_t Position = 0;  // PasEntier: its place in the box, from 1, as the box counts
+                               // characters (a line break "\r\n" is one, so is a surrogate pair)
+};
+
+// The same verdict as VerifierDemande, in the same order: the numerator first (empty, not a
+// whole number, zero), then the denominator, then numerator < denominator, named against
+// the numerator. Blanks are what Trim removes; the digits are not read as a number, so the
+// cost is one pass over each text whatever its length, nothing allocated.
+TErreurSaisie DiagnostiquerSaisie(const Texte& texteNum, const Texte& texteDen);
+
+// The status line's sentence for an error (texts 150 to 160); empty for Aucune.
+Texte TexteErreurSaisie(const TErreurSaisie& erreur);

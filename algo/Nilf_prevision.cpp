@@ -1,0 +1,95 @@
+#include "Nilf_prevision.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Nilf_algo.h"
+
+namespace {
+
+// Bounds of the exponent read from two steps: noise between two short steps could give any
+// value. A longer step goes on more threads, so its time may grow a little slower than its
+// length; it never grows faster than a schoolbook product's.
+constexpr double ExposantMin = 0.8;
+constexpr double ExposantMax = 2.0;
+// Two measures whose sizes are closer than this give no exponent worth reading.
+constexpr double RapportMin = 1.2;
+// Characters a later term adds beside its digits: "+1/", or "\r\n+1/" one term a line.
+constexpr std::size_t SeparateurMax = 5;
+
+}  // namespace
+
+void TModeleDurees::Noter(std::size_t chiffres, double secondes)
+{
+    if (secondes < MesureMinimale || chiffres == 0)
+        return;
+    const TMesure m{static_cast<double>(chiffres), secondes};
+    // A step on the same size again replaces the latest (the first steps of a run can keep
+    // the denominator's length); a larger one pushes it back.
+    if (FDerniere && m.Chiffres <= FDerniere->Chiffres) {
+        FDerniere = m;
+        return;
+    }
+    FAvant = FDerniere;
+    FDerniere = m;
+}
+
+std::optional<double> TModeleDurees::Duree(std::size_t chiffres) const
+{
+    if (!FDerniere)
+        return std::nullopt;
+    const double n = static_cast<double>(chiffres);
+    // n log n near the latest size: d ln(n ln n) / d ln n = 1 + 1 / ln n.
+    double a = 1.0 + 1.0 / std::log(std::max(FDerniere->Chiffres, 3.0));
+    if (FAvant && FDerniere->Chiffres >= RapportMin * FAvant->Chiffres)
+        a = std::log(FDerniere->Secondes / FAvant->Secondes)
+            / std::log(FDerniere->Chiffres / FAvant->Chiffres);
+    a = std::clamp(a, ExposantMin, ExposantMax);
+    return FDerniere->Secondes * std::pow(n / FDerniere->Chiffres, a);
+}
+
+TPrevision Prevoir(const TEtatPrevision& e, const TModeleDurees& durees)
+{
+    TPrevision p;
+    p.Terme = e.Termes + 1;
+    p.Chiffres = e.ChiffresDen >= e.ChiffresNum ? e.ChiffresDen - e.ChiffresNum + 1 : 1;
+    p.Secondes = durees.Duree(e.ChiffresDen);
+    const TGenreEtape genre = e.Carre ? TGenreEtape::Carre : TGenreEtape::Produit;
+    p.Octets = BesoinEtape(e.ChiffresDen, e.Caracteres, genre);
+    p.Place = e.Place;
+
+    const std::size_t den = e.ChiffresDen + p.Chiffres;
+    const std::size_t caracteres = e.Caracteres + p.Chiffres + SeparateurMax;
+    p.OctetsSuivante = BesoinEtape(den, caracteres, genre);
+    // Held by the run when the step after is checked, beyond what it held at its start.
+    const std::uint64_t tenu = std::uint64_t{den} + p.Chiffres + caracteres;
+    const std::uint64_t depuisDepart = e.PlaceDepart > tenu ? e.PlaceDepart - tenu : 0;
+    const std::uint64_t croissance = std::uint64_t{p.Chiffres} * 2 + p.Chiffres + SeparateurMax;
+    // The room now plus all of the step's need, saturated (UINT64_MAX: no figure was read).
+    const std::uint64_t haut = e.Place > UINT64_MAX - p.Octets ? UINT64_MAX : e.Place + p.Octets;
+    const std::uint64_t plafond = haut > croissance ? haut - croissance : 0;
+    const std::uint64_t place = std::min(depuisDepart, plafond);
+    // Below the floor the budget lets a step go without asking the system.
+    p.SuivanteRefusee = p.OctetsSuivante >= e.Plancher && p.OctetsSuivante > place;
+    return p;
+}
+
+TReleve LireProgression()
+{
+    TReleve r;
+    for (;;) {
+        const std::uint64_t avant = Progression.Version.load(std::memory_order_acquire);
+        r.Etat.Termes = Progression.Termes.load(std::memory_order_relaxed);
+        r.ChiffresTerme = Progression.ChiffresTerme.load(std::memory_order_relaxed);
+        r.ChiffresEtape = Progression.ChiffresEtape.load(std::memory_order_relaxed);
+        r.SecondesEtape = static_cast<double>(Progression.MicrosEtape.load(std::memory_order_relaxed)) / 1e6;
+        r.Etat.ChiffresDen = Progression.ChiffresDen.load(std::memory_order_relaxed);
+        r.Etat.ChiffresNum = Progression.ChiffresNum.load(std::memory_order_relaxed);
+        r.Etat.Caracteres = Progression.Caracteres.load(std::memory_order_relaxed);
+        r.Etat.Carre = Progression.Carre.load(std::memory_order_relaxed);
+        // The loads above come before this one: a term stored meanwhile changes Version.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (avant % 2 == 0 && Progression.Version.load(std::memory_order_relaxed) == avant)
+            return r;
+    }
+}
