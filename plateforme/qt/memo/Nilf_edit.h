@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "Nilf_editeur.h"
 #include "Nilf_memo_edition.h"
 #include "Nilf_memo_historique.h"
 #include "Nilf_memo_texte.h"
@@ -33,7 +34,7 @@ class QMenu;
 class QStyleOptionFrame;
 class TChasse;
 
-class TEdit : public QWidget, public TSourceTexteAccessible {
+class TEdit : public QWidget, public TSourceTexteAccessible, private TVueEditeur {
     Q_OBJECT
 public:
     explicit TEdit(QWidget* parent = nullptr);
@@ -50,8 +51,8 @@ public:
     Texte TexteDe(std::size_t debut, std::size_t fin) const; // "\n" line breaks
     std::size_t Curseur() const { return PosCurseur; }
     std::size_t Ancre() const { return PosAncre; }
-    std::size_t SelDebut() const { return std::min(PosAncre, PosCurseur); }
-    std::size_t SelFin() const { return std::max(PosAncre, PosCurseur); }
+    std::size_t SelDebut() const { return Ed.SelDebut(); }
+    std::size_t SelFin() const { return Ed.SelFin(); }
     void Selectionner(std::size_t ancre, std::size_t curseur);
     QString TexteSelectionne() const; // "\n" line breaks
     // The rectangle of the character at pos, in the widget's coordinates
@@ -73,6 +74,8 @@ public:
     // The context menu (Annuler, Rétablir, Couper, Copier, Coller, Supprimer,
     // Tout sélectionner); the caller owns it.
     QMenu* CreerMenuContextuel(QWidget* parent);
+    // The editing control: its signal Refus.
+    TEditeur& Edition() { return Ed; }
 
     // As assistive technologies see it: a single line, whose "\n" breaks count one position.
     std::size_t NbCaracteres() const override { return Doc.Taille(); }
@@ -132,26 +135,27 @@ private:
     // View and editing.
     void AssurerVisible();
     void Changement();
+    void Changement(bool) override { Changement(); }
     void RelancerClignotement();
     TCommande Commande(const QKeyEvent* e, bool& etendre) const; // the commands of a single line
-    void Executer(TCommande c, bool etendre, const QString& texte);
-    friend struct TEditionCommune;
-    void Placer(std::size_t pos, bool etendre);
-    std::u16string Appliquer(std::size_t debut, std::size_t fin, std::u16string_view s);
-    void Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion);
-    void PublierSelection(); // the selection made by the user becomes the primary selection
+    void Placer(std::size_t pos, bool etendre) override;
+    void Remplace(std::size_t debut, std::size_t avant, std::size_t apres) override;
+    void MontrerAutour() override {}
+    bool ExecuterPropre(TCommande c, bool etendre) override;
+    void PublierSelection() { Ed.PublierSelection(); }
     void EtendreGlisse(QPoint point);
 
-    TTexteMemo Doc;
+    TEditeur Ed{this, *this};
+    TTexteMemo& Doc = Ed.Doc;
     TSignaleurTexte Signaleur{this};
-    THistorique Historique;
+    THistorique& Historique = Ed.Historique;
     std::unique_ptr<TChasse> Chasse;
     QFont Police;
     int HauteurLigne = 1;
     int Ascendante = 0;
 
-    std::size_t PosCurseur = 0;
-    std::size_t PosAncre = 0;
+    std::size_t& PosCurseur = Ed.Curseur;
+    std::size_t& PosAncre = Ed.Ancre;
     std::size_t DebutVue = 0; // the first character shown, at the left edge
 
     bool Glisse = false;
@@ -165,5 +169,5 @@ private:
     QBasicTimer Clignotement;
     bool CurseurAllume = true;
     bool Depot = false; // text dragged over the box: the caret shows where it would go
-    QString Preedition;
+    QString& Preedition = Ed.Preedition;
 };

@@ -1,5 +1,4 @@
-// The edit box's keys, mouse, context menu, clipboard, primary selection,
-// undo and input method.
+// The edit box's keys, mouse and drops; the editing itself is TEditeur's.
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -7,7 +6,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStyleHints>
@@ -16,28 +14,6 @@
 
 #include "Nilf_edit.h"
 #include "Nilf_selection_primaire.h"
-
-namespace {
-
-// A change the memory cannot take leaves the text as it was, and the user is told.
-template <class F>
-void SansPerte(QWidget* boite, F&& changement)
-{
-    bool refus = false;
-    try {
-        changement();
-    } catch (const std::bad_alloc&) {
-        refus = true;
-    } catch (const std::length_error&) {
-        refus = true;
-    }
-    if (refus)
-        QMessageBox::warning(boite->window(), QCoreApplication::applicationName(),
-                             QString::fromUtf8("Ce texte est trop long pour la mémoire disponible : la zone de "
-                                               "saisie n'a pas été modifiée."));
-}
-
-} // namespace
 
 // ---- Keys ----
 
@@ -81,24 +57,20 @@ void TEdit::keyPressEvent(QKeyEvent* e)
         e->ignore();
         return;
     }
-    SansPerte(this, [&] { Executer(c, etendre, e->text()); });
+    Ed.Executer(c, etendre, e->text());
     e->accept();
 }
 
-void TEdit::Executer(TCommande c, bool etendre, const QString& texte)
+bool TEdit::ExecuterPropre(TCommande c, bool etendre)
 {
-    // A single line: its ends are the text's; no lines nor pages to go to.
+    // A single line: its ends are the text's.
     if (c == TCommande::DebutLigne)
-        c = TCommande::DebutTexte;
+        Placer(0, etendre);
     else if (c == TCommande::FinLigne)
-        c = TCommande::FinTexte;
-    if (c == TCommande::ToutSel) {
-        ToutSelectionner();
-        PublierSelection();
-    } else
-        TEditionCommune::Executer(*this, c, etendre, texte);
-    if (etendre)
-        PublierSelection();
+        Placer(Doc.Taille(), etendre);
+    else
+        return false;
+    return true;
 }
 
 void TEdit::Placer(std::size_t pos, bool etendre)
@@ -110,100 +82,34 @@ void TEdit::Placer(std::size_t pos, bool etendre)
     Changement();
 }
 
-void TEdit::PublierSelection()
-{
-    if (PosAncre != PosCurseur)
-        TSelectionPrimaire::Courante().Definir(TexteSelectionne());
-}
-
 // ---- Editing, clipboard and undo ----
 
-std::u16string TEdit::Appliquer(std::size_t debut, std::size_t fin, std::u16string_view s)
+void TEdit::Remplace(std::size_t debut, std::size_t avant, std::size_t apres)
 {
-    std::u16string retire = Doc.Extraire(debut, fin);
-    Doc.Supprimer(debut, fin);
-    try {
-        Doc.Inserer(debut, s);
-    } catch (...) {
-        // What was taken out goes back into the room it left: nothing to allocate.
-        Doc.Inserer(debut, retire);
-        throw;
-    }
     if (DebutVue > debut)
-        DebutVue = DebutVue >= fin ? DebutVue - (fin - debut) + s.size() : debut;
-    return retire;
+        DebutVue = DebutVue >= debut + avant ? DebutVue - avant + apres : debut;
 }
 
-void TEdit::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion)
-{
-    if (debut == fin && s.empty())
-        return;
-    const std::size_t curseur = PosCurseur, ancre = PosAncre;
-    std::u16string retire = Appliquer(debut, fin, s);
-    Preedition.clear();
-    PosCurseur = PosAncre = debut + s.size();
-    Changement();
-    Historique.Noter(debut, std::move(retire), s.size(), curseur, ancre, fusion);
-}
+void TEdit::Annuler() { Ed.Annuler(); }
 
-void TEdit::Annuler()
-{
-    if (TEditionCommune::Annuler(*this))
-        Changement();
-}
+void TEdit::Retablir() { Ed.Retablir(); }
 
-void TEdit::Retablir()
-{
-    if (TEditionCommune::Retablir(*this))
-        Changement();
-}
+void TEdit::Copier() { Ed.Copier(); }
 
-void TEdit::Copier() { TEditionCommune::Copier(*this); }
+void TEdit::Couper() { Ed.Couper(); }
 
-void TEdit::Couper() { TEditionCommune::Couper(*this); }
+void TEdit::Coller() { Ed.Coller(); }
 
-void TEdit::Coller()
-{
-    const QString presse = QGuiApplication::clipboard()->text();
-    std::u16string copie;
-    const std::u16string_view s = Interne(presse, copie);
-    if (!s.empty() || PosAncre != PosCurseur)
-        Remplacer(SelDebut(), SelFin(), s, TFusion::Aucune);
-}
-
-void TEdit::Supprimer() { TEditionCommune::Supprimer(*this); }
+void TEdit::Supprimer() { Ed.Supprimer(); }
 
 void TEdit::RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte)
 {
-    TEditionCommune::RemplacerTexte(*this, debut, fin, texte);
+    Ed.RemplacerTexte(debut, fin, texte);
 }
 
-void TEdit::ToutSelectionner()
-{
-    PosAncre = 0;
-    PosCurseur = Doc.Taille();
-    Changement();
-}
+void TEdit::ToutSelectionner() { Ed.ToutSelectionner(); }
 
-QMenu* TEdit::CreerMenuContextuel(QWidget* parent)
-{
-    TMenuEdition m;
-    m.Annuler = [this] { SansPerte(this, [this] { Annuler(); }); };
-    m.Retablir = [this] { SansPerte(this, [this] { Retablir(); }); };
-    m.Couper = [this] { SansPerte(this, [this] { Couper(); }); };
-    m.Copier = [this] { Copier(); };
-    m.Coller = [this] { SansPerte(this, [this] { Coller(); }); };
-    m.Supprimer = [this] { SansPerte(this, [this] { Supprimer(); }); };
-    m.ToutSelectionner = [this] {
-        ToutSelectionner();
-        PublierSelection();
-    };
-    m.PeutAnnuler = PeutAnnuler();
-    m.PeutRetablir = PeutRetablir();
-    m.Selection = PosAncre != PosCurseur;
-    m.ToutChoisi = SelFin() - SelDebut() == Doc.Taille();
-    return CreerMenuEdition(parent, this, m);
-}
+QMenu* TEdit::CreerMenuContextuel(QWidget* parent) { return Ed.CreerMenu(parent); }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* e)
 {
@@ -248,11 +154,7 @@ void TEdit::dropEvent(QDropEvent* e)
         return;
     }
     const std::size_t pos = PositionEn(e->position().toPoint());
-    SansPerte(this, [&] {
-        const QString texte = e->mimeData()->text();
-        std::u16string copie;
-        Remplacer(pos, pos, Interne(texte, copie), TFusion::Aucune);
-    });
+    Ed.RemplacerTexte(pos, pos, e->mimeData()->text());
     e->acceptProposedAction();
 }
 
@@ -363,13 +265,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* e)
         Glisse = false;
         Defilement.stop();
     } else if (e->button() == Qt::MiddleButton) {
-        SansPerte(this, [this] {
-            const QString texte = TSelectionPrimaire::Courante().Texte();
-            std::u16string copie;
-            const std::u16string_view s = Interne(texte, copie);
-            if (!s.empty())
-                Remplacer(PosCurseur, PosCurseur, s, TFusion::Aucune);
-        });
+        Ed.CollerPrimaire(PosCurseur);
     }
     e->accept();
 }
@@ -417,21 +313,7 @@ void TEdit::focusOutEvent(QFocusEvent* e)
 
 // ---- Input method ----
 
-void TEdit::inputMethodEvent(QInputMethodEvent* e)
-{
-    std::size_t debut = SelDebut();
-    std::size_t fin = SelFin();
-    PlageDeSaisie(e, Doc, PosCurseur, debut, fin);
-    const QString validee = e->commitString();
-    if (!validee.isEmpty() || e->replacementLength() > 0)
-        SansPerte(this, [&] {
-            std::u16string copie;
-            Remplacer(debut, fin, Interne(validee, copie), TFusion::Frappe);
-        });
-    Preedition = e->preeditString();
-    Changement();
-    e->accept();
-}
+void TEdit::inputMethodEvent(QInputMethodEvent* e) { Ed.SaisieMethode(e); }
 
 QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery requete) const
 {
@@ -446,7 +328,7 @@ QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery requete) const
     case Qt::ImHints:
         return static_cast<int>(inputMethodHints());
     default: {
-        const QVariant v = EtatDeSaisie(requete, Doc, debut, fin, PosCurseur, PosAncre);
+        const QVariant v = Ed.EtatSaisie(requete, debut, fin);
         return v.isValid() ? v : QWidget::inputMethodQuery(requete);
     }
     }

@@ -37,63 +37,15 @@ TMemo::~TMemo() = default;
 
 // ---- The window's operations ----
 
-void TMemo::AjouterLigne(const Texte& ligne)
-{
-    const std::size_t commun = Doc.Taille();
-    if (commun > 0 && Doc[commun - 1] != u'\n')
-        Doc.Inserer(commun, u"\n");
-    Doc.InsererExterne(Doc.Taille(), ligne);
-    Doc.Inserer(Doc.Taille(), u"\n");
-    ApresProgramme(commun);
-}
+void TMemo::AjouterLigne(const Texte& ligne) { Ed.AjouterLigne(ligne); }
 
 Texte TMemo::Text() const { return Doc.VersExterne(); }
 
-void TMemo::SetText(const Texte& texte)
-{
-    std::u16string retire;
-    const std::size_t commun = Doc.RemplacerExterne(texte, &retire);
-    ApresProgramme(commun, std::move(retire));
-}
+void TMemo::SetText(const Texte& texte) { Ed.DefinirTexte(texte); }
 
-void TMemo::AjouterTexte(std::u16string_view texte, bool suite)
-{
-    if (!suite)
-        Historique.Rompre();
-    const std::size_t commun = Doc.Taille();
-    Doc.InsererExterne(commun, texte);
-    ApresProgramme(commun, {}, TFusion::Ajout);
-}
+void TMemo::AjouterTexte(std::u16string_view texte, bool suite) { Ed.AjouterTexte(texte, suite); }
 
-void TMemo::TronquerA(std::size_t debut)
-{
-    if (debut >= Doc.Taille())
-        return;
-    Doc.Supprimer(debut, Doc.Taille());
-    Historique.Reprendre(debut);
-    ApresProgramme(debut);
-}
-
-void TMemo::ApresProgramme(std::size_t commun, std::u16string retire, TFusion fusion)
-{
-    // The program's change as one step: what follows the common beginning. Without the memory
-    // for that step, the history goes, as it can no longer lead back through the change.
-    if (commun < Doc.Taille() || !retire.empty()) {
-        try {
-            Historique.Noter(commun, std::move(retire), Doc.Taille() - commun, PosCurseur, PosAncre, fusion);
-        } catch (const std::bad_alloc&) {
-            Historique.Oublier();
-        }
-    }
-    Preedition.clear();
-    HautPos = std::min(HautPos, commun);
-    Glisse = false;
-    Defilement.stop();
-    PosAncre = PosCurseur = Doc.Taille();
-    FinDeLigne = false;
-    XVoulu = -1;
-    Changement(true);
-}
+void TMemo::TronquerA(std::size_t debut) { Ed.TronquerA(debut); }
 
 void TMemo::Selectionner(std::size_t ancre, std::size_t curseur)
 {
@@ -104,7 +56,7 @@ void TMemo::Selectionner(std::size_t ancre, std::size_t curseur)
     Changement(true);
 }
 
-QString TMemo::TexteSelectionne() const { return TexteEntre(SelDebut(), SelFin()); }
+QString TMemo::TexteSelectionne() const { return Ed.TexteSelectionne(); }
 
 std::size_t TMemo::PremierVisible() const
 {
@@ -279,6 +231,10 @@ QRect TMemo::RectCurseur()
 
 void TMemo::Preparer()
 {
+    if (AEntourer) {
+        AEntourer = false;
+        Entourer();
+    }
     // Moving the first line up to fill the view keeps in it all it showed below.
     if (Remplir) {
         Remplir = false;
@@ -290,6 +246,42 @@ void TMemo::Preparer()
         Suivre = false;
         AssurerVisible();
     }
+}
+
+void TMemo::Entourer()
+{
+    // In view already, the caret stays where it is shown; else its line goes a third down the
+    // view, so that what precedes it shows above it.
+    const TLigne c = LigneDe(PosCurseur, FinDeLigne);
+    TLigne l = Haut();
+    bool vue = !(c < l);
+    if (vue) {
+        for (int i = 1; i < NbVisibles() && l != c && Suivante(l); ++i) {
+        }
+        vue = l == c;
+    }
+    if (vue)
+        return;
+    l = c;
+    for (int i = 0; i < NbVisibles() / 3 && Precedente(l); ++i) {
+    }
+    HautPos = DebutLigne(l);
+}
+
+void TMemo::MontrerAutour()
+{
+    FinDeLigne = false;
+    XVoulu = -1;
+    AEntourer = true;
+    Remplir = true; // no room left below the text when it is long enough
+}
+
+void TMemo::Remplace(std::size_t debut, std::size_t avant, std::size_t apres)
+{
+    if (HautPos > debut)
+        HautPos = HautPos >= debut + avant ? HautPos - avant + apres : debut;
+    FinDeLigne = false;
+    XVoulu = -1;
 }
 
 void TMemo::AssurerVisible() { MontrerLigne(LigneDe(PosCurseur, FinDeLigne)); }

@@ -18,9 +18,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "Nilf_editeur.h"
 #include "Nilf_memo_edition.h"
 #include "Nilf_memo_historique.h"
 #include "Nilf_memo_texte.h"
@@ -30,7 +32,7 @@
 class QMenu;
 class TChasse;
 
-class TMemo : public QFrame, public TSourceTexteAccessible {
+class TMemo : public QFrame, public TSourceTexteAccessible, private TVueEditeur {
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent = nullptr);
@@ -50,7 +52,25 @@ public:
     void AjouterTexte(std::u16string_view texte, bool suite = false);
     // All three put the caret at the end of the text and show it. Each is one step of the
     // undo history, which they keep: undone, it takes away what it appended (and gives back
-    // what SetText replaced).
+    // what SetText replaced). Behind a result going in, they wait their turn.
+
+    // A finished result: entete, its text, a line break, as one change and one step of the
+    // history; a long one goes in slice by slice between two rounds of events, while
+    // every other change waits (TEditeur). When memory refuses it, only entete stays, on a
+    // line of its own, and ligneRefus follows, once.
+    void AjouterResultat(Texte entete, Texte corps, Texte ligneRefus)
+    {
+        Ed.AjouterResultat(std::move(entete), std::move(corps), std::move(ligneRefus));
+    }
+    void AjouterResultat(Texte entete, std::vector<std::string> morceaux, std::size_t total, Texte ligneRefus)
+    {
+        Ed.AjouterResultat(std::move(entete), std::move(morceaux), total, std::move(ligneRefus));
+    }
+    bool AjoutEnCours() const { return Ed.AjoutEnCours(); }
+    // Takes back what of the result going in went in, and adds ligne in its place.
+    bool ArreterAjout(const Texte& ligne) { return Ed.ArreterAjout(ligne); }
+    // The editing control: its signals (Refus, AjoutTermine).
+    TEditeur& Edition() { return Ed; }
 
     // The whole text with "\n" line breaks, as it is stored, in pieces of at most `taille`
     // code units read in place (a surrogate pair may straddle two pieces): nothing is copied.
@@ -61,10 +81,6 @@ public:
         return Doc.Parcourir(taille, f);
     }
 
-    // Makes room for n more characters at once, so that appending them costs no further
-    // growth of the text's storage; its pages are made as the text fills them, so that
-    // appending in slices spreads their cost. std::bad_alloc leaves the memo as it was.
-    void Reserver(std::size_t n) { Doc.Reserver(n, false); }
     // Removes the characters from position `debut` to the end (an append taken back).
     void TronquerA(std::size_t debut);
 
@@ -79,7 +95,8 @@ public:
     // The undo history: the user's edits and the program's appends, undone latest first.
     // An append's step records its range only (its text is in the memo); an edit's step holds
     // what it removed, and the size of what it inserted. The history keeps within a bound in
-    // bytes by dropping its oldest steps; the latest step stays, whatever its size.
+    // bytes by dropping its oldest steps; the latest step done and the latest undone stay,
+    // whatever their size. A long removal hands the text's storage over to it (nothing copied).
     static constexpr std::size_t LimiteAnnulationsParDefaut = THistorique::LimiteParDefaut;
     void DefinirLimiteAnnulations(std::size_t octets) { Historique.DefinirLimite(octets); }
     // The memory the history holds, in bytes (steps and the text they keep).
@@ -93,7 +110,7 @@ public:
     void Coller();
     void Supprimer();
     void ToutSelectionner();
-    // The context menu (undo, cut, copy, paste, delete, select all); the caller owns it.
+    // The context menu (undo, redo, cut, copy, paste, delete, select all); the caller owns it.
     QMenu* CreerMenuContextuel(QWidget* parent);
 
     // What assistive technologies read and do (Nilf_memo_accessible.cpp).
@@ -167,29 +184,30 @@ private:
 
     // View.
     void Preparer(); // fills the view and brings the caret into view, if it was asked
+    void Entourer(); // the caret's line a third down the view, when out of it
     void AssurerVisible();
     void MontrerLigne(TLigne c);
     void DefilerDe(long n);
-    void Changement(bool suivre);
+    void Changement(bool suivre) override;
 
     // Caret and editing.
-    void Placer(std::size_t pos, bool etendre, bool finDeLigne = false);
-    std::size_t SelDebut() const { return std::min(PosAncre, PosCurseur); }
-    std::size_t SelFin() const { return std::max(PosAncre, PosCurseur); }
-    void Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion);
-    void ApresProgramme(std::size_t commun, std::u16string retire = {}, TFusion fusion = TFusion::Aucune);
+    void Placer(std::size_t pos, bool etendre) override { Placer(pos, etendre, false); }
+    void Placer(std::size_t pos, bool etendre, bool finDeLigne);
+    void Remplace(std::size_t debut, std::size_t avant, std::size_t apres) override;
+    void MontrerAutour() override;
+    bool ExecuterPropre(TCommande c, bool etendre) override;
+    std::size_t SelDebut() const { return Ed.SelDebut(); }
+    std::size_t SelFin() const { return Ed.SelFin(); }
     void UniteAutour(QPoint point, std::size_t& debut, std::size_t& fin);
     void DeplacerLignes(long n, bool etendre);
-    void Executer(TCommande c, bool etendre, const QString& texte);
-    friend struct TEditionCommune;
-    std::u16string Appliquer(std::size_t debut, std::size_t fin, std::u16string_view s);
     std::size_t CarSous(QPoint point);
     void RelancerClignotement();
     void EtendreGlisse(QPoint point);
-    void PublierSelection(); // the selection becomes the primary selection
-    void Glisser();          // drags the selection out
+    void PublierSelection() { Ed.PublierSelection(); }
+    void Glisser(); // drags the selection out
 
-    TTexteMemo Doc;
+    TEditeur Ed{this, *this};
+    TTexteMemo& Doc = Ed.Doc;
     std::unique_ptr<TChasse> Chasse;
     QFont Police;
     int HauteurLigne = 1;
@@ -197,16 +215,17 @@ private:
     std::int64_t LargeurEnroulement = -1; // width of the wraps in Doc, 1/64 px
     std::uint32_t Generation = 1;
 
-    std::size_t PosCurseur = 0;
-    std::size_t PosAncre = 0;
+    std::size_t& PosCurseur = Ed.Curseur;
+    std::size_t& PosAncre = Ed.Ancre;
     bool FinDeLigne = false;     // caret at the end of a wrapped line, not at the start of the next
     std::int64_t XVoulu = -1;    // column kept by vertical moves
     std::size_t HautPos = 0;     // start of the first line shown
     bool Suivre = false;         // bring the caret into view before the next drawing
     bool Remplir = false;        // the lines changed: no room left below the text if it is long enough
     bool CurseurAffiche = false; // the caret was in view at the last drawing
+    bool AEntourer = false;      // Entourer before the next drawing
 
-    THistorique Historique;
+    THistorique& Historique = Ed.Historique;
 
     bool Glisse = false;
     TUnite Unite = TUnite::Caractere;
@@ -223,6 +242,6 @@ private:
     QBasicTimer Clignotement;
     bool CurseurAllume = true;
     int Molette = 0;
-    QString Preedition;
+    QString& Preedition = Ed.Preedition;
     TSignaleurTexte Signaleur{this};
 };

@@ -230,8 +230,8 @@ QMenu* CreerMenuEdition(QWidget* parent, QObject* cible, const TMenuEdition& m)
         QObject::connect(a, &QAction::triggered, cible, action);
     };
     const QMimeData* presse = QGuiApplication::clipboard()->mimeData();
-    ajouter(QStringLiteral("&Annuler"), m.Annuler, m.PeutAnnuler);
-    ajouter(QString::fromUtf8("&Rétablir"), m.Retablir, m.PeutRetablir);
+    ajouter(QString::fromUtf8("&Annuler\tAlt+Retour arrière"), m.Annuler, m.PeutAnnuler);
+    ajouter(QString::fromUtf8("&Rétablir\tCtrl+Maj+Z"), m.Retablir, m.PeutRetablir);
     menu->addSeparator();
     ajouter(QStringLiteral("Co&uper\tCtrl+X"), m.Couper, m.Selection);
     ajouter(QStringLiteral("&Copier\tCtrl+C"), m.Copier, m.Selection);

@@ -1,4 +1,4 @@
-// The memo's keys, mouse, wheel, context menu, clipboard, undo and input method.
+// The memo's keys, mouse, wheel and drag and drop; the editing itself is TEditeur's.
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -36,27 +36,16 @@ void TMemo::keyPressEvent(QKeyEvent* e)
 {
     bool etendre;
     const TCommande c = CommandeDe(e, etendre);
-    if (c == TCommande::Aucune) {
+    if (c == TCommande::Aucune || !Ed.Executer(c, etendre, e->text())) {
         e->ignore();
         return;
     }
-    Executer(c, etendre, e->text());
-    if (etendre)
-        PublierSelection();
     e->accept();
 }
 
-void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
+bool TMemo::ExecuterPropre(TCommande c, bool etendre)
 {
-    if (TEditionCommune::Executer(*this, c, etendre, texte))
-        return;
     switch (c) {
-    case TCommande::Saut:
-        Remplacer(SelDebut(), SelFin(), u"\n", TFusion::Frappe);
-        break;
-    case TCommande::ToutSel:
-        ToutSelectionner();
-        break;
     case TCommande::LigneHaut:
         DeplacerLignes(-1, etendre);
         break;
@@ -80,8 +69,9 @@ void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
         DeplacerLignes(NbVisibles(), etendre);
         break;
     default:
-        break;
+        return false;
     }
+    return true;
 }
 
 void TMemo::Placer(std::size_t pos, bool etendre, bool finDeLigne)
@@ -117,90 +107,32 @@ void TMemo::DeplacerLignes(long n, bool etendre)
 
 // ---- Editing, clipboard and undo ----
 
-std::u16string TMemo::Appliquer(std::size_t debut, std::size_t fin, std::u16string_view s)
-{
-    std::u16string retire = Doc.Extraire(debut, fin);
-    Doc.Supprimer(debut, fin);
-    Doc.Inserer(debut, s);
-    if (HautPos > debut)
-        HautPos = HautPos >= fin ? HautPos - (fin - debut) + s.size() : debut;
-    return retire;
-}
+void TMemo::Annuler() { Ed.Annuler(); }
 
-void TMemo::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion)
-{
-    if (debut == fin && s.empty())
-        return;
-    Historique.Noter(debut, Appliquer(debut, fin, s), s.size(), PosCurseur, PosAncre, fusion);
-    Preedition.clear();
-    PosCurseur = PosAncre = debut + s.size();
-    FinDeLigne = false;
-    XVoulu = -1;
-    Changement(true);
-}
+void TMemo::Retablir() { Ed.Retablir(); }
 
-void TMemo::Annuler()
-{
-    if (!TEditionCommune::Annuler(*this))
-        return;
-    FinDeLigne = false;
-    XVoulu = -1;
-    Changement(true);
-}
+void TMemo::Copier() { Ed.Copier(); }
 
-void TMemo::Retablir()
-{
-    if (!TEditionCommune::Retablir(*this))
-        return;
-    FinDeLigne = false;
-    XVoulu = -1;
-    Changement(true);
-}
+void TMemo::Couper() { Ed.Couper(); }
 
-void TMemo::Copier() { TEditionCommune::Copier(*this); }
-
-void TMemo::Couper() { TEditionCommune::Couper(*this); }
-
-void TMemo::Coller()
-{
-    const QString presse = QGuiApplication::clipboard()->text();
-    std::u16string copie;
-    const std::u16string_view s = Interne(presse, copie);
-    if (!s.empty())
-        Remplacer(SelDebut(), SelFin(), s, TFusion::Aucune);
-}
+void TMemo::Coller() { Ed.Coller(); }
 
 void TMemo::RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte)
 {
-    TEditionCommune::RemplacerTexte(*this, debut, fin, texte);
+    Ed.RemplacerTexte(debut, fin, texte);
 }
 
-void TMemo::Supprimer() { TEditionCommune::Supprimer(*this); }
+void TMemo::Supprimer() { Ed.Supprimer(); }
 
 void TMemo::ToutSelectionner()
 {
-    PosAncre = 0;
-    PosCurseur = Doc.Taille();
     FinDeLigne = false;
     XVoulu = -1;
-    Changement(true);
+    Ed.ToutSelectionner();
     PublierSelection();
 }
 
-QMenu* TMemo::CreerMenuContextuel(QWidget* parent)
-{
-    TMenuEdition m;
-    m.Annuler = [this] { Annuler(); };
-    m.Couper = [this] { Couper(); };
-    m.Copier = [this] { Copier(); };
-    m.Coller = [this] { Coller(); };
-    m.Supprimer = [this] { Supprimer(); };
-    m.ToutSelectionner = [this] { ToutSelectionner(); };
-    m.PeutAnnuler = PeutAnnuler();
-    m.Selection = PosAncre != PosCurseur;
-    m.ToutChoisi = SelFin() - SelDebut() == Doc.Taille();
-    return CreerMenuEdition(parent, this, m);
-}
+QMenu* TMemo::CreerMenuContextuel(QWidget* parent) { return Ed.CreerMenu(parent); }
 
 void TMemo::contextMenuEvent(QContextMenuEvent* e)
 {
@@ -225,13 +157,8 @@ void TMemo::mousePressEvent(QMouseEvent* e)
     const QPoint point = e->position().toPoint();
     if (e->button() == Qt::MiddleButton) {
         // The primary selection goes where the mouse is.
-        TSelectionPrimaire& primaire = TSelectionPrimaire::Courante();
-        const QString t = primaire.Disponible() ? primaire.Texte() : QString();
-        if (!t.isEmpty()) {
-            bool fin;
-            const std::size_t pos = PositionDe(point, fin);
-            RemplacerTexte(pos, pos, t);
-        }
+        bool fin;
+        Ed.CollerPrimaire(PositionDe(point, fin));
         e->accept();
         return;
     }
@@ -368,13 +295,6 @@ void TMemo::mouseReleaseEvent(QMouseEvent* e)
     e->accept();
 }
 
-void TMemo::PublierSelection()
-{
-    TSelectionPrimaire& primaire = TSelectionPrimaire::Courante();
-    if (PosAncre != PosCurseur && primaire.Disponible())
-        primaire.Definir(TexteSelectionne());
-}
-
 // ---- Drag and drop ----
 
 void TMemo::Glisser()
@@ -389,7 +309,7 @@ void TMemo::Glisser()
     const Qt::DropAction action = glisse->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
     // Moved into another program: the text leaves the memo.
     if (action == Qt::MoveAction && !DeposeIci && fin <= Doc.Taille())
-        Remplacer(debut, fin, u"", TFusion::Aucune);
+        Ed.Remplacer(debut, fin, u"", TFusion::Aucune);
     DeposeIci = false;
 }
 
@@ -437,11 +357,9 @@ void TMemo::dropEvent(QDropEvent* e)
         DeposeIci = true;
         const std::u16string bouge = Doc.Extraire(debut, fin);
         if (pos > fin)
-            Remplacer(debut, pos, Doc.Extraire(fin, pos) + bouge, TFusion::Aucune);
-        else if (pos < debut) {
-            Remplacer(pos, fin, bouge + Doc.Extraire(pos, debut), TFusion::Aucune);
+            Ed.Remplacer(debut, pos, Doc.Extraire(fin, pos) + bouge, TFusion::Aucune);
+        else if (pos < debut && Ed.Remplacer(pos, fin, bouge + Doc.Extraire(pos, debut), TFusion::Aucune))
             Placer(pos + bouge.size(), false);
-        }
     } else
         RemplacerTexte(pos, pos, e->mimeData()->text());
     e->acceptProposedAction();
@@ -491,20 +409,7 @@ void TMemo::focusOutEvent(QFocusEvent* e)
 
 // ---- Input method ----
 
-void TMemo::inputMethodEvent(QInputMethodEvent* e)
-{
-    std::size_t debut = SelDebut();
-    std::size_t fin = SelFin();
-    PlageDeSaisie(e, Doc, PosCurseur, debut, fin);
-    const QString validee = e->commitString();
-    if (!validee.isEmpty() || e->replacementLength() > 0) {
-        std::u16string copie;
-        Remplacer(debut, fin, Interne(validee, copie), TFusion::Frappe);
-    }
-    Preedition = e->preeditString();
-    Changement(true);
-    e->accept();
-}
+void TMemo::inputMethodEvent(QInputMethodEvent* e) { Ed.SaisieMethode(e); }
 
 QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery requete) const
 {
@@ -521,7 +426,7 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery requete) const
     case Qt::ImHints:
         return static_cast<int>(Qt::ImhMultiLine);
     default: {
-        const QVariant v = EtatDeSaisie(requete, Doc, debut, fin, PosCurseur, PosAncre);
+        const QVariant v = Ed.EtatSaisie(requete, debut, fin);
         return v.isValid() ? v : QFrame::inputMethodQuery(requete);
     }
     }

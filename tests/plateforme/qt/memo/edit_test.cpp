@@ -457,12 +457,7 @@ TEST_F(Edit, AChangeTheMemoryCannotTakeLeavesTheTextAndSaysSo)
     TSelectionPrimaire::Installer(&demesuree);
     Ecrire(u"123", 1, 1);
     QString vu;
-    QTimer::singleShot(0, [&vu] {
-        if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            vu = boite->text();
-            boite->done(QMessageBox::Ok);
-        }
-    });
+    QObject::connect(&edit->Edition(), &TEditeur::Refus, [&vu](const QString& m) { vu = m; });
     QTest::mouseClick(edit, Qt::MiddleButton, {}, Point(2));
     EXPECT_EQ(edit->Text(), u"123");
     EXPECT_TRUE(vu.contains(QString::fromUtf8("mémoire"))) << vu.toStdString();
