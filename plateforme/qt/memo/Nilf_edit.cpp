@@ -30,7 +30,7 @@ constexpr int MargeY = 1;
 
 } // namespace
 
-TEdit::TEdit(QWidget* parent) : QWidget(parent)
+TEdit::TEdit(QWidget* parent) : QWidget(parent), TTexteEditable(this)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -66,20 +66,6 @@ Texte TEdit::TexteDe(std::size_t debut, std::size_t fin) const
 {
     fin = std::min(fin, Doc.Taille());
     return Doc.Extraire(std::min(debut, fin), fin);
-}
-
-void TEdit::Selectionner(std::size_t ancre, std::size_t curseur)
-{
-    PosAncre = std::min(ancre, Doc.Taille());
-    PosCurseur = std::min(curseur, Doc.Taille());
-    Changement();
-}
-
-QString TEdit::TexteSelectionne() const
-{
-    QString s(static_cast<qsizetype>(SelFin() - SelDebut()), Qt::Uninitialized);
-    Doc.Copier(SelDebut(), SelFin(), reinterpret_cast<char16_t*>(s.data()));
-    return s;
 }
 
 // ---- Font and measures ----
@@ -164,7 +150,6 @@ QRect TEdit::BoiteCaractere(std::size_t pos) const
     return QRect(QPoint(px(x), HautLigne()), QPoint(px(x + w) - 1, HautLigne() + HauteurLigne - 1));
 }
 
-QString TEdit::TexteEntre(std::size_t debut, std::size_t fin) const { return VersQString(Doc, debut, fin); }
 
 void TEdit::LigneVue(std::size_t, std::size_t& debut, std::size_t& fin)
 {

@@ -23,18 +23,15 @@
 #include <string>
 #include <string_view>
 
-#include "Nilf_editeur.h"
 #include "Nilf_memo_edition.h"
-#include "Nilf_memo_historique.h"
-#include "Nilf_memo_texte.h"
 #include "Nilf_texte.h"
-#include "Nilf_texte_accessible.h"
+#include "Nilf_texte_editable.h"
 
 class QMenu;
 class QStyleOptionFrame;
 class TChasse;
 
-class TEdit : public QWidget, public TSourceTexteAccessible, private TVueEditeur {
+class TEdit : public QWidget, public TTexteEditable {
     Q_OBJECT
 public:
     explicit TEdit(QWidget* parent = nullptr);
@@ -47,14 +44,7 @@ public:
     void SetText(const Texte& texte);
 
     // What a reader of the text needs (positions from 0 to Taille()).
-    std::size_t Taille() const { return Doc.Taille(); }
     Texte TexteDe(std::size_t debut, std::size_t fin) const; // "\n" line breaks
-    std::size_t Curseur() const { return PosCurseur; }
-    std::size_t Ancre() const { return PosAncre; }
-    std::size_t SelDebut() const { return Ed.SelDebut(); }
-    std::size_t SelFin() const { return Ed.SelFin(); }
-    void Selectionner(std::size_t ancre, std::size_t curseur);
-    QString TexteSelectionne() const; // "\n" line breaks
     // The rectangle of the character at pos, in the widget's coordinates
     // (outside the widget when it is out of view). O(width of the view).
     QRect BoiteCaractere(std::size_t pos) const;
@@ -62,30 +52,8 @@ public:
     std::size_t PositionEn(QPoint point) const;
     std::size_t PremierVisible() const { return DebutVue; }
 
-    bool PeutAnnuler() const { return Historique.PeutAnnuler(); }
-    bool PeutRetablir() const { return Historique.PeutRetablir(); }
-    void Annuler();
-    void Retablir();
-    void Couper();
-    void Copier();
-    void Coller();
-    void Supprimer();
-    void ToutSelectionner();
-    // The context menu (Annuler, Rétablir, Couper, Copier, Coller, Supprimer,
-    // Tout sélectionner); the caller owns it.
-    QMenu* CreerMenuContextuel(QWidget* parent);
-    // The editing control: its signal Refus.
-    TEditeur& Edition() { return Ed; }
-
     // As assistive technologies see it: a single line, whose "\n" breaks count one position.
-    std::size_t NbCaracteres() const override { return Doc.Taille(); }
-    QString TexteEntre(std::size_t debut, std::size_t fin) const override;
-    std::size_t PositionCurseur() const override { return PosCurseur; }
-    std::size_t PositionAncre() const override { return PosAncre; }
     bool MultiLigne() const override { return false; }
-    bool Modifiable() const override { return true; }
-    void ChoisirTexte(std::size_t ancre, std::size_t curseur) override { Selectionner(ancre, curseur); }
-    void RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte) override;
     void LigneVue(std::size_t, std::size_t& debut, std::size_t& fin) override;
     QRect RectCaractere(std::size_t pos) override; // empty out of view
     std::optional<std::size_t> PositionAuPoint(QPoint point) override;
@@ -145,17 +113,12 @@ private:
     void PublierSelection() { Ed.PublierSelection(); }
     void EtendreGlisse(QPoint point);
 
-    TEditeur Ed{this, *this};
-    TTexteMemo& Doc = Ed.Doc;
     TSignaleurTexte Signaleur{this};
-    THistorique& Historique = Ed.Historique;
     std::unique_ptr<TChasse> Chasse;
     QFont Police;
     int HauteurLigne = 1;
     int Ascendante = 0;
 
-    std::size_t& PosCurseur = Ed.Curseur;
-    std::size_t& PosAncre = Ed.Ancre;
     std::size_t DebutVue = 0; // the first character shown, at the left edge
 
     bool Glisse = false;
@@ -169,5 +132,4 @@ private:
     QBasicTimer Clignotement;
     bool CurseurAllume = true;
     bool Depot = false; // text dragged over the box: the caret shows where it would go
-    QString& Preedition = Ed.Preedition;
 };

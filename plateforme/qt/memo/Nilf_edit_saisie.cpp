@@ -90,27 +90,6 @@ void TEdit::Remplace(std::size_t debut, std::size_t avant, std::size_t apres)
         DebutVue = DebutVue >= debut + avant ? DebutVue - avant + apres : debut;
 }
 
-void TEdit::Annuler() { Ed.Annuler(); }
-
-void TEdit::Retablir() { Ed.Retablir(); }
-
-void TEdit::Copier() { Ed.Copier(); }
-
-void TEdit::Couper() { Ed.Couper(); }
-
-void TEdit::Coller() { Ed.Coller(); }
-
-void TEdit::Supprimer() { Ed.Supprimer(); }
-
-void TEdit::RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte)
-{
-    Ed.RemplacerTexte(debut, fin, texte);
-}
-
-void TEdit::ToutSelectionner() { Ed.ToutSelectionner(); }
-
-QMenu* TEdit::CreerMenuContextuel(QWidget* parent) { return Ed.CreerMenu(parent); }
-
 void TEdit::contextMenuEvent(QContextMenuEvent* e)
 {
     std::unique_ptr<QMenu> menu(CreerMenuContextuel(this));

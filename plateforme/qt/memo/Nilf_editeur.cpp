@@ -99,7 +99,11 @@ QString TEditeur::TexteSelectionne() const { return VersQString(Doc, SelDebut(),
 
 void TEditeur::Refuser(int numero) { emit Refus(VersQString(LoadStr(numero))); }
 
-void TEditeur::Apres(std::size_t debut, std::size_t avant, std::size_t apres) { Vue.Remplace(debut, avant, apres); }
+void TEditeur::Apres(std::size_t debut, std::size_t avant, std::size_t apres)
+{
+    Vue.Remplace(debut, avant, apres);
+    Vue.Choisi();
+}
 
 std::u16string TEditeur::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s)
 {
@@ -371,12 +375,15 @@ void TEditeur::Supprimer()
     Remplacer(SelDebut(), SelFin(), u"", TFusion::Aucune);
 }
 
-void TEditeur::ToutSelectionner()
+void TEditeur::Selectionner(std::size_t ancre, std::size_t curseur)
 {
-    Ancre = 0;
-    Curseur = Doc.Taille();
-    Vue.Changement(false);
+    Ancre = std::min(ancre, Doc.Taille());
+    Curseur = std::min(curseur, Doc.Taille());
+    Vue.Choisi();
+    Vue.Changement(true);
 }
+
+void TEditeur::ToutSelectionner() { Selectionner(0, Doc.Taille()); }
 
 void TEditeur::PublierSelection()
 {

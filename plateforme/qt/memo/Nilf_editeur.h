@@ -49,6 +49,8 @@ public:
     virtual void MontrerAutour() = 0;
     // The commands that are the widget's own (lines, pages, line ends); false when c is not.
     virtual bool ExecuterPropre(TCommande c, bool etendre) = 0;
+    // The caret or the selection was set otherwise than by a move (the program, a change).
+    virtual void Choisi() {}
 
 protected:
     ~TVueEditeur() = default;
@@ -70,6 +72,8 @@ public:
     std::size_t SelFin() const { return std::max(Ancre, Curseur); }
     bool Selection() const { return Ancre != Curseur; }
     QString TexteSelectionne() const; // "\n" line breaks
+    // Selects [ancre, curseur), each within the text.
+    void Selectionner(std::size_t ancre, std::size_t curseur);
 
     // A key's command; false when it is none of the common ones nor the widget's.
     // A change while an append goes in waits for its end.

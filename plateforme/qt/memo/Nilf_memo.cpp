@@ -18,7 +18,7 @@ constexpr int MargeY = 1;
 
 } // namespace
 
-TMemo::TMemo(QWidget* parent) : QFrame(parent)
+TMemo::TMemo(QWidget* parent) : QFrame(parent), TTexteEditable(this)
 {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setBackgroundRole(QPalette::Base);
@@ -46,17 +46,6 @@ void TMemo::SetText(const Texte& texte) { Ed.DefinirTexte(texte); }
 void TMemo::AjouterTexte(std::u16string_view texte, bool suite) { Ed.AjouterTexte(texte, suite); }
 
 void TMemo::TronquerA(std::size_t debut) { Ed.TronquerA(debut); }
-
-void TMemo::Selectionner(std::size_t ancre, std::size_t curseur)
-{
-    PosAncre = std::min(ancre, Doc.Taille());
-    PosCurseur = std::min(curseur, Doc.Taille());
-    FinDeLigne = false;
-    XVoulu = -1;
-    Changement(true);
-}
-
-QString TMemo::TexteSelectionne() const { return Ed.TexteSelectionne(); }
 
 std::size_t TMemo::PremierVisible() const
 {
@@ -270,8 +259,6 @@ void TMemo::Entourer()
 
 void TMemo::MontrerAutour()
 {
-    FinDeLigne = false;
-    XVoulu = -1;
     AEntourer = true;
     Remplir = true; // no room left below the text when it is long enough
 }
@@ -280,6 +267,10 @@ void TMemo::Remplace(std::size_t debut, std::size_t avant, std::size_t apres)
 {
     if (HautPos > debut)
         HautPos = HautPos >= debut + avant ? HautPos - avant + apres : debut;
+}
+
+void TMemo::Choisi()
+{
     FinDeLigne = false;
     XVoulu = -1;
 }

@@ -22,17 +22,14 @@
 #include <string_view>
 #include <vector>
 
-#include "Nilf_editeur.h"
-#include "Nilf_memo_edition.h"
-#include "Nilf_memo_historique.h"
 #include "Nilf_memo_texte.h"
 #include "Nilf_texte.h"
-#include "Nilf_texte_accessible.h"
+#include "Nilf_texte_editable.h"
 
 class QMenu;
 class TChasse;
 
-class TMemo : public QFrame, public TSourceTexteAccessible, private TVueEditeur {
+class TMemo : public QFrame, public TTexteEditable {
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent = nullptr);
@@ -69,8 +66,6 @@ public:
     bool AjoutEnCours() const { return Ed.AjoutEnCours(); }
     // Takes back what of the result going in went in, and adds ligne in its place.
     bool ArreterAjout(const Texte& ligne) { return Ed.ArreterAjout(ligne); }
-    // The editing control: its signals (Refus, AjoutTermine).
-    TEditeur& Edition() { return Ed; }
 
     // The whole text with "\n" line breaks, as it is stored, in pieces of at most `taille`
     // code units read in place (a surrogate pair may straddle two pieces): nothing is copied.
@@ -84,11 +79,6 @@ public:
     // Removes the characters from position `debut` to the end (an append taken back).
     void TronquerA(std::size_t debut);
 
-    std::size_t Taille() const { return Doc.Taille(); }
-    std::size_t Curseur() const { return PosCurseur; }
-    std::size_t Ancre() const { return PosAncre; }
-    void Selectionner(std::size_t ancre, std::size_t curseur);
-    QString TexteSelectionne() const;  // "\n" line breaks
     std::size_t PremierVisible() const; // position of the first character shown
     int LargeurDeLigne() const;         // the width lines wrap at, in pixels
 
@@ -101,27 +91,9 @@ public:
     void DefinirLimiteAnnulations(std::size_t octets) { Historique.DefinirLimite(octets); }
     // The memory the history holds, in bytes (steps and the text they keep).
     std::size_t OctetsAnnulations() const { return Historique.Octets(); }
-    bool PeutAnnuler() const { return Historique.PeutAnnuler(); }
-    bool PeutRetablir() const { return Historique.PeutRetablir(); }
-    void Annuler();
-    void Retablir(); // Ctrl+Maj+Z
-    void Couper();
-    void Copier();
-    void Coller();
-    void Supprimer();
-    void ToutSelectionner();
-    // The context menu (undo, redo, cut, copy, paste, delete, select all); the caller owns it.
-    QMenu* CreerMenuContextuel(QWidget* parent);
 
-    // What assistive technologies read and do (Nilf_memo_accessible.cpp).
-    std::size_t NbCaracteres() const override { return Doc.Taille(); }
-    QString TexteEntre(std::size_t debut, std::size_t fin) const override;
-    std::size_t PositionCurseur() const override { return PosCurseur; }
-    std::size_t PositionAncre() const override { return PosAncre; }
+    // What assistive technologies see of its lines (Nilf_memo_accessible.cpp).
     bool MultiLigne() const override { return true; }
-    bool Modifiable() const override { return true; }
-    void ChoisirTexte(std::size_t ancre, std::size_t curseur) override { Selectionner(ancre, curseur); }
-    void RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte) override;
     void LigneVue(std::size_t pos, std::size_t& debut, std::size_t& fin) override;
     QRect RectCaractere(std::size_t pos) override;
     std::optional<std::size_t> PositionAuPoint(QPoint point) override;
@@ -196,8 +168,7 @@ private:
     void Remplace(std::size_t debut, std::size_t avant, std::size_t apres) override;
     void MontrerAutour() override;
     bool ExecuterPropre(TCommande c, bool etendre) override;
-    std::size_t SelDebut() const { return Ed.SelDebut(); }
-    std::size_t SelFin() const { return Ed.SelFin(); }
+    void Choisi() override;
     void UniteAutour(QPoint point, std::size_t& debut, std::size_t& fin);
     void DeplacerLignes(long n, bool etendre);
     std::size_t CarSous(QPoint point);
@@ -206,8 +177,6 @@ private:
     void PublierSelection() { Ed.PublierSelection(); }
     void Glisser(); // drags the selection out
 
-    TEditeur Ed{this, *this};
-    TTexteMemo& Doc = Ed.Doc;
     std::unique_ptr<TChasse> Chasse;
     QFont Police;
     int HauteurLigne = 1;
@@ -215,8 +184,6 @@ private:
     std::int64_t LargeurEnroulement = -1; // width of the wraps in Doc, 1/64 px
     std::uint32_t Generation = 1;
 
-    std::size_t& PosCurseur = Ed.Curseur;
-    std::size_t& PosAncre = Ed.Ancre;
     bool FinDeLigne = false;     // caret at the end of a wrapped line, not at the start of the next
     std::int64_t XVoulu = -1;    // column kept by vertical moves
     std::size_t HautPos = 0;     // start of the first line shown
@@ -225,7 +192,6 @@ private:
     bool CurseurAffiche = false; // the caret was in view at the last drawing
     bool AEntourer = false;      // Entourer before the next drawing
 
-    THistorique& Historique = Ed.Historique;
 
     bool Glisse = false;
     TUnite Unite = TUnite::Caractere;
@@ -242,6 +208,5 @@ private:
     QBasicTimer Clignotement;
     bool CurseurAllume = true;
     int Molette = 0;
-    QString& Preedition = Ed.Preedition;
     TSignaleurTexte Signaleur{this};
 };

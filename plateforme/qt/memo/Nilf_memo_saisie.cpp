@@ -107,33 +107,6 @@ void TMemo::DeplacerLignes(long n, bool etendre)
 
 // ---- Editing, clipboard and undo ----
 
-void TMemo::Annuler() { Ed.Annuler(); }
-
-void TMemo::Retablir() { Ed.Retablir(); }
-
-void TMemo::Copier() { Ed.Copier(); }
-
-void TMemo::Couper() { Ed.Couper(); }
-
-void TMemo::Coller() { Ed.Coller(); }
-
-void TMemo::RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte)
-{
-    Ed.RemplacerTexte(debut, fin, texte);
-}
-
-void TMemo::Supprimer() { Ed.Supprimer(); }
-
-void TMemo::ToutSelectionner()
-{
-    FinDeLigne = false;
-    XVoulu = -1;
-    Ed.ToutSelectionner();
-    PublierSelection();
-}
-
-QMenu* TMemo::CreerMenuContextuel(QWidget* parent) { return Ed.CreerMenu(parent); }
-
 void TMemo::contextMenuEvent(QContextMenuEvent* e)
 {
     std::unique_ptr<QMenu> menu(CreerMenuContextuel(this));
