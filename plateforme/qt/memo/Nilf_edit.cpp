@@ -40,7 +40,6 @@ TEdit::TEdit(QWidget* parent) : QWidget(parent), TTexteEditable(this)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAcceptDrops(true);
     AppliquerPolice();
-    Doc.Observer(&Signaleur);
     InstallerAccessibiliteTexte();
 }
 
@@ -56,8 +55,7 @@ void TEdit::SetText(const Texte& texte)
     DebutVue = std::min(DebutVue, commun);
     Historique.Oublier();
     Preedition.clear();
-    Glisse = false;
-    Defilement.stop();
+    Ed.FinirGlisse(false);
     PosAncre = PosCurseur = Doc.Taille();
     Changement();
 }
@@ -236,14 +234,8 @@ void TEdit::AssurerVisible()
 void TEdit::Changement()
 {
     AssurerVisible();
-    RelancerClignotement();
-    update();
-    Signaleur.Signaler(PosAncre, PosCurseur);
-    if (hasFocus())
-        QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+    Ed.Montrer();
 }
-
-void TEdit::RelancerClignotement() { ::RelancerClignotement(this, Clignotement, CurseurAllume); }
 
 // ---- Drawing ----
 
@@ -273,7 +265,7 @@ void TEdit::paintEvent(QPaintEvent*)
     if (!Preedition.isEmpty())
         x += DessinerPreedition(p, Preedition, z.left() + static_cast<qreal>(x) / 64, y, HauteurLigne, Ascendante,
                                 *Chasse, palette().color(groupe, QPalette::Base), couleurs.Encre);
-    if ((hasFocus() && CurseurAllume) || Depot) {
+    if ((hasFocus() && Ed.CurseurAllume()) || Depot) {
         const int cx = z.left() + static_cast<int>(std::min<std::int64_t>(x / 64, z.width() - 1));
         p.fillRect(QRect(cx, y, 1, HauteurLigne), couleurs.Encre);
     }

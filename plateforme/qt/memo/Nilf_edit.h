@@ -68,24 +68,19 @@ signals:
     void Valider();
 
 protected:
-    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void inputMethodEvent(QInputMethodEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
-    void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dragLeaveEvent(QDragLeaveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-    void timerEvent(QTimerEvent* e) override;
 
 private:
     // Font and measures.
@@ -104,16 +99,14 @@ private:
     void AssurerVisible();
     void Changement();
     void Changement(bool) override { Changement(); }
-    void RelancerClignotement();
-    TCommande Commande(const QKeyEvent* e, bool& etendre) const; // the commands of a single line
+    TCommande Commande(const QKeyEvent* e, bool& etendre) const override; // those of a single line
     void Placer(std::size_t pos, bool etendre) override;
     void Remplace(std::size_t debut, std::size_t avant, std::size_t apres) override;
     void MontrerAutour() override {}
     bool ExecuterPropre(TCommande c, bool etendre) override;
     void PublierSelection() { Ed.PublierSelection(); }
-    void EtendreGlisse(QPoint point);
+    void EtendreGlisse(QPoint point) override;
 
-    TSignaleurTexte Signaleur{this};
     std::unique_ptr<TChasse> Chasse;
     QFont Police;
     int HauteurLigne = 1;
@@ -121,15 +114,10 @@ private:
 
     std::size_t DebutVue = 0; // the first character shown, at the left edge
 
-    bool Glisse = false;
     bool ParMots = false;
     std::size_t MotDebut = 0;
     std::size_t MotFin = 0;
-    QPoint DernierPoint;
     QPoint PointDoubleClic;
     QElapsedTimer DepuisDoubleClic; // a third click soon after selects everything
-    QBasicTimer Defilement;
-    QBasicTimer Clignotement;
-    bool CurseurAllume = true;
     bool Depot = false; // text dragged over the box: the caret shows where it would go
 };

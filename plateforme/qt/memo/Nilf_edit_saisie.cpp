@@ -21,7 +21,9 @@ TCommande TEdit::Commande(const QKeyEvent* e, bool& etendre) const
 {
     const TCommande c = CommandeDe(e, etendre);
     switch (c) {
-    // No lines nor pages to go to: those keys are the window's.
+    // No lines nor pages to go to: those keys are the window's; Return and Enter too,
+    // which the box only reports.
+    case TCommande::Saut:
     case TCommande::LigneHaut:
     case TCommande::LigneBas:
     case TCommande::PageHaut:
@@ -32,33 +34,12 @@ TCommande TEdit::Commande(const QKeyEvent* e, bool& etendre) const
     }
 }
 
-bool TEdit::event(QEvent* e)
-{
-    // Keys of the box win over the window's shortcuts; the others go to the window.
-    // Return and Enter too: the box only reports them.
-    if (e->type() == QEvent::ShortcutOverride) {
-        bool etendre;
-        const TCommande c = Commande(static_cast<QKeyEvent*>(e), etendre);
-        if (c != TCommande::Aucune && c != TCommande::Saut) {
-            e->accept();
-            return true;
-        }
-    }
-    return QWidget::event(e);
-}
-
 void TEdit::keyPressEvent(QKeyEvent* e)
 {
-    bool etendre;
-    const TCommande c = Commande(e, etendre);
-    if (c == TCommande::Saut)
+    // The keys of the box's commands never come here (TEditeur takes them).
+    if (e->matches(QKeySequence::InsertParagraphSeparator) || e->matches(QKeySequence::InsertLineSeparator))
         emit Valider();
-    if (c == TCommande::Aucune || c == TCommande::Saut) {
-        e->ignore();
-        return;
-    }
-    Ed.Executer(c, etendre, e->text());
-    e->accept();
+    e->ignore();
 }
 
 bool TEdit::ExecuterPropre(TCommande c, bool etendre)
@@ -90,22 +71,7 @@ void TEdit::Remplace(std::size_t debut, std::size_t avant, std::size_t apres)
         DebutVue = DebutVue >= debut + avant ? DebutVue - avant + apres : debut;
 }
 
-void TEdit::contextMenuEvent(QContextMenuEvent* e)
-{
-    std::unique_ptr<QMenu> menu(CreerMenuContextuel(this));
-    menu->exec(e->globalPos());
-    e->accept();
-}
-
 // ---- Text dropped on the box ----
-
-void TEdit::dragEnterEvent(QDragEnterEvent* e)
-{
-    if (e->mimeData()->hasText())
-        e->acceptProposedAction();
-    else
-        e->ignore();
-}
 
 void TEdit::dragMoveEvent(QDragMoveEvent* e)
 {
@@ -222,45 +188,22 @@ void TEdit::EtendreGlisse(QPoint point)
 
 void TEdit::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!Glisse || !(e->buttons() & Qt::LeftButton)) {
-        e->ignore();
-        return;
-    }
-    DernierPoint = e->position().toPoint();
-    EtendreGlisse(DernierPoint);
+    // Held left or right of the text, the selection goes on and the view scrolls.
     const QRect z = Zone();
-    if (DernierPoint.x() < z.left() || DernierPoint.x() > z.right())
-        Defilement.start(50, this);
+    const int x = e->position().toPoint().x();
+    if (Ed.Glisser(e, x < z.left() || x > z.right()))
+        e->accept();
     else
-        Defilement.stop();
-    e->accept();
+        e->ignore();
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton) {
-        if (Glisse)
-            PublierSelection();
-        Glisse = false;
-        Defilement.stop();
-    } else if (e->button() == Qt::MiddleButton) {
+    if (e->button() == Qt::LeftButton)
+        Ed.FinirGlisse(true);
+    else if (e->button() == Qt::MiddleButton)
         Ed.CollerPrimaire(PosCurseur);
-    }
     e->accept();
-}
-
-void TEdit::timerEvent(QTimerEvent* e)
-{
-    if (e->timerId() == Clignotement.timerId()) {
-        CurseurAllume = !CurseurAllume;
-        update();
-    } else if (e->timerId() == Defilement.timerId()) {
-        if (Glisse)
-            EtendreGlisse(DernierPoint);
-        else
-            Defilement.stop();
-    } else
-        QWidget::timerEvent(e);
 }
 
 // ---- Focus ----
@@ -272,9 +215,7 @@ void TEdit::focusInEvent(QFocusEvent* e)
     const Qt::FocusReason r = e->reason();
     if ((r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason)
         && PosAncre == PosCurseur)
-        ToutSelectionner();
-    RelancerClignotement();
-    update();
+        Ed.ToutSelectionner();
 }
 
 void TEdit::focusOutEvent(QFocusEvent* e)
@@ -284,15 +225,10 @@ void TEdit::focusOutEvent(QFocusEvent* e)
     const Qt::FocusReason r = e->reason();
     if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
         PosAncre = PosCurseur;
-    Clignotement.stop();
-    Glisse = false;
-    Defilement.stop();
     update();
 }
 
 // ---- Input method ----
-
-void TEdit::inputMethodEvent(QInputMethodEvent* e) { Ed.SaisieMethode(e); }
 
 QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery requete) const
 {

@@ -1,8 +1,15 @@
 #include "Nilf_editeur.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
 #include <algorithm>
@@ -89,7 +96,12 @@ struct TEditeur::TAjout {
     }
 };
 
-TEditeur::TEditeur(QWidget* widget, TVueEditeur& vue) : QObject(widget), Widget(widget), Vue(vue) {}
+TEditeur::TEditeur(QWidget* widget, TVueEditeur& vue)
+    : QObject(widget), Signaleur(widget), Widget(widget), Vue(vue)
+{
+    Doc.Observer(&Signaleur);
+    widget->installEventFilter(this);
+}
 
 TEditeur::~TEditeur() = default;
 
@@ -434,6 +446,127 @@ void TEditeur::SaisieMethode(QInputMethodEvent* e)
 QVariant TEditeur::EtatSaisie(Qt::InputMethodQuery requete, std::size_t debut, std::size_t fin) const
 {
     return EtatDeSaisie(requete, Doc, debut, fin, Curseur, Ancre);
+}
+
+// ---- What the widget's events share ----
+
+void TEditeur::RelancerClignotement()
+{
+    Allume = true;
+    const int periode = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    if (Widget->hasFocus() && periode > 0)
+        Clignotement.start(periode, this);
+    else
+        Clignotement.stop();
+}
+
+void TEditeur::Montrer()
+{
+    RelancerClignotement();
+    Widget->update();
+    if (Widget->hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+    Signaleur.Signaler(Ancre, Curseur);
+}
+
+bool TEditeur::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet != Widget)
+        return false;
+    switch (e->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        auto* cle = static_cast<QKeyEvent*>(e);
+        bool etendre;
+        const TCommande c = Vue.Commande(cle, etendre);
+        if (c == TCommande::Aucune)
+            return false;
+        if (e->type() == QEvent::KeyPress)
+            Executer(c, etendre, cle->text());
+        e->accept();
+        return true;
+    }
+    case QEvent::InputMethod:
+        SaisieMethode(static_cast<QInputMethodEvent*>(e));
+        return true;
+    case QEvent::ContextMenu:
+        MontrerMenu(static_cast<QContextMenuEvent*>(e));
+        return true;
+    case QEvent::DragEnter:
+        AccepterTexte(static_cast<QDragEnterEvent*>(e));
+        return true;
+    case QEvent::FocusIn:
+        EntreeFocus();
+        return false;
+    case QEvent::FocusOut:
+        SortieFocus();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TEditeur::timerEvent(QTimerEvent* e)
+{
+    if (e->timerId() == Clignotement.timerId()) {
+        Allume = !Allume;
+        Widget->update();
+    } else if (e->timerId() == Defilement.timerId()) {
+        if (Glisse)
+            Vue.EtendreGlisse(DernierPoint);
+        else
+            Defilement.stop();
+    } else
+        QObject::timerEvent(e);
+}
+
+bool TEditeur::Glisser(const QMouseEvent* e, bool hors)
+{
+    if (!Glisse || !(e->buttons() & Qt::LeftButton))
+        return false;
+    DernierPoint = e->position().toPoint();
+    Vue.EtendreGlisse(DernierPoint);
+    if (hors)
+        Defilement.start(50, this);
+    else
+        Defilement.stop();
+    return true;
+}
+
+void TEditeur::FinirGlisse(bool publier)
+{
+    if (publier && Glisse)
+        PublierSelection();
+    Glisse = false;
+    Defilement.stop();
+}
+
+void TEditeur::EntreeFocus()
+{
+    RelancerClignotement();
+    Widget->update();
+}
+
+void TEditeur::SortieFocus()
+{
+    Clignotement.stop();
+    FinirGlisse(false);
+    Widget->update();
+}
+
+void TEditeur::AccepterTexte(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void TEditeur::MontrerMenu(QContextMenuEvent* e)
+{
+    std::unique_ptr<QMenu> menu(CreerMenu(Widget));
+    menu->exec(e->globalPos());
+    e->accept();
 }
 
 // ---- The program's changes ----

@@ -13,7 +13,9 @@
 // (moving, selecting, copying) acts at once.
 #pragma once
 
+#include <QBasicTimer>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QVariant>
 #include <cstddef>
@@ -29,8 +31,13 @@
 #include "Nilf_memo_historique.h"
 #include "Nilf_memo_texte.h"
 #include "Nilf_texte.h"
+#include "Nilf_texte_accessible.h"
 
+class QContextMenuEvent;
+class QDragEnterEvent;
 class QInputMethodEvent;
+class QKeyEvent;
+class QMouseEvent;
 class QMenu;
 class QWidget;
 
@@ -51,6 +58,10 @@ public:
     virtual bool ExecuterPropre(TCommande c, bool etendre) = 0;
     // The caret or the selection was set otherwise than by a move (the program, a change).
     virtual void Choisi() {}
+    // A drag of the mouse that selects went on to point (a point of the widget).
+    virtual void EtendreGlisse(QPoint point) = 0;
+    // The command of a key for this widget (CommandeDe, less what it leaves to the window).
+    virtual TCommande Commande(const QKeyEvent* e, bool& etendre) const { return CommandeDe(e, etendre); }
 
 protected:
     ~TVueEditeur() = default;
@@ -132,6 +143,33 @@ public:
     // The characters of a slice (0: the default).
     static void DefinirTranche(std::size_t n);
 
+    // ---- What the widget's events share ----
+    // The control sees the widget's events first and answers itself those that are the same
+    // for every widget: the keys of its commands (which win over the window's shortcuts), the
+    // input method, the context menu, text dragged in, and focus (the widget sees it next).
+    // After every change of text, caret or selection, once the view follows: the caret
+    // shown and blinking again, the widget redrawn, the input method and assistive
+    // technologies told.
+    void Montrer();
+    bool CurseurAllume() const { return Allume; }
+    // A drag of the mouse that selects, while Glisse: e moved it; hors: past the edge the
+    // view scrolls across, where it goes on every 50 ms. False when no such drag goes on.
+    bool Glisse = false;
+    QPoint DernierPoint;
+    bool Glisser(const QMouseEvent* e, bool hors);
+    // The button released or the drag given up; publier: what it selected becomes the
+    // primary selection.
+    void FinirGlisse(bool publier);
+    void EntreeFocus();
+    void SortieFocus();
+    // Text dragged in is welcome.
+    static void AccepterTexte(QDragEnterEvent* e);
+    // The edit menu where e asks for it.
+    void MontrerMenu(QContextMenuEvent* e);
+
+    // Told of the text's changes, for assistive technologies.
+    TSignaleurTexte Signaleur;
+
 signals:
     // A change was refused for want of memory; the text is as it was.
     void Refus(const QString& message);
@@ -160,8 +198,15 @@ private:
     std::u16string Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s) override;
     void Permuter(TTexteMemo::TEtat& etat, std::size_t debut, std::size_t avant, std::size_t apres) override;
 
+    bool eventFilter(QObject* objet, QEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
+    void RelancerClignotement();
+
     QWidget* Widget;
     TVueEditeur& Vue;
+    QBasicTimer Clignotement;
+    bool Allume = true;
+    QBasicTimer Defilement;
     std::unique_ptr<TAjout> Ajout;
     std::deque<TAttente> EnAttente;
     bool Vidage = false;

@@ -29,7 +29,6 @@ TMemo::TMemo(QWidget* parent) : QFrame(parent), TTexteEditable(this)
     setAcceptDrops(true);
     AppliquerPolice();
     Doc.InsererExterne(0, u"\r\n");
-    Doc.Observer(&Signaleur);
     InstallerAccessibiliteTexte();
 }
 
@@ -318,14 +317,8 @@ void TMemo::Changement(bool suivre)
     Suivre = Suivre || suivre;
     if (isVisible())
         Preparer();
-    RelancerClignotement();
-    update();
-    if (hasFocus())
-        QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
-    Signaleur.Signaler(PosAncre, PosCurseur);
+    Ed.Montrer();
 }
-
-void TMemo::RelancerClignotement() { ::RelancerClignotement(this, Clignotement, CurseurAllume); }
 
 // ---- Drawing ----
 
@@ -364,7 +357,7 @@ void TMemo::paintEvent(QPaintEvent* e)
                 x += DessinerPreedition(p, Preedition, z.left() + static_cast<qreal>(x) / 64, y, HauteurLigne,
                                         Ascendante, *Chasse, palette().color(groupe, QPalette::Base),
                                         couleurs.Encre);
-            if (hasFocus() && CurseurAllume) {
+            if (hasFocus() && Ed.CurseurAllume()) {
                 const int cx = z.left() + static_cast<int>(std::min<std::int64_t>(x / 64, z.width() - 1));
                 p.fillRect(QRect(cx, y, 1, HauteurLigne), couleurs.Encre);
             }

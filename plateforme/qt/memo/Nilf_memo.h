@@ -104,22 +104,15 @@ public:
     QVariant inputMethodQuery(Qt::InputMethodQuery requete) const override;
 
 protected:
-    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void inputMethodEvent(QInputMethodEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
     void timerEvent(QTimerEvent* e) override;
-    void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dragLeaveEvent(QDragLeaveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -172,8 +165,7 @@ private:
     void UniteAutour(QPoint point, std::size_t& debut, std::size_t& fin);
     void DeplacerLignes(long n, bool etendre);
     std::size_t CarSous(QPoint point);
-    void RelancerClignotement();
-    void EtendreGlisse(QPoint point);
+    void EtendreGlisse(QPoint point) override;
     void PublierSelection() { Ed.PublierSelection(); }
     void Glisser(); // drags the selection out
 
@@ -193,7 +185,6 @@ private:
     bool AEntourer = false;      // Entourer before the next drawing
 
 
-    bool Glisse = false;
     TUnite Unite = TUnite::Caractere;
     std::size_t UniteDebut = 0; // the word or paragraph first chosen
     std::size_t UniteFin = 0;
@@ -203,10 +194,5 @@ private:
     QPoint PointAppui;
     bool DeposeIci = false;     // the drag started here was dropped here
     std::optional<std::size_t> PosDepot; // where a drag over the memo would drop
-    QPoint DernierPoint;
-    QBasicTimer Defilement;
-    QBasicTimer Clignotement;
-    bool CurseurAllume = true;
     int Molette = 0;
-    TSignaleurTexte Signaleur{this};
 };

@@ -275,14 +275,4 @@ QVariant EtatDeSaisie(Qt::InputMethodQuery requete, const TTexteMemo& t, std::si
     }
 }
 
-void RelancerClignotement(QWidget* w, QBasicTimer& clignotement, bool& allume)
-{
-    allume = true;
-    const int periode = QGuiApplication::styleHints()->cursorFlashTime() / 2;
-    if (w->hasFocus() && periode > 0)
-        clignotement.start(periode, w);
-    else
-        clignotement.stop();
-}
-
 void VersPressePapiers(const QString& t) { QGuiApplication::clipboard()->setText(t); }

@@ -1,6 +1,6 @@
 // The pieces of editing below TEditeur: the keys and the commands they stand
 // for, character and word boundaries, text from the outside, the edit menu,
-// the caret's blinking, and the answers to an input method.
+// and the answers to an input method.
 #pragma once
 
 #include <QVariant>
@@ -12,7 +12,6 @@
 
 #include "Nilf_memo_texte.h"
 
-class QBasicTimer;
 class QInputMethodEvent;
 class QKeyEvent;
 class QMenu;
@@ -73,5 +72,3 @@ QVariant EtatDeSaisie(Qt::InputMethodQuery requete, const TTexteMemo& t, std::si
 // Text put on the clipboard.
 void VersPressePapiers(const QString& t);
 
-// The caret shown again, blinking while w has the focus.
-void RelancerClignotement(QWidget* w, QBasicTimer& clignotement, bool& allume);

@@ -18,31 +18,6 @@
 
 // ---- Keys ----
 
-bool TMemo::event(QEvent* e)
-{
-    // Keys of the memo win over the window's shortcuts; the others
-    // (Ctrl+Z, Ctrl+L, F9, F1...) go to the window.
-    if (e->type() == QEvent::ShortcutOverride) {
-        bool etendre;
-        if (CommandeDe(static_cast<QKeyEvent*>(e), etendre) != TCommande::Aucune) {
-            e->accept();
-            return true;
-        }
-    }
-    return QFrame::event(e);
-}
-
-void TMemo::keyPressEvent(QKeyEvent* e)
-{
-    bool etendre;
-    const TCommande c = CommandeDe(e, etendre);
-    if (c == TCommande::Aucune || !Ed.Executer(c, etendre, e->text())) {
-        e->ignore();
-        return;
-    }
-    e->accept();
-}
-
 bool TMemo::ExecuterPropre(TCommande c, bool etendre)
 {
     switch (c) {
@@ -106,13 +81,6 @@ void TMemo::DeplacerLignes(long n, bool etendre)
 }
 
 // ---- Editing, clipboard and undo ----
-
-void TMemo::contextMenuEvent(QContextMenuEvent* e)
-{
-    std::unique_ptr<QMenu> menu(CreerMenuContextuel(this));
-    menu->exec(e->globalPos());
-    e->accept();
-}
 
 // ---- Mouse and wheel ----
 
@@ -237,19 +205,13 @@ void TMemo::mouseMoveEvent(QMouseEvent* e)
         e->accept();
         return;
     }
-    if (!Glisse || !(e->buttons() & Qt::LeftButton)) {
-        e->ignore();
-        return;
-    }
-    DernierPoint = e->position().toPoint();
-    EtendreGlisse(DernierPoint);
     // Held above or below the text, the selection goes on and the view scrolls.
     const QRect z = Zone();
-    if (DernierPoint.y() < z.top() || DernierPoint.y() >= z.top() + z.height())
-        Defilement.start(50, this);
+    const int y = e->position().toPoint().y();
+    if (Ed.Glisser(e, y < z.top() || y >= z.top() + z.height()))
+        e->accept();
     else
-        Defilement.stop();
-    e->accept();
+        e->ignore();
 }
 
 void TMemo::mouseReleaseEvent(QMouseEvent* e)
@@ -260,10 +222,8 @@ void TMemo::mouseReleaseEvent(QMouseEvent* e)
             bool fin;
             const std::size_t pos = PositionDe(e->position().toPoint(), fin);
             Placer(pos, false, fin);
-        } else if (Glisse)
-            PublierSelection();
-        Glisse = false;
-        Defilement.stop();
+        }
+        Ed.FinirGlisse(true);
     }
     e->accept();
 }
@@ -284,14 +244,6 @@ void TMemo::Glisser()
     if (action == Qt::MoveAction && !DeposeIci && fin <= Doc.Taille())
         Ed.Remplacer(debut, fin, u"", TFusion::Aucune);
     DeposeIci = false;
-}
-
-void TMemo::dragEnterEvent(QDragEnterEvent* e)
-{
-    if (e->mimeData()->hasText())
-        e->acceptProposedAction();
-    else
-        e->ignore();
 }
 
 void TMemo::dragMoveEvent(QDragMoveEvent* e)
@@ -350,39 +302,13 @@ void TMemo::wheelEvent(QWheelEvent* e)
 
 void TMemo::timerEvent(QTimerEvent* e)
 {
-    if (e->timerId() == Clignotement.timerId()) {
-        CurseurAllume = !CurseurAllume;
-        update();
-    } else if (e->timerId() == TripleClic.timerId()) {
+    if (e->timerId() == TripleClic.timerId())
         TripleClic.stop();
-    } else if (e->timerId() == Defilement.timerId()) {
-        if (Glisse)
-            EtendreGlisse(DernierPoint);
-        else
-            Defilement.stop();
-    } else
+    else
         QFrame::timerEvent(e);
 }
 
-void TMemo::focusInEvent(QFocusEvent* e)
-{
-    QFrame::focusInEvent(e);
-    RelancerClignotement();
-    update();
-}
-
-void TMemo::focusOutEvent(QFocusEvent* e)
-{
-    QFrame::focusOutEvent(e);
-    Clignotement.stop();
-    Glisse = false;
-    Defilement.stop();
-    update();
-}
-
 // ---- Input method ----
-
-void TMemo::inputMethodEvent(QInputMethodEvent* e) { Ed.SaisieMethode(e); }
 
 QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery requete) const
 {

@@ -70,4 +70,6 @@ protected:
     std::size_t& PosAncre = Ed.Ancre;
     THistorique& Historique = Ed.Historique;
     QString& Preedition = Ed.Preedition;
+    bool& Glisse = Ed.Glisse;
+    QPoint& DernierPoint = Ed.DernierPoint;
 };
