@@ -28,6 +28,16 @@ namespace {
 constexpr int MargeX = 2;
 constexpr int MargeY = 1;
 
+// How a character shows in the box: a control character (a line break pasted, a tab) as its
+// visible symbol of the Control Pictures block (U+240A for a line break), not as a blank or
+// the font's missing-glyph box.
+char16_t Visible(char16_t c)
+{
+    if (c < 0x20)
+        return static_cast<char16_t>(0x2400 + c);
+    return c == 0x7F ? char16_t{0x2421} : c;
+}
+
 } // namespace
 
 TEdit::TEdit(QWidget* parent) : QWidget(parent), TTexteEditable(this)
@@ -109,7 +119,7 @@ std::int64_t TEdit::Avance(std::size_t pos, std::size_t& longueur) const
         return Chasse->Avance(0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (Doc[pos + 1] - 0xDC00));
     }
     longueur = 1;
-    return Chasse->Avance(c);
+    return Chasse->Avance(Visible(c));
 }
 
 std::int64_t TEdit::Mesure(std::size_t debut, std::size_t fin, std::int64_t limite) const
@@ -133,7 +143,10 @@ std::u16string TEdit::TexteVisible(std::size_t& fin) const
         x += Avance(fin, l);
         fin += l;
     }
-    return Doc.Extraire(DebutVue, fin);
+    std::u16string t = Doc.Extraire(DebutVue, fin);
+    for (char16_t& c : t)
+        c = Visible(c);
+    return t;
 }
 
 QRect TEdit::BoiteCaractere(std::size_t pos) const

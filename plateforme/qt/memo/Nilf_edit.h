@@ -7,9 +7,9 @@
 // (from its context menu, or Alt+Backspace and the platform's redo key,
 // Ctrl+Maj+Z), input method: as a line edit does.
 // Keys it does not use (Ctrl+Z, Ctrl+L, F9, F1...) go to the window's shortcuts.
-// Line breaks pasted stay in the text, shown as the replacement character; on
-// its interface they are "\r\n", and positions count a line break as one
-// character.
+// Line breaks pasted stay in the text, as in a line edit, and show as the
+// symbol of a line break (U+240A), other control characters as theirs; on its
+// interface line breaks are "\r\n", and positions count one as one character.
 #pragma once
 
 #include <QBasicTimer>

@@ -218,6 +218,15 @@ TEST_F(Edit, CutCopyAndPasteGoThroughTheClipboardAndKeepLineBreaks)
     Touche(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(presse->text(), QStringLiteral("1\n2"));
     EXPECT_EQ(edit->TexteDe(0, 4), u"1\n2\n");
+
+    // A line break and a tab show as their symbols, drawn and measured as those.
+    Ecrire(u"1\n2\t3", 0, 0);
+    edit->clearFocus();
+    const QImage casse = edit->grab().toImage();
+    const QRect boite = edit->BoiteCaractere(1);
+    Ecrire(u"1\u240a2\u24093", 0, 0);
+    EXPECT_EQ(edit->grab().toImage(), casse);
+    EXPECT_EQ(edit->BoiteCaractere(1), boite);
 }
 
 TEST_F(Edit, PrimarySelectionIsWhatTheMouseSelectedAndAMiddleClickPastesIt)
