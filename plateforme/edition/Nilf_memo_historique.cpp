@@ -122,6 +122,15 @@ void THistorique::Echanger(TModification& m, TCible& cible)
         std::swap(m.Longueur, m.LongueurAilleurs);
         return;
     }
+    if (m.Ailleurs.empty() && m.Longueur > 0) {
+        // Taking away a long insertion: the storage goes to the step, not a copy of it.
+        if (auto etat = cible.Ceder(m.Position, m.Position + m.Longueur)) {
+            m.Etat = std::move(etat);
+            m.LongueurAilleurs = m.Longueur;
+            m.Longueur = 0;
+            return;
+        }
+    }
     std::u16string la = cible.Remplacer(m.Position, m.Position + m.Longueur, m.Ailleurs);
     m.Longueur = m.Ailleurs.size();
     m.Ailleurs = std::move(la);

@@ -4,9 +4,9 @@
 // done, what it put in once undone) and the length of the other, so that a
 // long paste, or a result the program appends, costs the history nothing
 // while it stays done.
-// A long removal keeps the text's whole former storage rather than a copy of
-// what it removed (TTexteMemo::Ceder): undone and redone, the two storages
-// swap.
+// A long removal, and the undo of a long insertion (a result taken away),
+// keeps the text's whole former storage rather than a copy of what it
+// removed (TTexteMemo::Ceder): undone and redone, the two storages swap.
 // The history keeps within a bound in bytes (LimiteParDefaut unless changed)
 // by dropping its oldest steps, then the oldest of those to be redone; the
 // latest step done and the latest undone stay, whatever their size.
@@ -36,6 +36,9 @@ public:
         virtual std::u16string Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s) = 0;
         // TTexteMemo::Permuter on the text.
         virtual void Permuter(TTexteMemo::TEtat& etat, std::size_t debut, std::size_t avant, std::size_t apres) = 0;
+        // Removes [debut, fin) by TTexteMemo::Ceder and gives the former storage, when the
+        // removal is long enough for that to spare memory; else nothing, the text unchanged.
+        virtual std::unique_ptr<TTexteMemo::TEtat> Ceder(std::size_t debut, std::size_t fin) = 0;
 
     protected:
         ~TCible() = default;

@@ -138,6 +138,17 @@ void TEditeur::Permuter(TTexteMemo::TEtat& etat, std::size_t debut, std::size_t 
     Apres(debut, avant, apres);
 }
 
+std::unique_ptr<TTexteMemo::TEtat> TEditeur::Ceder(std::size_t debut, std::size_t fin)
+{
+    const std::size_t retire = fin - debut;
+    if (retire < SeuilCession || retire < Doc.Taille() - retire)
+        return nullptr;
+    auto etat = std::make_unique<TTexteMemo::TEtat>();
+    Doc.Ceder(debut, fin, *etat);
+    Apres(debut, retire, 0);
+    return etat;
+}
+
 bool TEditeur::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion)
 {
     if (debut == fin && s.empty())
@@ -146,12 +157,8 @@ bool TEditeur::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view
     const std::size_t curseur = Curseur, ancre = Ancre;
     const std::size_t retire = fin - debut;
     try {
-        if (s.empty() && retire >= SeuilCession && retire >= Doc.Taille() - retire) {
-            // The history takes the storage over: the memory of the removed text is kept,
-            // not doubled.
-            auto etat = std::make_unique<TTexteMemo::TEtat>();
-            Doc.Ceder(debut, fin, *etat);
-            Apres(debut, retire, 0);
+        // The history takes the storage over: the memory of the removed text is kept, not doubled.
+        if (auto etat = s.empty() ? Ceder(debut, fin) : nullptr) {
             try {
                 Historique.NoterCession(debut, std::move(etat), retire, curseur, ancre);
             } catch (const std::bad_alloc&) {

@@ -197,6 +197,7 @@ private:
     // The history's target.
     std::u16string Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s) override;
     void Permuter(TTexteMemo::TEtat& etat, std::size_t debut, std::size_t avant, std::size_t apres) override;
+    std::unique_ptr<TTexteMemo::TEtat> Ceder(std::size_t debut, std::size_t fin) override;
 
     bool eventFilter(QObject* objet, QEvent* e) override;
     void timerEvent(QTimerEvent* e) override;

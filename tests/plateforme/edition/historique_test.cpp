@@ -26,6 +26,15 @@ struct Texte : THistorique::TCible {
     {
         Doc.Permuter(etat, debut, avant, apres);
     }
+    // A removal of more than half the text hands the storage over.
+    std::unique_ptr<TTexteMemo::TEtat> Ceder(std::size_t debut, std::size_t fin) override
+    {
+        if (2 * (fin - debut) < Doc.Taille())
+            return nullptr;
+        auto etat = std::make_unique<TTexteMemo::TEtat>();
+        Doc.Ceder(debut, fin, *etat);
+        return etat;
+    }
     void Ajouter(std::u16string_view s)
     {
         const std::size_t n = Doc.Taille();
@@ -62,6 +71,28 @@ TEST(Historique, KeepsTheLastStepUndoneWhateverItsSize)
     ASSERT_TRUE(t.Annuler());
     EXPECT_EQ(Contenu(t.Doc), u"2/3 = 1/2+1/6\n");
     EXPECT_TRUE(t.Retablir());
+}
+
+TEST(Historique, AnAppendUndoneHandsTheStorageOver)
+{
+    // Taking a long result away keeps its storage in the step, swapped back by redo, then
+    // swapped out again by the next undo.
+    Texte t;
+    t.Ajouter(u"2/3 = 1/2+1/6\n");
+    const std::u16string resultat(2'000'000, u'4');
+    t.Ajouter(resultat);
+    const std::size_t avant = t.Historique.Octets();
+    ASSERT_TRUE(t.Annuler());
+    EXPECT_EQ(Contenu(t.Doc), u"2/3 = 1/2+1/6\n");
+    EXPECT_GE(t.Historique.Octets(), avant + 2 * resultat.size()); // the former storage
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(t.Retablir());
+        EXPECT_EQ(Contenu(t.Doc), u"2/3 = 1/2+1/6\n" + resultat);
+        ASSERT_TRUE(t.Annuler());
+        EXPECT_EQ(Contenu(t.Doc), u"2/3 = 1/2+1/6\n");
+    }
+    ASSERT_TRUE(t.Annuler());
+    EXPECT_EQ(Contenu(t.Doc), u"");
 }
 
 TEST(Historique, ALongRemovalHandsTheStorageOverAndSwapsItBack)
