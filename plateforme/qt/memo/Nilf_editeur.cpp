@@ -683,9 +683,7 @@ void TEditeur::TronquerA(std::size_t debut)
     }
     if (debut >= Doc.Taille())
         return;
-    const std::size_t avant = Doc.Taille();
-    Doc.Supprimer(debut, avant);
-    Apres(debut, avant - debut, 0);
+    Retirer(debut);
     Historique.Reprendre(debut);
     FinirProgramme(debut);
 }
@@ -767,14 +765,14 @@ bool TEditeur::Tranche()
     } catch (const std::bad_alloc&) {
         // Of this result only its header stays, on a line of its own, followed by the refusal
         // (as a run that memory cut short shows what it found, then says so); said once.
-        Doc.Supprimer(a.Debut, Doc.Taille());
+        Retirer(a.Debut);
         try {
             Doc.InsererExterne(a.Debut, a.Entete);
             Historique.Noter(a.Debut, {}, Doc.Taille() - a.Debut, a.CurseurAvant, a.AncreAvant, TFusion::Aucune);
         } catch (const std::bad_alloc&) {
             Doc.Supprimer(a.Debut, Doc.Taille());
         }
-        Apres(a.Debut, avant - a.Debut, Doc.Taille() - a.Debut);
+        Apres(a.Debut, 0, Doc.Taille() - a.Debut);
         const Texte ligne = std::move(a.LigneRefus);
         Ajout.reset();
         if (!ligne.empty())
@@ -806,14 +804,22 @@ bool TEditeur::Tranche()
     return true;
 }
 
+void TEditeur::Retirer(std::size_t debut)
+{
+    // A long end taken away gives its storage back to the system (the text that stays goes
+    // into storage of its own size); a short one is removed in place.
+    if (Ceder(debut, Doc.Taille()))
+        return;
+    const std::size_t avant = Doc.Taille();
+    Doc.Supprimer(debut, avant);
+    Apres(debut, avant - debut, 0);
+}
+
 bool TEditeur::ArreterAjout(const Texte& ligne)
 {
     if (!Ajout)
         return false;
-    const std::size_t debut = Ajout->Debut;
-    const std::size_t avant = Doc.Taille();
-    Doc.Supprimer(debut, avant);
-    Apres(debut, avant - debut, 0);
+    Retirer(Ajout->Debut);
     Ajout.reset(); // its pieces go back to the system
     // The line in the result's place, before what waits.
     EnAttente.push_front({[this, ligne] { AjouterLigne(ligne); }, ligne});

@@ -135,6 +135,9 @@ public:
     // is not added again).
     void AjouterResultat(Texte entete, Texte corps, Texte ligneRefus);
     void AjouterResultat(Texte entete, std::vector<std::string> morceaux, std::size_t total, Texte ligneRefus);
+    // f now, or after the result going in and what waits before it (a change the widget
+    // makes itself, such as a drop).
+    void Differer(std::function<void()> f) { Differer(std::move(f), std::nullopt); }
     // A result goes in, or changes wait for one.
     bool AjoutEnCours() const { return Ajout != nullptr || !EnAttente.empty(); }
     // Takes back what of the result going in went in and adds ligne in its place; the changes
@@ -182,8 +185,7 @@ private:
         std::function<void()> Faire;
         std::optional<Texte> Ligne; // the line it adds, when it is one
     };
-    // f now, or after the append and what waits before it.
-    void Differer(std::function<void()> f, std::optional<Texte> ligne = std::nullopt);
+    void Differer(std::function<void()> f, std::optional<Texte> ligne);
     bool Occupe() const { return Ajout != nullptr || (!EnAttente.empty() && !Vidage); }
     void Vider();
     void PoursuivreAjout();
@@ -191,6 +193,8 @@ private:
     // One slice of the append; false once it is over.
     bool Tranche();
     void FinirProgramme(std::size_t commun);
+    // Removes the text from debut to its end, with no step of the history.
+    void Retirer(std::size_t debut);
     void Refuser(int numero);
     void Apres(std::size_t debut, std::size_t avant, std::size_t apres);
 

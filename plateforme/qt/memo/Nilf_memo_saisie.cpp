@@ -241,8 +241,11 @@ void TMemo::Glisser()
     DeposeIci = false;
     const Qt::DropAction action = glisse->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
     // Moved into another program: the text leaves the memo.
-    if (action == Qt::MoveAction && !DeposeIci && fin <= Doc.Taille())
-        Ed.Remplacer(debut, fin, u"", TFusion::Aucune);
+    if (action == Qt::MoveAction && !DeposeIci)
+        Ed.Differer([this, debut, fin] {
+            if (fin <= Doc.Taille())
+                Ed.Remplacer(debut, fin, u"", TFusion::Aucune);
+        });
     DeposeIci = false;
 }
 
@@ -280,11 +283,15 @@ void TMemo::dropEvent(QDropEvent* e)
         // The selection moved within the memo (dropped on itself, it stays), as
         // one replacement over it and where it goes: one step to undo.
         DeposeIci = true;
-        const std::u16string bouge = Doc.Extraire(debut, fin);
-        if (pos > fin)
-            Ed.Remplacer(debut, pos, Doc.Extraire(fin, pos) + bouge, TFusion::Aucune);
-        else if (pos < debut && Ed.Remplacer(pos, fin, bouge + Doc.Extraire(pos, debut), TFusion::Aucune))
-            Placer(pos + bouge.size(), false);
+        Ed.Differer([this, debut, fin, pos] {
+            if (std::max(fin, pos) > Doc.Taille())
+                return;
+            const std::u16string bouge = Doc.Extraire(debut, fin);
+            if (pos > fin)
+                Ed.Remplacer(debut, pos, Doc.Extraire(fin, pos) + bouge, TFusion::Aucune);
+            else if (pos < debut && Ed.Remplacer(pos, fin, bouge + Doc.Extraire(pos, debut), TFusion::Aucune))
+                Placer(pos + bouge.size(), false);
+        });
     } else
         RemplacerTexte(pos, pos, e->mimeData()->text());
     e->acceptProposedAction();
