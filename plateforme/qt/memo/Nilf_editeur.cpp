@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <system_error>
 
 #include "Nilf_chaines.h"
 #include "Nilf_selection_primaire.h"
@@ -103,7 +104,11 @@ TEditeur::TEditeur(QWidget* widget, TVueEditeur& vue)
     widget->installEventFilter(this);
 }
 
-TEditeur::~TEditeur() = default;
+TEditeur::~TEditeur()
+{
+    if (Liberation.joinable())
+        Liberation.join();
+}
 
 QString TEditeur::TexteSelectionne() const { return VersQString(Doc, SelDebut(), SelFin()); }
 
@@ -683,7 +688,7 @@ void TEditeur::TronquerA(std::size_t debut)
     }
     if (debut >= Doc.Taille())
         return;
-    Retirer(debut);
+    Rendre(Retirer(debut), nullptr);
     Historique.Reprendre(debut);
     FinirProgramme(debut);
 }
@@ -765,7 +770,7 @@ bool TEditeur::Tranche()
     } catch (const std::bad_alloc&) {
         // Of this result only its header stays, on a line of its own, followed by the refusal
         // (as a run that memory cut short shows what it found, then says so); said once.
-        Retirer(a.Debut);
+        auto etat = Retirer(a.Debut);
         try {
             Doc.InsererExterne(a.Debut, a.Entete);
             Historique.Noter(a.Debut, {}, Doc.Taille() - a.Debut, a.CurseurAvant, a.AncreAvant, TFusion::Aucune);
@@ -774,7 +779,7 @@ bool TEditeur::Tranche()
         }
         Apres(a.Debut, 0, Doc.Taille() - a.Debut);
         const Texte ligne = std::move(a.LigneRefus);
-        Ajout.reset();
+        Rendre(std::move(etat), std::move(Ajout));
         if (!ligne.empty())
             EnAttente.push_front({[this, ligne] {
                                       AjouterLigne(ligne);
@@ -804,23 +809,40 @@ bool TEditeur::Tranche()
     return true;
 }
 
-void TEditeur::Retirer(std::size_t debut)
+std::unique_ptr<TTexteMemo::TEtat> TEditeur::Retirer(std::size_t debut)
 {
-    // A long end taken away gives its storage back to the system (the text that stays goes
-    // into storage of its own size); a short one is removed in place.
-    if (Ceder(debut, Doc.Taille()))
-        return;
+    // A long end taken away gives its storage back (the text that stays goes into storage of
+    // its own size); a short one is removed in place.
+    if (auto etat = Ceder(debut, Doc.Taille()))
+        return etat;
     const std::size_t avant = Doc.Taille();
     Doc.Supprimer(debut, avant);
     Apres(debut, avant - debut, 0);
+    return nullptr;
+}
+
+void TEditeur::Rendre(std::unique_ptr<TTexteMemo::TEtat> etat, std::unique_ptr<TAjout> ajout)
+{
+    // Unmapping hundreds of megabytes takes a tenth of a second, which the window need not
+    // wait for: nothing else uses what goes there.
+    if (Liberation.joinable())
+        Liberation.join();
+    try {
+        Liberation = std::thread([e = std::move(etat), a = std::move(ajout)]() mutable {
+            e.reset();
+            a.reset();
+        });
+    } catch (const std::system_error&) {
+        // No thread: freed here, when the arguments go.
+    }
 }
 
 bool TEditeur::ArreterAjout(const Texte& ligne)
 {
     if (!Ajout)
         return false;
-    Retirer(Ajout->Debut);
-    Ajout.reset(); // its pieces go back to the system
+    auto etat = Retirer(Ajout->Debut);
+    Rendre(std::move(etat), std::move(Ajout)); // its storage and pieces go back
     // The line in the result's place, before what waits.
     EnAttente.push_front({[this, ligne] { AjouterLigne(ligne); }, ligne});
     FinirProgramme(Doc.Taille());

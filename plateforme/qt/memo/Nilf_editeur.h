@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "Nilf_memo_edition.h"
@@ -193,8 +194,11 @@ private:
     // One slice of the append; false once it is over.
     bool Tranche();
     void FinirProgramme(std::size_t commun);
-    // Removes the text from debut to its end, with no step of the history.
-    void Retirer(std::size_t debut);
+    // Removes the text from debut to its end, with no step of the history; the storage it
+    // handed over, when it was long.
+    std::unique_ptr<TTexteMemo::TEtat> Retirer(std::size_t debut);
+    // What a result taken back held goes back to the system on a thread of its own.
+    void Rendre(std::unique_ptr<TTexteMemo::TEtat> etat, std::unique_ptr<TAjout> ajout);
     void Refuser(int numero);
     void Apres(std::size_t debut, std::size_t avant, std::size_t apres);
 
@@ -216,4 +220,5 @@ private:
     std::deque<TAttente> EnAttente;
     bool Vidage = false;
     std::optional<Texte> RefusDit; // the refusal line of a result, just added
+    std::thread Liberation;        // the last Rendre, joined by the next one and at the end
 };
