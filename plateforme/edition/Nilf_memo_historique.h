@@ -37,7 +37,8 @@ public:
         // TTexteMemo::Permuter on the text.
         virtual void Permuter(TTexteMemo::TEtat& etat, std::size_t debut, std::size_t avant, std::size_t apres) = 0;
         // Removes [debut, fin) by TTexteMemo::Ceder and gives the former storage, when the
-        // removal is long enough for that to spare memory; else nothing, the text unchanged.
+        // removal is long enough for that to spare memory (and memory allows it); else
+        // nothing, the text unchanged.
         virtual std::unique_ptr<TTexteMemo::TEtat> Ceder(std::size_t debut, std::size_t fin) = 0;
 
     protected:

@@ -148,10 +148,14 @@ std::unique_ptr<TTexteMemo::TEtat> TEditeur::Ceder(std::size_t debut, std::size_
     const std::size_t retire = fin - debut;
     if (retire < SeuilCession || retire < Doc.Taille() - retire)
         return nullptr;
-    auto etat = std::make_unique<TTexteMemo::TEtat>();
-    Doc.Ceder(debut, fin, *etat);
-    Apres(debut, retire, 0);
-    return etat;
+    try {
+        auto etat = std::make_unique<TTexteMemo::TEtat>();
+        Doc.Ceder(debut, fin, *etat);
+        Apres(debut, retire, 0);
+        return etat;
+    } catch (const std::bad_alloc&) {
+        return nullptr; // no room for the text that stays: the caller removes in place
+    }
 }
 
 bool TEditeur::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion)
