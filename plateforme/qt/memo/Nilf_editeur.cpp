@@ -697,22 +697,36 @@ void TEditeur::TronquerA(std::size_t debut)
     FinirProgramme(debut);
 }
 
-void TEditeur::AjouterResultat(Texte entete, Texte corps, Texte ligneRefus)
+void TEditeur::AjouterResultat(const Texte& entete, Texte corps, Texte ligneRefus)
 {
-    auto a = std::make_shared<TAjout>();
-    a->Entete = std::move(entete);
-    a->Total = corps.size();
-    a->Corps = std::move(corps);
-    a->LigneRefus = std::move(ligneRefus);
-    Differer([this, a]() mutable { Commencer(std::make_unique<TAjout>(std::move(*a))); });
+    const std::size_t total = corps.size();
+    Confier(entete, total, std::move(ligneRefus), [&corps](TAjout& a) { a.Corps = std::move(corps); });
 }
 
-void TEditeur::AjouterResultat(Texte entete, std::vector<std::string> morceaux, std::size_t total,
+void TEditeur::AjouterResultat(const Texte& entete, std::vector<std::string> morceaux, std::size_t total,
                                Texte ligneRefus)
 {
-    auto a = std::make_shared<TAjout>();
-    a->Entete = std::move(entete);
-    a->Morceaux = std::move(morceaux);
+    Confier(entete, total, std::move(ligneRefus), [&morceaux](TAjout& a) { a.Morceaux = std::move(morceaux); });
+}
+
+void TEditeur::Confier(const Texte& entete, std::size_t total, Texte ligneRefus,
+                       const std::function<void(TAjout&)>& remplir)
+{
+    std::shared_ptr<TAjout> a;
+    try {
+        a = std::make_shared<TAjout>();
+        a->Entete = entete;
+    } catch (const std::bad_alloc&) {
+        // Not even room for the header: the refusal alone, in the result's turn, said once.
+        Differer(
+            [this, ligneRefus] {
+                AjouterLigne(ligneRefus);
+                RefusDit = ligneRefus;
+            },
+            ligneRefus);
+        return;
+    }
+    remplir(*a);
     a->Total = total;
     a->LigneRefus = std::move(ligneRefus);
     Differer([this, a]() mutable { Commencer(std::make_unique<TAjout>(std::move(*a))); });

@@ -134,8 +134,9 @@ public:
     // change, in slices when longer than a slice. When memory refuses it, only the header
     // stays, on a line of its own, and ligneRefus follows, once (the same line added next
     // is not added again).
-    void AjouterResultat(Texte entete, Texte corps, Texte ligneRefus);
-    void AjouterResultat(Texte entete, std::vector<std::string> morceaux, std::size_t total, Texte ligneRefus);
+    void AjouterResultat(const Texte& entete, Texte corps, Texte ligneRefus);
+    void AjouterResultat(const Texte& entete, std::vector<std::string> morceaux, std::size_t total,
+                         Texte ligneRefus);
     // f now, or after the result going in and what waits before it (a change the widget
     // makes itself, such as a drop).
     void Differer(std::function<void()> f) { Differer(std::move(f), std::nullopt); }
@@ -190,6 +191,9 @@ private:
     bool Occupe() const { return Ajout != nullptr || (!EnAttente.empty() && !Vidage); }
     void Vider();
     void PoursuivreAjout();
+    // A result handed over: its header copied (a refusal when memory lacks even for that).
+    void Confier(const Texte& entete, std::size_t total, Texte ligneRefus,
+                 const std::function<void(TAjout&)>& remplir);
     void Commencer(std::unique_ptr<TAjout> a);
     // One slice of the append; false once it is over.
     bool Tranche();

@@ -55,13 +55,14 @@ public:
     // history; a long one goes in slice by slice between two rounds of events, while
     // every other change waits (TEditeur). When memory refuses it, only entete stays, on a
     // line of its own, and ligneRefus follows, once.
-    void AjouterResultat(Texte entete, Texte corps, Texte ligneRefus)
+    void AjouterResultat(const Texte& entete, Texte corps, Texte ligneRefus)
     {
-        Ed.AjouterResultat(std::move(entete), std::move(corps), std::move(ligneRefus));
+        Ed.AjouterResultat(entete, std::move(corps), std::move(ligneRefus));
     }
-    void AjouterResultat(Texte entete, std::vector<std::string> morceaux, std::size_t total, Texte ligneRefus)
+    void AjouterResultat(const Texte& entete, std::vector<std::string> morceaux, std::size_t total,
+                         Texte ligneRefus)
     {
-        Ed.AjouterResultat(std::move(entete), std::move(morceaux), total, std::move(ligneRefus));
+        Ed.AjouterResultat(entete, std::move(morceaux), total, std::move(ligneRefus));
     }
     bool AjoutEnCours() const { return Ed.AjoutEnCours(); }
     // Takes back what of the result going in went in, and adds ligne in its place.
