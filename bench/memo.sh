@@ -9,9 +9,10 @@
 # moves, repaint, memory per character. Then the window during 27/18294823 (27 terms, the last of
 # 392 million digits, about half a minute): Ctrl+Z and close at random
 # moments within the run (median and maximum of NILFRAC_BENCH_ARRETS stops each,
-# default 10; target 0.2 s), the longest the event loop stood still while the result went
-# into the memo (target 0.5 s), and the window's peak memory beside the
-# headless driver's. NILFRAC_BENCH_REACTIVITE=0 leaves that part out.
+# default 10; target 0.2 s), Ctrl+Z while its result goes into the memo (until
+# line 301 stands in its place), the longest the event loop stood still while
+# the result went into the memo (target 0.5 s), and the window's peak memory
+# beside the headless driver's. NILFRAC_BENCH_REACTIVITE=0 leaves that part out.
 # Offscreen platform.
 # NILFRAC_BENCH_FOIS: runs of each memo or edit box case (median; default 3);
 # NILFRAC_BENCH_DELAI_PAIR: seconds after which a QPlainTextEdit or QLineEdit
@@ -39,10 +40,14 @@ trap 'rm -rf "$tmp"' EXIT INT TERM
 echo
 echo "Fenêtre pendant $num/$den (secondes ; cible : arrêt et fermeture <= 0,2, affichage <= 0,5)"
 printf '%-30s %9s %9s %6s\n' mesure médiane max fois
-for mode in arret fermeture; do
+for mode in arret arret-ajout fermeture; do
     # The last line: "médiane M max X (N)".
     set -- $("$b/nilfrac-reactivite" "$mode" "$num" "$den" "$arrets" 2>/dev/null | tail -n 1 | tr -d '()') - - - - - -
-    case $mode in arret) nom="Ctrl+Z jusqu'à la ligne 301" ;; *) nom="fermeture pendant le calcul" ;; esac
+    case $mode in
+    arret) nom="Ctrl+Z jusqu'à la ligne 301" ;;
+    arret-ajout) nom="Ctrl+Z pendant l'affichage" ;;
+    *) nom="fermeture pendant le calcul" ;;
+    esac
     printf '%-30s %9s %9s %6s\n' "$nom" "$2" "$4" "$5"
 done
 read -r gel_calcul gel_affichage caracteres pic_fenetre <<EOF_

@@ -28,10 +28,7 @@ TPrinceps* Princeps = nullptr;
 namespace {
 
 constexpr int HauteurPanneau = 37;
-// Characters of a result appended between two rounds of events: at about 2 ns a character
-// (copy, line-break scan, wrap of the growing line) a slice takes some tens of milliseconds.
-constexpr std::size_t TrancheParDefaut = std::size_t{1} << 23;
-std::size_t TrancheAjout = TrancheParDefaut;
+constexpr int MessageInterruption = 301;
 const QSize ZoneClient(657, 386);
 constexpr int TexteAccueil = 108;
 constexpr int TexteEnregistrer = 110;
@@ -155,6 +152,10 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
     // of their own accord; Return, or Enter on the keypad, in either box computes, as F9 does.
     for (TEdit* boite : {edNum, edDen})
         connect(boite, &TEdit::Valider, acCalcul, &QAction::trigger);
+    // A change of a text refused for want of memory is said for a moment over the run's figures.
+    for (TEditeur* edition : {&edNum->Edition(), &edDen->Edition(), &Sortie->Edition()})
+        connect(edition, &TEditeur::Refus, this,
+                [this](const QString& message) { StatusBar1->showMessage(message, DureeAvisMs); });
 }
 
 TPrinceps::~TPrinceps()
@@ -217,6 +218,11 @@ void TPrinceps::acStopExecute(QObject*)
 {
     FDemandeEnAttente.reset();
     DemanderArret();
+    // A result still going into the memo is taken back, as a run stopped before its end.
+    if (Sortie->ArreterAjout(LoadStr(MessageInterruption)) && AlgoEnCours == nullptr) {
+        Progression.Fin = TFinCalcul::Arrete;
+        AfficherEtat();
+    }
 }
 
 void TPrinceps::DemanderArret()
@@ -280,132 +286,22 @@ void TPrinceps::acAboutExecute(QObject*)
         ::AboutBox->ShowModal();
 }
 
-void TPrinceps::AjouterLigne(const Texte& ligne)
-{
-    if (FAjouts.empty()) {
-        Sortie->AjouterLigne(ligne);
-        return;
-    }
-    FAjouts.push_back(TAjout{true, Texte(), ligne, {}});
-}
+void TPrinceps::AjouterLigne(const Texte& ligne) { Sortie->AjouterLigne(ligne); }
 
 void TPrinceps::AfficherResultat(Texte r)
 {
-    const std::size_t total = r.size();
-    Attendre(TAjout{false, Entete, std::move(r), {}, total});
+    Sortie->AjouterResultat(Entete, std::move(r), LoadStr(MessageMemoire));
 }
 
 void TPrinceps::AfficherResultatAscii(TTexteAscii&& r)
 {
     const std::size_t total = r.Taille();
-    Attendre(TAjout{false, Entete, {}, r.Extraire(), total});
+    Sortie->AjouterResultat(Entete, r.Extraire(), total, LoadStr(MessageMemoire));
 }
 
-void TPrinceps::Attendre(TAjout&& a)
-{
-    try {
-        FAjouts.push_back(std::move(a));
-    } catch (const std::bad_alloc&) {
-        AjouterLigneMemoire();
-        return;
-    }
-    if (FAjouts.size() == 1)
-        PoursuivreAjouts();
-}
+bool TPrinceps::AjoutsEnAttente() const { return Sortie->AjoutEnCours(); }
 
-void TPrinceps::TAjout::Lire(std::size_t n, Texte& t)
-{
-    if (Morceaux.empty()) {
-        t.append(Corps, Fait, n);
-        return;
-    }
-    t.reserve(t.size() + n);
-    while (n > 0) {
-        std::string& m = Morceaux[Morceau];
-        const std::size_t k = std::min(n, m.size() - DansMorceau);
-        t.append(m.begin() + static_cast<std::ptrdiff_t>(DansMorceau),
-                 m.begin() + static_cast<std::ptrdiff_t>(DansMorceau + k));
-        DansMorceau += k;
-        n -= k;
-        if (DansMorceau == m.size()) {
-            std::string().swap(m);
-            ++Morceau;
-            DansMorceau = 0;
-        }
-    }
-}
-
-void TPrinceps::AjouterLigneMemoire()
-{
-    try {
-        Sortie->AjouterLigne(LoadStr(MessageMemoire));
-    } catch (const std::bad_alloc&) {
-        // Not even the line: the memo stays as it was.
-    }
-}
-
-void TPrinceps::PoursuivreAjouts()
-{
-    while (!FAjouts.empty()) {
-        TAjout& a = FAjouts.front();
-        if (a.Ligne) {
-            try {
-                Sortie->AjouterLigne(a.Corps);
-            } catch (const std::bad_alloc&) {
-                AjouterLigneMemoire();
-            }
-        } else if (!Avancer(a)) {
-            // The rest after the events waiting now (input, drawing).
-            QMetaObject::invokeMethod(
-                this, [this] { Proteger([this] { PoursuivreAjouts(); }); }, Qt::QueuedConnection);
-            return;
-        }
-        FAjouts.pop_front();
-    }
-}
-
-bool TPrinceps::Avancer(TAjout& a)
-{
-    if (a.Fait == 0)
-        a.Debut = Sortie->Taille();
-    try {
-        if (a.Total <= TrancheAjout) {
-            // In one piece: the append either happens whole or not at all.
-            Texte t = a.Entete;
-            a.Lire(a.Total, t);
-            t += u"\r\n";
-            Sortie->AjouterTexte(t);
-            return true;
-        }
-        if (a.Fait == 0) {
-            Sortie->Reserver(a.Entete.size() + a.Total + 2);
-            Sortie->AjouterTexte(a.Entete);
-        }
-        std::size_t n = std::min(TrancheAjout, a.Total - a.Fait);
-        Texte tranche;
-        a.Lire(n, tranche);
-        if (a.Fait + n < a.Total && tranche.back() == u'\r') {
-            a.Lire(1, tranche);  // a line break is never cut in two
-            ++n;
-        }
-        // Every slice continues the header's append: one step of the memo's undo history.
-        Sortie->AjouterTexte(tranche, true);
-        a.Fait += n;
-        if (a.Fait < a.Total)
-            return false;
-        Sortie->AjouterTexte(u"\r\n", true);
-    } catch (const std::bad_alloc&) {
-        // What went in of this result is taken back; the memo is as it was before it.
-        Sortie->TronquerA(a.Debut);
-        AjouterLigneMemoire();
-    }
-    return true;
-}
-
-void TPrinceps::DefinirTrancheAjout(std::size_t n)
-{
-    TrancheAjout = n > 0 ? n : TrancheParDefaut;
-}
+void TPrinceps::DefinirTrancheAjout(std::size_t n) { TEditeur::DefinirTranche(n); }
 
 void TPrinceps::CalculTermine()
 {

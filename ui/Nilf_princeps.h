@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,15 +36,15 @@ public:
 
     // What the end of a run does to the window (on the UI thread).
     void AjouterLigne(const Texte& ligne) override;
-    // A result longer than a slice is appended slice by slice between events, so that the
-    // window never freezes for long; lines and results that come meanwhile wait their turn.
+    // The result goes to the memo as one change, which appends it slice by slice between
+    // events (the window never freezes for long); what changes the memo meanwhile waits there.
     void AfficherResultat(Texte r) override;
     // The same from the worker's ASCII pieces, read slice by slice and each freed once read:
     // the result is never held whole as UTF-16 beside the memo.
     void AfficherResultatAscii(TTexteAscii&& r) override;
     void CalculTermine() override;
-    // Whether appends to the memo are still waiting for their turn.
-    bool AjoutsEnAttente() const { return !FAjouts.empty(); }
+    // Whether a result still goes into the memo, or changes wait for one.
+    bool AjoutsEnAttente() const;
     // For tests: the characters of a slice (0: back to the default).
     static void DefinirTrancheAjout(std::size_t n);
 
@@ -101,30 +100,6 @@ private:
     bool FArretDemande = false;
     bool FCurseurOccupe = false;  // the busy cursor is set
     QString FFichier;             // the file last saved to, proposed again (this session only)
-    // One append to the memo: a line, or a run's header and result.
-    struct TAjout {
-        bool Ligne;
-        Texte Entete;
-        Texte Corps;                       // a line, or a result given as UTF-16
-        std::vector<std::string> Morceaux; // or a result given as ASCII pieces
-        std::size_t Total = 0;             // characters of the result
-        std::size_t Fait = 0;              // characters of the result already in the memo
-        std::size_t Debut = 0;             // the memo's size before the header went in
-        std::size_t Morceau = 0;           // the piece reading has got to, and where in it
-        std::size_t DansMorceau = 0;
-        // Appends the result's next n characters (n <= Total - what was read) to t; a piece
-        // read to its end is freed.
-        void Lire(std::size_t n, Texte& t);
-    };
-    // Puts a after what waits, and starts on it when nothing else waits.
-    void Attendre(TAjout&& a);
-    // Appends what waits, oldest first, until a long result has had one slice.
-    void PoursuivreAjouts();
-    // One step of a's append; true when it is over (complete, or taken back for want of memory).
-    bool Avancer(TAjout& a);
-    // The line 302, when there is memory for it.
-    void AjouterLigneMemoire();
-    std::deque<TAjout> FAjouts;
 };
 
 // The main window, while it exists.

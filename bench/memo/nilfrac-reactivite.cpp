@@ -7,6 +7,9 @@
 //   fermeture: the same with the window closed at such a moment (and shown
 //          again for the next run); the seconds the close took (the worker
 //          stopped, waited for and freed).
+//   arret-ajout: the same with Ctrl+Z while the run's result goes into the
+//          memo, at a random moment within that; the seconds from the key to the
+//          memo with line 301 in the result's place.
 //   affichage: lets the run end; prints the longest the event loop went
 //          without turning during the run, then while its result went into
 //          the memo, the memo's characters, and the process's peak memory (KiB).
@@ -79,7 +82,7 @@ void Attendre(const std::function<bool()>& fini)
 int main(int argc, char** argv)
 {
     if (argc < 4 || argc > 5) {
-        std::fputs("usage : nilfrac-reactivite arret|fermeture|affichage NUMÉRATEUR DÉNOMINATEUR [FOIS]\n",
+        std::fputs("usage : nilfrac-reactivite arret|arret-ajout|fermeture|affichage NUMÉRATEUR DÉNOMINATEUR [FOIS]\n",
                    stderr);
         return 2;
     }
@@ -122,11 +125,43 @@ int main(int argc, char** argv)
                 Princeps->close();
                 return;
             }
-            // The run's length; its result leaves the memo before the stopped runs.
+            // The run's length, and its result's going into the memo; the result leaves the
+            // memo before the stopped runs.
             Attendre([] { return AlgoEnCours == nullptr; });
             double duree = chrono.nsecsElapsed() / 1e9;
+            chrono.restart();
             Attendre([] { return !Princeps->AjoutsEnAttente(); });
+            const double ajout = chrono.nsecsElapsed() / 1e9;
             Princeps->Sortie->TronquerA(0);
+            if (mode == "arret-ajout") {
+                std::printf("calcul complet %.3f s, affichage %.3f s\n", duree, ajout);
+                std::vector<double> mesures;
+                while (static_cast<int>(mesures.size()) < fois) {
+                    const double moment = std::uniform_real_distribution<double>(0.0, 0.9 * ajout)(gen);
+                    lancer();
+                    Attendre([] { return AlgoEnCours == nullptr; });
+                    chrono.restart();
+                    Attendre([&] { return !Princeps->AjoutsEnAttente() || chrono.nsecsElapsed() / 1e9 >= moment; });
+                    if (!Princeps->AjoutsEnAttente()) {
+                        Princeps->Sortie->TronquerA(0);
+                        continue;
+                    }
+                    chrono.restart();
+                    QTest::keyClick(Princeps->edDen, Qt::Key_Z, Qt::ControlModifier);
+                    Attendre([] { return !Princeps->AjoutsEnAttente(); });
+                    mesures.push_back(chrono.nsecsElapsed() / 1e9);
+                    std::printf("%.2f s : %.3f (%zu caractères)\n", moment, mesures.back(), Princeps->Sortie->Taille());
+                    std::fflush(stdout);
+                    Princeps->Sortie->TronquerA(0);
+                }
+                std::sort(mesures.begin(), mesures.end());
+                const std::size_t n = mesures.size();
+                std::printf("médiane %.3f max %.3f (%zu)\n",
+                            n % 2 ? mesures[n / 2] : (mesures[n / 2 - 1] + mesures[n / 2]) / 2, mesures.back(), n);
+                std::fflush(stdout);
+                Princeps->close();
+                return;
+            }
             std::printf("calcul complet %.3f s\n", duree);
             std::fflush(stdout);
             QGuiApplication::setQuitOnLastWindowClosed(false);

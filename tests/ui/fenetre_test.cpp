@@ -271,6 +271,8 @@ TEST_F(FenetrePrincipale, AResultGoesInWholeOrNotAtAllAndWhatFollowsWaitsForIt)
             ASSERT_TRUE(AttendreFin());
             resultat = Sortie().substr(avant.size());
         }
+        if (c.refuser)
+            resultat = QStringLiteral("%1/%2 = \r\n").arg(c.num, c.den).toStdU16String() + resultat;
         const Texte avant = Sortie();
         TPrinceps::DefinirTrancheAjout(c.tranche);
         // The boxes are filled first: they keep their text in storage of the same kind.
@@ -289,6 +291,69 @@ TEST_F(FenetrePrincipale, AResultGoesInWholeOrNotAtAllAndWhatFollowsWaitsForIt)
         EXPECT_EQ(Sortie(), avant + resultat + deuxTiers);
         EXPECT_EQ(Princeps->Sortie->Curseur(), Princeps->Sortie->Taille());
     }
+}
+
+// A long result goes into the memo as one change: a line of the program and a key typed at the
+// memo's end while its slices go in come after it, in order.
+TEST_F(FenetrePrincipale, WhatComesWhileAResultGoesInComesAfterIt)
+{
+    TPrinceps::DefinirTrancheAjout(std::size_t{1} << 20);
+    const Texte avant = Sortie();
+    Demander(LongNum, LongDen);
+    ASSERT_TRUE(QTest::qWaitFor([] { return AlgoEnCours == nullptr; }, 120000));
+    ASSERT_TRUE(Princeps->AjoutsEnAttente());
+    Princeps->Sortie->setFocus();
+    QTest::keyClick(Princeps->Sortie, Qt::Key_X);
+    Saisir(QStringLiteral("abc"), LongDen);
+    Touche(Qt::Key_Return);
+    QTest::keyClick(Princeps->Sortie, Qt::Key_Y);
+    const bool fini = AttendreFin();
+    TPrinceps::DefinirTrancheAjout(0);
+    ASSERT_TRUE(fini);
+    const Texte t = Sortie();
+    const Texte entete = u"22/26753 = ";
+    ASSERT_EQ(t.substr(0, avant.size() + entete.size()), avant + entete);
+    const std::size_t fin = t.find(u"\r\n", avant.size());
+    const Texte termes = t.substr(avant.size() + entete.size(), fin - avant.size() - entete.size());
+    EXPECT_GT(termes.size(), std::size_t{8} << 20);
+    EXPECT_EQ(termes.find_first_not_of(u"0123456789/+"), Texte::npos);
+    EXPECT_EQ(t.substr(fin), u"\r\nx\r\n" + LoadStr(101) + u"\r\ny");
+    // Undone after what followed it (two keys and a line), the result goes in one step.
+    for (int i = 0; i < 4; ++i)
+        Princeps->Sortie->Annuler();
+    EXPECT_TRUE(Sortie() == avant);
+}
+
+// Stop while a result goes in takes back what of it went in, as a run stopped before its end.
+TEST_F(FenetrePrincipale, StopWhileAResultGoesInTakesItBack)
+{
+    TPrinceps::DefinirTrancheAjout(std::size_t{1} << 20);
+    const Texte avant = Sortie();
+    Demander(LongNum, LongDen);
+    ASSERT_TRUE(QTest::qWaitFor([] { return AlgoEnCours == nullptr; }, 120000));
+    const bool enCours = Princeps->AjoutsEnAttente();
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    TPrinceps::DefinirTrancheAjout(0);
+    ASSERT_TRUE(enCours);
+    EXPECT_FALSE(Princeps->AjoutsEnAttente());
+    EXPECT_EQ(Sortie(), avant + Ligne301);
+    const QString arrete = VersQString(LoadStr(106)).section(u'%', 0, 0);
+    EXPECT_TRUE(Princeps->lbEtat->text().startsWith(arrete)) << Princeps->lbEtat->text().toStdString();
+}
+
+// A result that memory refuses leaves its header and the refusal, said once though the end
+// of a run that memory cut short says it too.
+TEST_F(FenetrePrincipale, AResultRefusedForMemoryKeepsItsHeaderAndIsSaidOnce)
+{
+    Princeps->Entete = u"5/7 = ";
+    const Texte avant = Sortie();
+    TTampon::RefuserAuDela(0);
+    Princeps->AfficherResultat(Texte(std::size_t{1} << 24, u'9'));
+    Princeps->AjouterLigne(LoadStr(302));
+    const bool fini = AttendreFin();
+    TTampon::RefuserAuDela(SIZE_MAX);
+    ASSERT_TRUE(fini);
+    EXPECT_EQ(Sortie(), avant + u"5/7 = \r\n" + LoadStr(302) + u"\r\n");
 }
 
 TEST_F(FenetrePrincipale, RejectedInputsAddTheirMessageAndSayWhichBoxIsWrong)

@@ -28,9 +28,19 @@ namespace {
 constexpr int MargeX = 2;
 constexpr int MargeY = 1;
 
+// How a character shows in the box: a control character (a line break pasted, a tab) as its
+// visible symbol of the Control Pictures block (U+240A for a line break), not as a blank or
+// the font's missing-glyph box.
+char16_t Visible(char16_t c)
+{
+    if (c < 0x20)
+        return static_cast<char16_t>(0x2400 + c);
+    return c == 0x7F ? char16_t{0x2421} : c;
+}
+
 } // namespace
 
-TEdit::TEdit(QWidget* parent) : QWidget(parent)
+TEdit::TEdit(QWidget* parent) : QWidget(parent), TTexteEditable(this)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -40,7 +50,6 @@ TEdit::TEdit(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAcceptDrops(true);
     AppliquerPolice();
-    Doc.Observer(&Signaleur);
     InstallerAccessibiliteTexte();
 }
 
@@ -56,8 +65,7 @@ void TEdit::SetText(const Texte& texte)
     DebutVue = std::min(DebutVue, commun);
     Historique.Oublier();
     Preedition.clear();
-    Glisse = false;
-    Defilement.stop();
+    Ed.FinirGlisse(false);
     PosAncre = PosCurseur = Doc.Taille();
     Changement();
 }
@@ -66,20 +74,6 @@ Texte TEdit::TexteDe(std::size_t debut, std::size_t fin) const
 {
     fin = std::min(fin, Doc.Taille());
     return Doc.Extraire(std::min(debut, fin), fin);
-}
-
-void TEdit::Selectionner(std::size_t ancre, std::size_t curseur)
-{
-    PosAncre = std::min(ancre, Doc.Taille());
-    PosCurseur = std::min(curseur, Doc.Taille());
-    Changement();
-}
-
-QString TEdit::TexteSelectionne() const
-{
-    QString s(static_cast<qsizetype>(SelFin() - SelDebut()), Qt::Uninitialized);
-    Doc.Copier(SelDebut(), SelFin(), reinterpret_cast<char16_t*>(s.data()));
-    return s;
 }
 
 // ---- Font and measures ----
@@ -125,7 +119,7 @@ std::int64_t TEdit::Avance(std::size_t pos, std::size_t& longueur) const
         return Chasse->Avance(0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (Doc[pos + 1] - 0xDC00));
     }
     longueur = 1;
-    return Chasse->Avance(c);
+    return Chasse->Avance(Visible(c));
 }
 
 std::int64_t TEdit::Mesure(std::size_t debut, std::size_t fin, std::int64_t limite) const
@@ -149,7 +143,10 @@ std::u16string TEdit::TexteVisible(std::size_t& fin) const
         x += Avance(fin, l);
         fin += l;
     }
-    return Doc.Extraire(DebutVue, fin);
+    std::u16string t = Doc.Extraire(DebutVue, fin);
+    for (char16_t& c : t)
+        c = Visible(c);
+    return t;
 }
 
 QRect TEdit::BoiteCaractere(std::size_t pos) const
@@ -164,7 +161,6 @@ QRect TEdit::BoiteCaractere(std::size_t pos) const
     return QRect(QPoint(px(x), HautLigne()), QPoint(px(x + w) - 1, HautLigne() + HauteurLigne - 1));
 }
 
-QString TEdit::TexteEntre(std::size_t debut, std::size_t fin) const { return VersQString(Doc, debut, fin); }
 
 void TEdit::LigneVue(std::size_t, std::size_t& debut, std::size_t& fin)
 {
@@ -251,14 +247,8 @@ void TEdit::AssurerVisible()
 void TEdit::Changement()
 {
     AssurerVisible();
-    RelancerClignotement();
-    update();
-    Signaleur.Signaler(PosAncre, PosCurseur);
-    if (hasFocus())
-        QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+    Ed.Montrer();
 }
-
-void TEdit::RelancerClignotement() { ::RelancerClignotement(this, Clignotement, CurseurAllume); }
 
 // ---- Drawing ----
 
@@ -288,7 +278,7 @@ void TEdit::paintEvent(QPaintEvent*)
     if (!Preedition.isEmpty())
         x += DessinerPreedition(p, Preedition, z.left() + static_cast<qreal>(x) / 64, y, HauteurLigne, Ascendante,
                                 *Chasse, palette().color(groupe, QPalette::Base), couleurs.Encre);
-    if ((hasFocus() && CurseurAllume) || Depot) {
+    if ((hasFocus() && Ed.CurseurAllume()) || Depot) {
         const int cx = z.left() + static_cast<int>(std::min<std::int64_t>(x / 64, z.width() - 1));
         p.fillRect(QRect(cx, y, 1, HauteurLigne), couleurs.Encre);
     }

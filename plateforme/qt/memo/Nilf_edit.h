@@ -7,9 +7,9 @@
 // (from its context menu, or Alt+Backspace and the platform's redo key,
 // Ctrl+Maj+Z), input method: as a line edit does.
 // Keys it does not use (Ctrl+Z, Ctrl+L, F9, F1...) go to the window's shortcuts.
-// Line breaks pasted stay in the text, shown as the replacement character; on
-// its interface they are "\r\n", and positions count a line break as one
-// character.
+// Line breaks pasted stay in the text, as in a line edit, and show as the
+// symbol of a line break (U+240A), other control characters as theirs; on its
+// interface line breaks are "\r\n", and positions count one as one character.
 #pragma once
 
 #include <QBasicTimer>
@@ -24,16 +24,14 @@
 #include <string_view>
 
 #include "Nilf_memo_edition.h"
-#include "Nilf_memo_historique.h"
-#include "Nilf_memo_texte.h"
 #include "Nilf_texte.h"
-#include "Nilf_texte_accessible.h"
+#include "Nilf_texte_editable.h"
 
 class QMenu;
 class QStyleOptionFrame;
 class TChasse;
 
-class TEdit : public QWidget, public TSourceTexteAccessible {
+class TEdit : public QWidget, public TTexteEditable {
     Q_OBJECT
 public:
     explicit TEdit(QWidget* parent = nullptr);
@@ -46,14 +44,7 @@ public:
     void SetText(const Texte& texte);
 
     // What a reader of the text needs (positions from 0 to Taille()).
-    std::size_t Taille() const { return Doc.Taille(); }
     Texte TexteDe(std::size_t debut, std::size_t fin) const; // "\n" line breaks
-    std::size_t Curseur() const { return PosCurseur; }
-    std::size_t Ancre() const { return PosAncre; }
-    std::size_t SelDebut() const { return std::min(PosAncre, PosCurseur); }
-    std::size_t SelFin() const { return std::max(PosAncre, PosCurseur); }
-    void Selectionner(std::size_t ancre, std::size_t curseur);
-    QString TexteSelectionne() const; // "\n" line breaks
     // The rectangle of the character at pos, in the widget's coordinates
     // (outside the widget when it is out of view). O(width of the view).
     QRect BoiteCaractere(std::size_t pos) const;
@@ -61,28 +52,8 @@ public:
     std::size_t PositionEn(QPoint point) const;
     std::size_t PremierVisible() const { return DebutVue; }
 
-    bool PeutAnnuler() const { return Historique.PeutAnnuler(); }
-    bool PeutRetablir() const { return Historique.PeutRetablir(); }
-    void Annuler();
-    void Retablir();
-    void Couper();
-    void Copier();
-    void Coller();
-    void Supprimer();
-    void ToutSelectionner();
-    // The context menu (Annuler, Rétablir, Couper, Copier, Coller, Supprimer,
-    // Tout sélectionner); the caller owns it.
-    QMenu* CreerMenuContextuel(QWidget* parent);
-
     // As assistive technologies see it: a single line, whose "\n" breaks count one position.
-    std::size_t NbCaracteres() const override { return Doc.Taille(); }
-    QString TexteEntre(std::size_t debut, std::size_t fin) const override;
-    std::size_t PositionCurseur() const override { return PosCurseur; }
-    std::size_t PositionAncre() const override { return PosAncre; }
     bool MultiLigne() const override { return false; }
-    bool Modifiable() const override { return true; }
-    void ChoisirTexte(std::size_t ancre, std::size_t curseur) override { Selectionner(ancre, curseur); }
-    void RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte) override;
     void LigneVue(std::size_t, std::size_t& debut, std::size_t& fin) override;
     QRect RectCaractere(std::size_t pos) override; // empty out of view
     std::optional<std::size_t> PositionAuPoint(QPoint point) override;
@@ -97,24 +68,19 @@ signals:
     void Valider();
 
 protected:
-    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void inputMethodEvent(QInputMethodEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
-    void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dragLeaveEvent(QDragLeaveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-    void timerEvent(QTimerEvent* e) override;
 
 private:
     // Font and measures.
@@ -132,38 +98,26 @@ private:
     // View and editing.
     void AssurerVisible();
     void Changement();
-    void RelancerClignotement();
-    TCommande Commande(const QKeyEvent* e, bool& etendre) const; // the commands of a single line
-    void Executer(TCommande c, bool etendre, const QString& texte);
-    friend struct TEditionCommune;
-    void Placer(std::size_t pos, bool etendre);
-    std::u16string Appliquer(std::size_t debut, std::size_t fin, std::u16string_view s);
-    void Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion);
-    void PublierSelection(); // the selection made by the user becomes the primary selection
-    void EtendreGlisse(QPoint point);
+    void Changement(bool) override { Changement(); }
+    TCommande Commande(const QKeyEvent* e, bool& etendre) const override; // those of a single line
+    void Placer(std::size_t pos, bool etendre) override;
+    void Remplace(std::size_t debut, std::size_t avant, std::size_t apres) override;
+    void MontrerAutour() override {}
+    bool ExecuterPropre(TCommande c, bool etendre) override;
+    void PublierSelection() { Ed.PublierSelection(); }
+    void EtendreGlisse(QPoint point) override;
 
-    TTexteMemo Doc;
-    TSignaleurTexte Signaleur{this};
-    THistorique Historique;
     std::unique_ptr<TChasse> Chasse;
     QFont Police;
     int HauteurLigne = 1;
     int Ascendante = 0;
 
-    std::size_t PosCurseur = 0;
-    std::size_t PosAncre = 0;
     std::size_t DebutVue = 0; // the first character shown, at the left edge
 
-    bool Glisse = false;
     bool ParMots = false;
     std::size_t MotDebut = 0;
     std::size_t MotFin = 0;
-    QPoint DernierPoint;
     QPoint PointDoubleClic;
     QElapsedTimer DepuisDoubleClic; // a third click soon after selects everything
-    QBasicTimer Defilement;
-    QBasicTimer Clignotement;
-    bool CurseurAllume = true;
     bool Depot = false; // text dragged over the box: the caret shows where it would go
-    QString Preedition;
 };

@@ -1,5 +1,4 @@
-// The edit box's keys, mouse, context menu, clipboard, primary selection,
-// undo and input method.
+// The edit box's keys, mouse and drops; the editing itself is TEditeur's.
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -7,7 +6,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStyleHints>
@@ -17,35 +15,15 @@
 #include "Nilf_edit.h"
 #include "Nilf_selection_primaire.h"
 
-namespace {
-
-// A change the memory cannot take leaves the text as it was, and the user is told.
-template <class F>
-void SansPerte(QWidget* boite, F&& changement)
-{
-    bool refus = false;
-    try {
-        changement();
-    } catch (const std::bad_alloc&) {
-        refus = true;
-    } catch (const std::length_error&) {
-        refus = true;
-    }
-    if (refus)
-        QMessageBox::warning(boite->window(), QCoreApplication::applicationName(),
-                             QString::fromUtf8("Ce texte est trop long pour la mémoire disponible : la zone de "
-                                               "saisie n'a pas été modifiée."));
-}
-
-} // namespace
-
 // ---- Keys ----
 
 TCommande TEdit::Commande(const QKeyEvent* e, bool& etendre) const
 {
     const TCommande c = CommandeDe(e, etendre);
     switch (c) {
-    // No lines nor pages to go to: those keys are the window's.
+    // No lines nor pages to go to: those keys are the window's; Return and Enter too,
+    // which the box only reports.
+    case TCommande::Saut:
     case TCommande::LigneHaut:
     case TCommande::LigneBas:
     case TCommande::PageHaut:
@@ -56,50 +34,24 @@ TCommande TEdit::Commande(const QKeyEvent* e, bool& etendre) const
     }
 }
 
-bool TEdit::event(QEvent* e)
-{
-    // Keys of the box win over the window's shortcuts; the others go to the window.
-    // Return and Enter too: the box only reports them.
-    if (e->type() == QEvent::ShortcutOverride) {
-        bool etendre;
-        const auto* touche = static_cast<QKeyEvent*>(e);
-        const TCommande c = Commande(touche, etendre);
-        if (c != TCommande::Saut && AvantRaccourcis(touche, c)) {
-            e->accept();
-            return true;
-        }
-    }
-    return QWidget::event(e);
-}
-
 void TEdit::keyPressEvent(QKeyEvent* e)
 {
-    bool etendre;
-    const TCommande c = Commande(e, etendre);
-    if (c == TCommande::Saut)
+    // The keys of the box's commands never come here (TEditeur takes them).
+    if (e->matches(QKeySequence::InsertParagraphSeparator) || e->matches(QKeySequence::InsertLineSeparator))
         emit Valider();
-    if (c == TCommande::Aucune || c == TCommande::Saut) {
-        e->ignore();
-        return;
-    }
-    SansPerte(this, [&] { Executer(c, etendre, e->text()); });
-    e->accept();
+    e->ignore();
 }
 
-void TEdit::Executer(TCommande c, bool etendre, const QString& texte)
+bool TEdit::ExecuterPropre(TCommande c, bool etendre)
 {
-    // A single line: its ends are the text's; no lines nor pages to go to.
+    // A single line: its ends are the text's.
     if (c == TCommande::DebutLigne)
-        c = TCommande::DebutTexte;
+        Placer(0, etendre);
     else if (c == TCommande::FinLigne)
-        c = TCommande::FinTexte;
-    if (c == TCommande::ToutSel) {
-        ToutSelectionner();
-        PublierSelection();
-    } else
-        TEditionCommune::Executer(*this, c, etendre, texte);
-    if (etendre)
-        PublierSelection();
+        Placer(Doc.Taille(), etendre);
+    else
+        return false;
+    return true;
 }
 
 void TEdit::Placer(std::size_t pos, bool etendre)
@@ -111,117 +63,15 @@ void TEdit::Placer(std::size_t pos, bool etendre)
     Changement();
 }
 
-void TEdit::PublierSelection()
-{
-    if (PosAncre != PosCurseur)
-        TSelectionPrimaire::Courante().Definir(TexteSelectionne());
-}
-
 // ---- Editing, clipboard and undo ----
 
-std::u16string TEdit::Appliquer(std::size_t debut, std::size_t fin, std::u16string_view s)
+void TEdit::Remplace(std::size_t debut, std::size_t avant, std::size_t apres)
 {
-    std::u16string retire = Doc.Extraire(debut, fin);
-    Doc.Supprimer(debut, fin);
-    try {
-        Doc.Inserer(debut, s);
-    } catch (...) {
-        // What was taken out goes back into the room it left: nothing to allocate.
-        Doc.Inserer(debut, retire);
-        throw;
-    }
     if (DebutVue > debut)
-        DebutVue = DebutVue >= fin ? DebutVue - (fin - debut) + s.size() : debut;
-    return retire;
-}
-
-void TEdit::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion)
-{
-    if (debut == fin && s.empty())
-        return;
-    const std::size_t curseur = PosCurseur, ancre = PosAncre;
-    std::u16string retire = Appliquer(debut, fin, s);
-    Preedition.clear();
-    PosCurseur = PosAncre = debut + s.size();
-    Changement();
-    Historique.Noter(debut, std::move(retire), s.size(), curseur, ancre, fusion);
-}
-
-void TEdit::Annuler()
-{
-    if (TEditionCommune::Annuler(*this))
-        Changement();
-}
-
-void TEdit::Retablir()
-{
-    if (TEditionCommune::Retablir(*this))
-        Changement();
-}
-
-void TEdit::Copier() { TEditionCommune::Copier(*this); }
-
-void TEdit::Couper() { TEditionCommune::Couper(*this); }
-
-void TEdit::Coller()
-{
-    const QString presse = QGuiApplication::clipboard()->text();
-    std::u16string copie;
-    const std::u16string_view s = Interne(presse, copie);
-    if (!s.empty() || PosAncre != PosCurseur)
-        Remplacer(SelDebut(), SelFin(), s, TFusion::Aucune);
-}
-
-void TEdit::Supprimer() { TEditionCommune::Supprimer(*this); }
-
-void TEdit::RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte)
-{
-    TEditionCommune::RemplacerTexte(*this, debut, fin, texte);
-}
-
-void TEdit::ToutSelectionner()
-{
-    PosAncre = 0;
-    PosCurseur = Doc.Taille();
-    Changement();
-}
-
-QMenu* TEdit::CreerMenuContextuel(QWidget* parent)
-{
-    TMenuEdition m;
-    m.Annuler = [this] { SansPerte(this, [this] { Annuler(); }); };
-    m.Retablir = [this] { SansPerte(this, [this] { Retablir(); }); };
-    m.Couper = [this] { SansPerte(this, [this] { Couper(); }); };
-    m.Copier = [this] { Copier(); };
-    m.Coller = [this] { SansPerte(this, [this] { Coller(); }); };
-    m.Supprimer = [this] { SansPerte(this, [this] { Supprimer(); }); };
-    m.ToutSelectionner = [this] {
-        ToutSelectionner();
-        PublierSelection();
-    };
-    m.PeutAnnuler = PeutAnnuler();
-    m.PeutRetablir = PeutRetablir();
-    m.Selection = PosAncre != PosCurseur;
-    m.ToutChoisi = SelFin() - SelDebut() == Doc.Taille();
-    return CreerMenuEdition(parent, this, m);
-}
-
-void TEdit::contextMenuEvent(QContextMenuEvent* e)
-{
-    std::unique_ptr<QMenu> menu(CreerMenuContextuel(this));
-    menu->exec(e->globalPos());
-    e->accept();
+        DebutVue = DebutVue >= debut + avant ? DebutVue - avant + apres : debut;
 }
 
 // ---- Text dropped on the box ----
-
-void TEdit::dragEnterEvent(QDragEnterEvent* e)
-{
-    if (e->mimeData()->hasText())
-        e->acceptProposedAction();
-    else
-        e->ignore();
-}
 
 void TEdit::dragMoveEvent(QDragMoveEvent* e)
 {
@@ -249,11 +99,7 @@ void TEdit::dropEvent(QDropEvent* e)
         return;
     }
     const std::size_t pos = PositionEn(e->position().toPoint());
-    SansPerte(this, [&] {
-        const QString texte = e->mimeData()->text();
-        std::u16string copie;
-        Remplacer(pos, pos, Interne(texte, copie), TFusion::Aucune);
-    });
+    Ed.RemplacerTexte(pos, pos, e->mimeData()->text());
     e->acceptProposedAction();
 }
 
@@ -342,51 +188,22 @@ void TEdit::EtendreGlisse(QPoint point)
 
 void TEdit::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!Glisse || !(e->buttons() & Qt::LeftButton)) {
-        e->ignore();
-        return;
-    }
-    DernierPoint = e->position().toPoint();
-    EtendreGlisse(DernierPoint);
+    // Held left or right of the text, the selection goes on and the view scrolls.
     const QRect z = Zone();
-    if (DernierPoint.x() < z.left() || DernierPoint.x() > z.right())
-        Defilement.start(50, this);
+    const int x = e->position().toPoint().x();
+    if (Ed.Glisser(e, x < z.left() || x > z.right()))
+        e->accept();
     else
-        Defilement.stop();
-    e->accept();
+        e->ignore();
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton) {
-        if (Glisse)
-            PublierSelection();
-        Glisse = false;
-        Defilement.stop();
-    } else if (e->button() == Qt::MiddleButton) {
-        SansPerte(this, [this] {
-            const QString texte = TSelectionPrimaire::Courante().Texte();
-            std::u16string copie;
-            const std::u16string_view s = Interne(texte, copie);
-            if (!s.empty())
-                Remplacer(PosCurseur, PosCurseur, s, TFusion::Aucune);
-        });
-    }
+    if (e->button() == Qt::LeftButton)
+        Ed.FinirGlisse(true);
+    else if (e->button() == Qt::MiddleButton)
+        Ed.CollerPrimaire(PosCurseur);
     e->accept();
-}
-
-void TEdit::timerEvent(QTimerEvent* e)
-{
-    if (e->timerId() == Clignotement.timerId()) {
-        CurseurAllume = !CurseurAllume;
-        update();
-    } else if (e->timerId() == Defilement.timerId()) {
-        if (Glisse)
-            EtendreGlisse(DernierPoint);
-        else
-            Defilement.stop();
-    } else
-        QWidget::timerEvent(e);
 }
 
 // ---- Focus ----
@@ -398,9 +215,7 @@ void TEdit::focusInEvent(QFocusEvent* e)
     const Qt::FocusReason r = e->reason();
     if ((r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason)
         && PosAncre == PosCurseur)
-        ToutSelectionner();
-    RelancerClignotement();
-    update();
+        Ed.ToutSelectionner();
 }
 
 void TEdit::focusOutEvent(QFocusEvent* e)
@@ -410,29 +225,10 @@ void TEdit::focusOutEvent(QFocusEvent* e)
     const Qt::FocusReason r = e->reason();
     if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
         PosAncre = PosCurseur;
-    Clignotement.stop();
-    Glisse = false;
-    Defilement.stop();
     update();
 }
 
 // ---- Input method ----
-
-void TEdit::inputMethodEvent(QInputMethodEvent* e)
-{
-    std::size_t debut = SelDebut();
-    std::size_t fin = SelFin();
-    PlageDeSaisie(e, Doc, PosCurseur, debut, fin);
-    const QString validee = e->commitString();
-    if (!validee.isEmpty() || e->replacementLength() > 0)
-        SansPerte(this, [&] {
-            std::u16string copie;
-            Remplacer(debut, fin, Interne(validee, copie), TFusion::Frappe);
-        });
-    Preedition = e->preeditString();
-    Changement();
-    e->accept();
-}
 
 QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery requete) const
 {
@@ -447,7 +243,7 @@ QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery requete) const
     case Qt::ImHints:
         return static_cast<int>(inputMethodHints());
     default: {
-        const QVariant v = EtatDeSaisie(requete, Doc, debut, fin, PosCurseur, PosAncre);
+        const QVariant v = Ed.EtatSaisie(requete, debut, fin);
         return v.isValid() ? v : QWidget::inputMethodQuery(requete);
     }
     }

@@ -18,7 +18,7 @@ constexpr int MargeY = 1;
 
 } // namespace
 
-TMemo::TMemo(QWidget* parent) : QFrame(parent)
+TMemo::TMemo(QWidget* parent) : QFrame(parent), TTexteEditable(this)
 {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setBackgroundRole(QPalette::Base);
@@ -29,7 +29,6 @@ TMemo::TMemo(QWidget* parent) : QFrame(parent)
     setAcceptDrops(true);
     AppliquerPolice();
     Doc.InsererExterne(0, u"\r\n");
-    Doc.Observer(&Signaleur);
     InstallerAccessibiliteTexte();
 }
 
@@ -37,74 +36,15 @@ TMemo::~TMemo() = default;
 
 // ---- The window's operations ----
 
-void TMemo::AjouterLigne(const Texte& ligne)
-{
-    const std::size_t commun = Doc.Taille();
-    if (commun > 0 && Doc[commun - 1] != u'\n')
-        Doc.Inserer(commun, u"\n");
-    Doc.InsererExterne(Doc.Taille(), ligne);
-    Doc.Inserer(Doc.Taille(), u"\n");
-    ApresProgramme(commun);
-}
+void TMemo::AjouterLigne(const Texte& ligne) { Ed.AjouterLigne(ligne); }
 
 Texte TMemo::Text() const { return Doc.VersExterne(); }
 
-void TMemo::SetText(const Texte& texte)
-{
-    std::u16string retire;
-    const std::size_t commun = Doc.RemplacerExterne(texte, &retire);
-    ApresProgramme(commun, std::move(retire));
-}
+void TMemo::SetText(const Texte& texte) { Ed.DefinirTexte(texte); }
 
-void TMemo::AjouterTexte(std::u16string_view texte, bool suite)
-{
-    if (!suite)
-        Historique.Rompre();
-    const std::size_t commun = Doc.Taille();
-    Doc.InsererExterne(commun, texte);
-    ApresProgramme(commun, {}, TFusion::Ajout);
-}
+void TMemo::AjouterTexte(std::u16string_view texte, bool suite) { Ed.AjouterTexte(texte, suite); }
 
-void TMemo::TronquerA(std::size_t debut)
-{
-    if (debut >= Doc.Taille())
-        return;
-    Doc.Supprimer(debut, Doc.Taille());
-    Historique.Reprendre(debut);
-    ApresProgramme(debut);
-}
-
-void TMemo::ApresProgramme(std::size_t commun, std::u16string retire, TFusion fusion)
-{
-    // The program's change as one step: what follows the common beginning. Without the memory
-    // for that step, the history goes, as it can no longer lead back through the change.
-    if (commun < Doc.Taille() || !retire.empty()) {
-        try {
-            Historique.Noter(commun, std::move(retire), Doc.Taille() - commun, PosCurseur, PosAncre, fusion);
-        } catch (const std::bad_alloc&) {
-            Historique.Oublier();
-        }
-    }
-    Preedition.clear();
-    HautPos = std::min(HautPos, commun);
-    Glisse = false;
-    Defilement.stop();
-    PosAncre = PosCurseur = Doc.Taille();
-    FinDeLigne = false;
-    XVoulu = -1;
-    Changement(true);
-}
-
-void TMemo::Selectionner(std::size_t ancre, std::size_t curseur)
-{
-    PosAncre = std::min(ancre, Doc.Taille());
-    PosCurseur = std::min(curseur, Doc.Taille());
-    FinDeLigne = false;
-    XVoulu = -1;
-    Changement(true);
-}
-
-QString TMemo::TexteSelectionne() const { return TexteEntre(SelDebut(), SelFin()); }
+void TMemo::TronquerA(std::size_t debut) { Ed.TronquerA(debut); }
 
 std::size_t TMemo::PremierVisible() const
 {
@@ -279,6 +219,10 @@ QRect TMemo::RectCurseur()
 
 void TMemo::Preparer()
 {
+    if (AEntourer) {
+        AEntourer = false;
+        Entourer();
+    }
     // Moving the first line up to fill the view keeps in it all it showed below.
     if (Remplir) {
         Remplir = false;
@@ -290,6 +234,44 @@ void TMemo::Preparer()
         Suivre = false;
         AssurerVisible();
     }
+}
+
+void TMemo::Entourer()
+{
+    // In view already, the caret stays where it is shown; else its line goes a third down the
+    // view, so that what precedes it shows above it.
+    const TLigne c = LigneDe(PosCurseur, FinDeLigne);
+    TLigne l = Haut();
+    bool vue = !(c < l);
+    if (vue) {
+        for (int i = 1; i < NbVisibles() && l != c && Suivante(l); ++i) {
+        }
+        vue = l == c;
+    }
+    if (vue)
+        return;
+    l = c;
+    for (int i = 0; i < NbVisibles() / 3 && Precedente(l); ++i) {
+    }
+    HautPos = DebutLigne(l);
+}
+
+void TMemo::MontrerAutour()
+{
+    AEntourer = true;
+    Remplir = true; // no room left below the text when it is long enough
+}
+
+void TMemo::Remplace(std::size_t debut, std::size_t avant, std::size_t apres)
+{
+    if (HautPos > debut)
+        HautPos = HautPos >= debut + avant ? HautPos - avant + apres : debut;
+}
+
+void TMemo::Choisi()
+{
+    FinDeLigne = false;
+    XVoulu = -1;
 }
 
 void TMemo::AssurerVisible() { MontrerLigne(LigneDe(PosCurseur, FinDeLigne)); }
@@ -335,14 +317,8 @@ void TMemo::Changement(bool suivre)
     Suivre = Suivre || suivre;
     if (isVisible())
         Preparer();
-    RelancerClignotement();
-    update();
-    if (hasFocus())
-        QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
-    Signaleur.Signaler(PosAncre, PosCurseur);
+    Ed.Montrer();
 }
-
-void TMemo::RelancerClignotement() { ::RelancerClignotement(this, Clignotement, CurseurAllume); }
 
 // ---- Drawing ----
 
@@ -381,7 +357,7 @@ void TMemo::paintEvent(QPaintEvent* e)
                 x += DessinerPreedition(p, Preedition, z.left() + static_cast<qreal>(x) / 64, y, HauteurLigne,
                                         Ascendante, *Chasse, palette().color(groupe, QPalette::Base),
                                         couleurs.Encre);
-            if (hasFocus() && CurseurAllume) {
+            if (hasFocus() && Ed.CurseurAllume()) {
                 const int cx = z.left() + static_cast<int>(std::min<std::int64_t>(x / 64, z.width() - 1));
                 p.fillRect(QRect(cx, y, 1, HauteurLigne), couleurs.Encre);
             }

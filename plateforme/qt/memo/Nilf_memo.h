@@ -18,19 +18,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "Nilf_memo_edition.h"
-#include "Nilf_memo_historique.h"
 #include "Nilf_memo_texte.h"
 #include "Nilf_texte.h"
-#include "Nilf_texte_accessible.h"
+#include "Nilf_texte_editable.h"
 
 class QMenu;
 class TChasse;
 
-class TMemo : public QFrame, public TSourceTexteAccessible {
+class TMemo : public QFrame, public TTexteEditable {
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent = nullptr);
@@ -50,7 +49,24 @@ public:
     void AjouterTexte(std::u16string_view texte, bool suite = false);
     // All three put the caret at the end of the text and show it. Each is one step of the
     // undo history, which they keep: undone, it takes away what it appended (and gives back
-    // what SetText replaced).
+    // what SetText replaced). Behind a result going in, they wait their turn.
+
+    // A finished result: entete, its text, a line break, as one change and one step of the
+    // history; a long one goes in slice by slice between two rounds of events, while
+    // every other change waits (TEditeur). When memory refuses it, only entete stays, on a
+    // line of its own, and ligneRefus follows, once.
+    void AjouterResultat(const Texte& entete, Texte corps, Texte ligneRefus)
+    {
+        Ed.AjouterResultat(entete, std::move(corps), std::move(ligneRefus));
+    }
+    void AjouterResultat(const Texte& entete, std::vector<std::string> morceaux, std::size_t total,
+                         Texte ligneRefus)
+    {
+        Ed.AjouterResultat(entete, std::move(morceaux), total, std::move(ligneRefus));
+    }
+    bool AjoutEnCours() const { return Ed.AjoutEnCours(); }
+    // Takes back what of the result going in went in, and adds ligne in its place.
+    bool ArreterAjout(const Texte& ligne) { return Ed.ArreterAjout(ligne); }
 
     // The whole text with "\n" line breaks, as it is stored, in pieces of at most `taille`
     // code units read in place (a surrogate pair may straddle two pieces): nothing is copied.
@@ -61,50 +77,24 @@ public:
         return Doc.Parcourir(taille, f);
     }
 
-    // Makes room for n more characters at once, so that appending them costs no further
-    // growth of the text's storage; its pages are made as the text fills them, so that
-    // appending in slices spreads their cost. std::bad_alloc leaves the memo as it was.
-    void Reserver(std::size_t n) { Doc.Reserver(n, false); }
     // Removes the characters from position `debut` to the end (an append taken back).
     void TronquerA(std::size_t debut);
 
-    std::size_t Taille() const { return Doc.Taille(); }
-    std::size_t Curseur() const { return PosCurseur; }
-    std::size_t Ancre() const { return PosAncre; }
-    void Selectionner(std::size_t ancre, std::size_t curseur);
-    QString TexteSelectionne() const;  // "\n" line breaks
     std::size_t PremierVisible() const; // position of the first character shown
     int LargeurDeLigne() const;         // the width lines wrap at, in pixels
 
     // The undo history: the user's edits and the program's appends, undone latest first.
     // An append's step records its range only (its text is in the memo); an edit's step holds
     // what it removed, and the size of what it inserted. The history keeps within a bound in
-    // bytes by dropping its oldest steps; the latest step stays, whatever its size.
+    // bytes by dropping its oldest steps; the latest step done and the latest undone stay,
+    // whatever their size. A long removal hands the text's storage over to it (nothing copied).
     static constexpr std::size_t LimiteAnnulationsParDefaut = THistorique::LimiteParDefaut;
     void DefinirLimiteAnnulations(std::size_t octets) { Historique.DefinirLimite(octets); }
     // The memory the history holds, in bytes (steps and the text they keep).
     std::size_t OctetsAnnulations() const { return Historique.Octets(); }
-    bool PeutAnnuler() const { return Historique.PeutAnnuler(); }
-    bool PeutRetablir() const { return Historique.PeutRetablir(); }
-    void Annuler();
-    void Retablir(); // Ctrl+Maj+Z
-    void Couper();
-    void Copier();
-    void Coller();
-    void Supprimer();
-    void ToutSelectionner();
-    // The context menu (undo, cut, copy, paste, delete, select all); the caller owns it.
-    QMenu* CreerMenuContextuel(QWidget* parent);
 
-    // What assistive technologies read and do (Nilf_memo_accessible.cpp).
-    std::size_t NbCaracteres() const override { return Doc.Taille(); }
-    QString TexteEntre(std::size_t debut, std::size_t fin) const override;
-    std::size_t PositionCurseur() const override { return PosCurseur; }
-    std::size_t PositionAncre() const override { return PosAncre; }
+    // What assistive technologies see of its lines (Nilf_memo_accessible.cpp).
     bool MultiLigne() const override { return true; }
-    bool Modifiable() const override { return true; }
-    void ChoisirTexte(std::size_t ancre, std::size_t curseur) override { Selectionner(ancre, curseur); }
-    void RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte) override;
     void LigneVue(std::size_t pos, std::size_t& debut, std::size_t& fin) override;
     QRect RectCaractere(std::size_t pos) override;
     std::optional<std::size_t> PositionAuPoint(QPoint point) override;
@@ -115,22 +105,15 @@ public:
     QVariant inputMethodQuery(Qt::InputMethodQuery requete) const override;
 
 protected:
-    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void inputMethodEvent(QInputMethodEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
     void timerEvent(QTimerEvent* e) override;
-    void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dragLeaveEvent(QDragLeaveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -167,29 +150,26 @@ private:
 
     // View.
     void Preparer(); // fills the view and brings the caret into view, if it was asked
+    void Entourer(); // the caret's line a third down the view, when out of it
     void AssurerVisible();
     void MontrerLigne(TLigne c);
     void DefilerDe(long n);
-    void Changement(bool suivre);
+    void Changement(bool suivre) override;
 
     // Caret and editing.
-    void Placer(std::size_t pos, bool etendre, bool finDeLigne = false);
-    std::size_t SelDebut() const { return std::min(PosAncre, PosCurseur); }
-    std::size_t SelFin() const { return std::max(PosAncre, PosCurseur); }
-    void Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion);
-    void ApresProgramme(std::size_t commun, std::u16string retire = {}, TFusion fusion = TFusion::Aucune);
+    void Placer(std::size_t pos, bool etendre) override { Placer(pos, etendre, false); }
+    void Placer(std::size_t pos, bool etendre, bool finDeLigne);
+    void Remplace(std::size_t debut, std::size_t avant, std::size_t apres) override;
+    void MontrerAutour() override;
+    bool ExecuterPropre(TCommande c, bool etendre) override;
+    void Choisi() override;
     void UniteAutour(QPoint point, std::size_t& debut, std::size_t& fin);
     void DeplacerLignes(long n, bool etendre);
-    void Executer(TCommande c, bool etendre, const QString& texte);
-    friend struct TEditionCommune;
-    std::u16string Appliquer(std::size_t debut, std::size_t fin, std::u16string_view s);
     std::size_t CarSous(QPoint point);
-    void RelancerClignotement();
-    void EtendreGlisse(QPoint point);
-    void PublierSelection(); // the selection becomes the primary selection
-    void Glisser();          // drags the selection out
+    void EtendreGlisse(QPoint point) override;
+    void PublierSelection() { Ed.PublierSelection(); }
+    void Glisser(); // drags the selection out
 
-    TTexteMemo Doc;
     std::unique_ptr<TChasse> Chasse;
     QFont Police;
     int HauteurLigne = 1;
@@ -197,18 +177,15 @@ private:
     std::int64_t LargeurEnroulement = -1; // width of the wraps in Doc, 1/64 px
     std::uint32_t Generation = 1;
 
-    std::size_t PosCurseur = 0;
-    std::size_t PosAncre = 0;
     bool FinDeLigne = false;     // caret at the end of a wrapped line, not at the start of the next
     std::int64_t XVoulu = -1;    // column kept by vertical moves
     std::size_t HautPos = 0;     // start of the first line shown
     bool Suivre = false;         // bring the caret into view before the next drawing
     bool Remplir = false;        // the lines changed: no room left below the text if it is long enough
     bool CurseurAffiche = false; // the caret was in view at the last drawing
+    bool AEntourer = false;      // Entourer before the next drawing
 
-    THistorique Historique;
 
-    bool Glisse = false;
     TUnite Unite = TUnite::Caractere;
     std::size_t UniteDebut = 0; // the word or paragraph first chosen
     std::size_t UniteFin = 0;
@@ -218,11 +195,5 @@ private:
     QPoint PointAppui;
     bool DeposeIci = false;     // the drag started here was dropped here
     std::optional<std::size_t> PosDepot; // where a drag over the memo would drop
-    QPoint DernierPoint;
-    QBasicTimer Defilement;
-    QBasicTimer Clignotement;
-    bool CurseurAllume = true;
     int Molette = 0;
-    QString Preedition;
-    TSignaleurTexte Signaleur{this};
 };

@@ -3,8 +3,6 @@
 #include "Nilf_memo.h"
 #include "Nilf_memo_enroulement.h"
 
-QString TMemo::TexteEntre(std::size_t debut, std::size_t fin) const { return VersQString(Doc, debut, fin); }
-
 void TMemo::LigneVue(std::size_t pos, std::size_t& debut, std::size_t& fin)
 {
     TLigne l = LigneDe(pos, false);

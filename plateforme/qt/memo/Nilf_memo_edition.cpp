@@ -238,8 +238,8 @@ QMenu* CreerMenuEdition(QWidget* parent, QObject* cible, const TMenuEdition& m)
         QObject::connect(a, &QAction::triggered, cible, action);
     };
     const QMimeData* presse = QGuiApplication::clipboard()->mimeData();
-    ajouter(QStringLiteral("&Annuler"), m.Annuler, m.PeutAnnuler);
-    ajouter(QString::fromUtf8("&Rétablir"), m.Retablir, m.PeutRetablir);
+    ajouter(QString::fromUtf8("&Annuler\tAlt+Retour arrière"), m.Annuler, m.PeutAnnuler);
+    ajouter(QString::fromUtf8("&Rétablir\tCtrl+Maj+Z"), m.Retablir, m.PeutRetablir);
     menu->addSeparator();
     ajouter(QStringLiteral("Co&uper\tCtrl+X"), m.Couper, m.Selection);
     ajouter(QStringLiteral("&Copier\tCtrl+C"), m.Copier, m.Selection);
@@ -281,16 +281,6 @@ QVariant EtatDeSaisie(Qt::InputMethodQuery requete, const TTexteMemo& t, std::si
     default:
         return {};
     }
-}
-
-void RelancerClignotement(QWidget* w, QBasicTimer& clignotement, bool& allume)
-{
-    allume = true;
-    const int periode = QGuiApplication::styleHints()->cursorFlashTime() / 2;
-    if (w->hasFocus() && periode > 0)
-        clignotement.start(periode, w);
-    else
-        clignotement.stop();
 }
 
 void VersPressePapiers(const QString& t) { QGuiApplication::clipboard()->setText(t); }

@@ -1,7 +1,6 @@
-// What the memo and the edit box both do with a text they edit: the keys and
-// the commands they stand for, the commands they carry out alike, character
-// and word boundaries, text from the outside, the edit menu, the caret's
-// blinking, and the answers to an input method.
+// The pieces of editing below TEditeur: the keys and the commands they stand
+// for, character and word boundaries, text from the outside, the edit menu,
+// and the answers to an input method.
 #pragma once
 
 #include <QVariant>
@@ -11,10 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "Nilf_memo_historique.h"
 #include "Nilf_memo_texte.h"
 
-class QBasicTimer;
 class QInputMethodEvent;
 class QKeyEvent;
 class QMenu;
@@ -80,152 +77,3 @@ QVariant EtatDeSaisie(Qt::InputMethodQuery requete, const TTexteMemo& t, std::si
 // Text put on the clipboard.
 void VersPressePapiers(const QString& t);
 
-// The caret shown again, blinking while w has the focus.
-void RelancerClignotement(QWidget* w, QBasicTimer& clignotement, bool& allume);
-
-// The editing the memo and the edit box do alike. Z has Doc, PosCurseur,
-// PosAncre, SelDebut, SelFin, TexteSelectionne, Placer(pos, etendre),
-// Remplacer and the edit commands, and makes this its friend.
-struct TEditionCommune {
-    // Typing, deleting, clipboard, undo, moves by characters and words and to
-    // either end of the text. False for the other commands, each widget's own.
-    template <class Z>
-    static bool Executer(Z& z, TCommande c, bool etendre, const QString& texte)
-    {
-        const bool selection = z.PosAncre != z.PosCurseur;
-        const std::size_t n = z.Doc.Taille();
-        const std::size_t pos = z.PosCurseur;
-        switch (c) {
-        case TCommande::Texte: {
-            std::u16string copie;
-            z.Remplacer(z.SelDebut(), z.SelFin(), Interne(texte, copie), TFusion::Frappe);
-            break;
-        }
-        case TCommande::Retour:
-            if (selection)
-                z.Supprimer();
-            else if (pos > 0)
-                z.Remplacer(CarAvant(z.Doc, pos), pos, u"", TFusion::Retour);
-            break;
-        case TCommande::Suppr:
-            if (selection)
-                z.Supprimer();
-            else if (pos < n)
-                z.Remplacer(pos, CarApres(z.Doc, pos), u"", TFusion::Suppression);
-            break;
-        case TCommande::RetourMot:
-            if (selection)
-                z.Supprimer();
-            else
-                z.Remplacer(MotPrecedent(z.Doc, pos), pos, u"", TFusion::Aucune);
-            break;
-        case TCommande::SupprMot:
-            if (selection)
-                z.Supprimer();
-            else
-                z.Remplacer(pos, MotSuivant(z.Doc, pos), u"", TFusion::Aucune);
-            break;
-        case TCommande::Couper:
-            z.Couper();
-            break;
-        case TCommande::Copier:
-            z.Copier();
-            break;
-        case TCommande::Coller:
-            z.Coller();
-            break;
-        case TCommande::Annuler:
-            z.Annuler();
-            break;
-        case TCommande::Retablir:
-            z.Retablir();
-            break;
-        case TCommande::Gauche:
-            if (selection && !etendre)
-                z.Placer(z.SelDebut(), false);
-            else
-                z.Placer(pos > 0 ? CarAvant(z.Doc, pos) : 0, etendre);
-            break;
-        case TCommande::Droite:
-            if (selection && !etendre)
-                z.Placer(z.SelFin(), false);
-            else
-                z.Placer(pos < n ? CarApres(z.Doc, pos) : n, etendre);
-            break;
-        case TCommande::MotGauche:
-            z.Placer(MotPrecedent(z.Doc, pos), etendre);
-            break;
-        case TCommande::MotDroite:
-            z.Placer(MotSuivant(z.Doc, pos), etendre);
-            break;
-        case TCommande::DebutTexte:
-            z.Placer(0, etendre);
-            break;
-        case TCommande::FinTexte:
-            z.Placer(n, etendre);
-            break;
-        default:
-            return false;
-        }
-        return true;
-    }
-
-    // The last step undone (Annuler) or redone (Retablir), the caret and the
-    // anchor where it leaves them; false when there is none. Z has Historique
-    // and Appliquer too; the widget shows the change.
-    template <class Z>
-    static bool Annuler(Z& z)
-    {
-        std::size_t curseur, ancre;
-        if (!z.Historique.Annuler(
-                [&z](std::size_t d, std::size_t f, std::u16string_view s) { return z.Appliquer(d, f, s); }, curseur,
-                ancre))
-            return false;
-        z.PosCurseur = std::min(curseur, z.Doc.Taille());
-        z.PosAncre = std::min(ancre, z.Doc.Taille());
-        return true;
-    }
-
-    template <class Z>
-    static bool Retablir(Z& z)
-    {
-        std::size_t curseur;
-        if (!z.Historique.Retablir(
-                [&z](std::size_t d, std::size_t f, std::u16string_view s) { return z.Appliquer(d, f, s); }, curseur))
-            return false;
-        z.PosCurseur = z.PosAncre = std::min(curseur, z.Doc.Taille());
-        return true;
-    }
-
-    template <class Z>
-    static void Copier(const Z& z)
-    {
-        if (z.PosAncre != z.PosCurseur)
-            VersPressePapiers(z.TexteSelectionne());
-    }
-
-    template <class Z>
-    static void Couper(Z& z)
-    {
-        if (z.PosAncre == z.PosCurseur)
-            return;
-        z.Copier();
-        z.Remplacer(z.SelDebut(), z.SelFin(), u"", TFusion::Aucune);
-    }
-
-    template <class Z>
-    static void Supprimer(Z& z)
-    {
-        if (z.PosAncre != z.PosCurseur)
-            z.Remplacer(z.SelDebut(), z.SelFin(), u"", TFusion::Aucune);
-    }
-
-    // [debut, fin) replaced by texte, as one step to undo; out of the text, at its end.
-    template <class Z>
-    static void RemplacerTexte(Z& z, std::size_t debut, std::size_t fin, const QString& texte)
-    {
-        fin = std::min(fin, z.Doc.Taille());
-        std::u16string copie;
-        z.Remplacer(std::min(debut, fin), fin, Interne(texte, copie), TFusion::Aucune);
-    }
-};

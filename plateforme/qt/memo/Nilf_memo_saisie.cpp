@@ -1,4 +1,4 @@
-// The memo's keys, mouse, wheel, context menu, clipboard, undo and input method.
+// The memo's keys, mouse, wheel and drag and drop; the editing itself is TEditeur's.
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -18,46 +18,9 @@
 
 // ---- Keys ----
 
-bool TMemo::event(QEvent* e)
+bool TMemo::ExecuterPropre(TCommande c, bool etendre)
 {
-    // Keys of the memo win over the window's shortcuts; the others
-    // (Ctrl+Z, Ctrl+L, F9, F1...) go to the window.
-    if (e->type() == QEvent::ShortcutOverride) {
-        bool etendre;
-        const auto* touche = static_cast<QKeyEvent*>(e);
-        if (AvantRaccourcis(touche, CommandeDe(touche, etendre))) {
-            e->accept();
-            return true;
-        }
-    }
-    return QFrame::event(e);
-}
-
-void TMemo::keyPressEvent(QKeyEvent* e)
-{
-    bool etendre;
-    const TCommande c = CommandeDe(e, etendre);
-    if (c == TCommande::Aucune) {
-        e->ignore();
-        return;
-    }
-    Executer(c, etendre, e->text());
-    if (etendre)
-        PublierSelection();
-    e->accept();
-}
-
-void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
-{
-    if (TEditionCommune::Executer(*this, c, etendre, texte))
-        return;
     switch (c) {
-    case TCommande::Saut:
-        Remplacer(SelDebut(), SelFin(), u"\n", TFusion::Frappe);
-        break;
-    case TCommande::ToutSel:
-        ToutSelectionner();
-        break;
     case TCommande::LigneHaut:
         DeplacerLignes(-1, etendre);
         break;
@@ -81,8 +44,9 @@ void TMemo::Executer(TCommande c, bool etendre, const QString& texte)
         DeplacerLignes(NbVisibles(), etendre);
         break;
     default:
-        break;
+        return false;
     }
+    return true;
 }
 
 void TMemo::Placer(std::size_t pos, bool etendre, bool finDeLigne)
@@ -118,98 +82,6 @@ void TMemo::DeplacerLignes(long n, bool etendre)
 
 // ---- Editing, clipboard and undo ----
 
-std::u16string TMemo::Appliquer(std::size_t debut, std::size_t fin, std::u16string_view s)
-{
-    std::u16string retire = Doc.Extraire(debut, fin);
-    Doc.Supprimer(debut, fin);
-    Doc.Inserer(debut, s);
-    if (HautPos > debut)
-        HautPos = HautPos >= fin ? HautPos - (fin - debut) + s.size() : debut;
-    return retire;
-}
-
-void TMemo::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion)
-{
-    if (debut == fin && s.empty())
-        return;
-    Historique.Noter(debut, Appliquer(debut, fin, s), s.size(), PosCurseur, PosAncre, fusion);
-    Preedition.clear();
-    PosCurseur = PosAncre = debut + s.size();
-    FinDeLigne = false;
-    XVoulu = -1;
-    Changement(true);
-}
-
-void TMemo::Annuler()
-{
-    if (!TEditionCommune::Annuler(*this))
-        return;
-    FinDeLigne = false;
-    XVoulu = -1;
-    Changement(true);
-}
-
-void TMemo::Retablir()
-{
-    if (!TEditionCommune::Retablir(*this))
-        return;
-    FinDeLigne = false;
-    XVoulu = -1;
-    Changement(true);
-}
-
-void TMemo::Copier() { TEditionCommune::Copier(*this); }
-
-void TMemo::Couper() { TEditionCommune::Couper(*this); }
-
-void TMemo::Coller()
-{
-    const QString presse = QGuiApplication::clipboard()->text();
-    std::u16string copie;
-    const std::u16string_view s = Interne(presse, copie);
-    if (!s.empty())
-        Remplacer(SelDebut(), SelFin(), s, TFusion::Aucune);
-}
-
-void TMemo::RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte)
-{
-    TEditionCommune::RemplacerTexte(*this, debut, fin, texte);
-}
-
-void TMemo::Supprimer() { TEditionCommune::Supprimer(*this); }
-
-void TMemo::ToutSelectionner()
-{
-    PosAncre = 0;
-    PosCurseur = Doc.Taille();
-    FinDeLigne = false;
-    XVoulu = -1;
-    Changement(true);
-    PublierSelection();
-}
-
-QMenu* TMemo::CreerMenuContextuel(QWidget* parent)
-{
-    TMenuEdition m;
-    m.Annuler = [this] { Annuler(); };
-    m.Couper = [this] { Couper(); };
-    m.Copier = [this] { Copier(); };
-    m.Coller = [this] { Coller(); };
-    m.Supprimer = [this] { Supprimer(); };
-    m.ToutSelectionner = [this] { ToutSelectionner(); };
-    m.PeutAnnuler = PeutAnnuler();
-    m.Selection = PosAncre != PosCurseur;
-    m.ToutChoisi = SelFin() - SelDebut() == Doc.Taille();
-    return CreerMenuEdition(parent, this, m);
-}
-
-void TMemo::contextMenuEvent(QContextMenuEvent* e)
-{
-    std::unique_ptr<QMenu> menu(CreerMenuContextuel(this));
-    menu->exec(e->globalPos());
-    e->accept();
-}
-
 // ---- Mouse and wheel ----
 
 std::size_t TMemo::CarSous(QPoint point)
@@ -226,13 +98,8 @@ void TMemo::mousePressEvent(QMouseEvent* e)
     const QPoint point = e->position().toPoint();
     if (e->button() == Qt::MiddleButton) {
         // The primary selection goes where the mouse is.
-        TSelectionPrimaire& primaire = TSelectionPrimaire::Courante();
-        const QString t = primaire.Disponible() ? primaire.Texte() : QString();
-        if (!t.isEmpty()) {
-            bool fin;
-            const std::size_t pos = PositionDe(point, fin);
-            RemplacerTexte(pos, pos, t);
-        }
+        bool fin;
+        Ed.CollerPrimaire(PositionDe(point, fin));
         e->accept();
         return;
     }
@@ -338,19 +205,13 @@ void TMemo::mouseMoveEvent(QMouseEvent* e)
         e->accept();
         return;
     }
-    if (!Glisse || !(e->buttons() & Qt::LeftButton)) {
-        e->ignore();
-        return;
-    }
-    DernierPoint = e->position().toPoint();
-    EtendreGlisse(DernierPoint);
     // Held above or below the text, the selection goes on and the view scrolls.
     const QRect z = Zone();
-    if (DernierPoint.y() < z.top() || DernierPoint.y() >= z.top() + z.height())
-        Defilement.start(50, this);
+    const int y = e->position().toPoint().y();
+    if (Ed.Glisser(e, y < z.top() || y >= z.top() + z.height()))
+        e->accept();
     else
-        Defilement.stop();
-    e->accept();
+        e->ignore();
 }
 
 void TMemo::mouseReleaseEvent(QMouseEvent* e)
@@ -361,19 +222,10 @@ void TMemo::mouseReleaseEvent(QMouseEvent* e)
             bool fin;
             const std::size_t pos = PositionDe(e->position().toPoint(), fin);
             Placer(pos, false, fin);
-        } else if (Glisse)
-            PublierSelection();
-        Glisse = false;
-        Defilement.stop();
+        }
+        Ed.FinirGlisse(true);
     }
     e->accept();
-}
-
-void TMemo::PublierSelection()
-{
-    TSelectionPrimaire& primaire = TSelectionPrimaire::Courante();
-    if (PosAncre != PosCurseur && primaire.Disponible())
-        primaire.Definir(TexteSelectionne());
 }
 
 // ---- Drag and drop ----
@@ -389,17 +241,12 @@ void TMemo::Glisser()
     DeposeIci = false;
     const Qt::DropAction action = glisse->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
     // Moved into another program: the text leaves the memo.
-    if (action == Qt::MoveAction && !DeposeIci && fin <= Doc.Taille())
-        Remplacer(debut, fin, u"", TFusion::Aucune);
+    if (action == Qt::MoveAction && !DeposeIci)
+        Ed.Differer([this, debut, fin] {
+            if (fin <= Doc.Taille())
+                Ed.Remplacer(debut, fin, u"", TFusion::Aucune);
+        });
     DeposeIci = false;
-}
-
-void TMemo::dragEnterEvent(QDragEnterEvent* e)
-{
-    if (e->mimeData()->hasText())
-        e->acceptProposedAction();
-    else
-        e->ignore();
 }
 
 void TMemo::dragMoveEvent(QDragMoveEvent* e)
@@ -436,13 +283,15 @@ void TMemo::dropEvent(QDropEvent* e)
         // The selection moved within the memo (dropped on itself, it stays), as
         // one replacement over it and where it goes: one step to undo.
         DeposeIci = true;
-        const std::u16string bouge = Doc.Extraire(debut, fin);
-        if (pos > fin)
-            Remplacer(debut, pos, Doc.Extraire(fin, pos) + bouge, TFusion::Aucune);
-        else if (pos < debut) {
-            Remplacer(pos, fin, bouge + Doc.Extraire(pos, debut), TFusion::Aucune);
-            Placer(pos + bouge.size(), false);
-        }
+        Ed.Differer([this, debut, fin, pos] {
+            if (std::max(fin, pos) > Doc.Taille())
+                return;
+            const std::u16string bouge = Doc.Extraire(debut, fin);
+            if (pos > fin)
+                Ed.Remplacer(debut, pos, Doc.Extraire(fin, pos) + bouge, TFusion::Aucune);
+            else if (pos < debut && Ed.Remplacer(pos, fin, bouge + Doc.Extraire(pos, debut), TFusion::Aucune))
+                Placer(pos + bouge.size(), false);
+        });
     } else
         RemplacerTexte(pos, pos, e->mimeData()->text());
     e->acceptProposedAction();
@@ -460,52 +309,13 @@ void TMemo::wheelEvent(QWheelEvent* e)
 
 void TMemo::timerEvent(QTimerEvent* e)
 {
-    if (e->timerId() == Clignotement.timerId()) {
-        CurseurAllume = !CurseurAllume;
-        update();
-    } else if (e->timerId() == TripleClic.timerId()) {
+    if (e->timerId() == TripleClic.timerId())
         TripleClic.stop();
-    } else if (e->timerId() == Defilement.timerId()) {
-        if (Glisse)
-            EtendreGlisse(DernierPoint);
-        else
-            Defilement.stop();
-    } else
+    else
         QFrame::timerEvent(e);
 }
 
-void TMemo::focusInEvent(QFocusEvent* e)
-{
-    QFrame::focusInEvent(e);
-    RelancerClignotement();
-    update();
-}
-
-void TMemo::focusOutEvent(QFocusEvent* e)
-{
-    QFrame::focusOutEvent(e);
-    Clignotement.stop();
-    Glisse = false;
-    Defilement.stop();
-    update();
-}
-
 // ---- Input method ----
-
-void TMemo::inputMethodEvent(QInputMethodEvent* e)
-{
-    std::size_t debut = SelDebut();
-    std::size_t fin = SelFin();
-    PlageDeSaisie(e, Doc, PosCurseur, debut, fin);
-    const QString validee = e->commitString();
-    if (!validee.isEmpty() || e->replacementLength() > 0) {
-        std::u16string copie;
-        Remplacer(debut, fin, Interne(validee, copie), TFusion::Frappe);
-    }
-    Preedition = e->preeditString();
-    Changement(true);
-    e->accept();
-}
 
 QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery requete) const
 {
@@ -522,7 +332,7 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery requete) const
     case Qt::ImHints:
         return static_cast<int>(Qt::ImhMultiLine);
     default: {
-        const QVariant v = EtatDeSaisie(requete, Doc, debut, fin, PosCurseur, PosAncre);
+        const QVariant v = Ed.EtatSaisie(requete, debut, fin);
         return v.isValid() ? v : QFrame::inputMethodQuery(requete);
     }
     }

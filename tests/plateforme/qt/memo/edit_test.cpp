@@ -218,6 +218,15 @@ TEST_F(Edit, CutCopyAndPasteGoThroughTheClipboardAndKeepLineBreaks)
     Touche(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(presse->text(), QStringLiteral("1\n2"));
     EXPECT_EQ(edit->TexteDe(0, 4), u"1\n2\n");
+
+    // A line break and a tab show as their symbols, drawn and measured as those.
+    Ecrire(u"1\n2\t3", 0, 0);
+    edit->clearFocus();
+    const QImage casse = edit->grab().toImage();
+    const QRect boite = edit->BoiteCaractere(1);
+    Ecrire(u"1\u240a2\u24093", 0, 0);
+    EXPECT_EQ(edit->grab().toImage(), casse);
+    EXPECT_EQ(edit->BoiteCaractere(1), boite);
 }
 
 TEST_F(Edit, PrimarySelectionIsWhatTheMouseSelectedAndAMiddleClickPastesIt)
@@ -457,12 +466,7 @@ TEST_F(Edit, AChangeTheMemoryCannotTakeLeavesTheTextAndSaysSo)
     TSelectionPrimaire::Installer(&demesuree);
     Ecrire(u"123", 1, 1);
     QString vu;
-    QTimer::singleShot(0, [&vu] {
-        if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            vu = boite->text();
-            boite->done(QMessageBox::Ok);
-        }
-    });
+    QObject::connect(&edit->Edition(), &TEditeur::Refus, [&vu](const QString& m) { vu = m; });
     QTest::mouseClick(edit, Qt::MiddleButton, {}, Point(2));
     EXPECT_EQ(edit->Text(), u"123");
     EXPECT_TRUE(vu.contains(QString::fromUtf8("mémoire"))) << vu.toStdString();

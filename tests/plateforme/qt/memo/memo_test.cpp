@@ -11,11 +11,14 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <fstream>
+#include <unistd.h>
 #include <functional>
 #include <memory>
 
 #include "Nilf_memo.h"
 #include "Nilf_memo_enroulement.h"
+#include "Nilf_memo_tampon.h"
 #include "Nilf_selection_primaire.h"
 #include "Nilf_texte_qt.h"
 #include "memo_affiche.h"
@@ -54,6 +57,67 @@ protected:
         return {r.x(), r.center().y()};
     }
 };
+
+// The process's resident memory, in bytes.
+std::size_t Resident()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::size_t taille = 0, resident = 0;
+    statm >> taille >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST_F(Memo, AfterUndoTheViewShowsTheCaretWithTheTextAboveIt)
+{
+    memo->AjouterLigne(u"2/3 = 1/2+1/6");
+    Texte resultat = u"4/13 = ";
+    for (int i = 0; i < 400; ++i)
+        resultat += u"\r\n+1/1234567";
+    memo->AjouterTexte(resultat + u"\r\n");
+    ASSERT_GT(memo->PremierVisible(), 0u);
+    memo->Annuler();
+    EXPECT_EQ(memo->Text(), u"\r\n2/3 = 1/2+1/6\r\n");
+    EXPECT_EQ(memo->PremierVisible(), 0u); // the two lines in view, not the caret alone
+    memo->Retablir();
+    EXPECT_EQ(memo->Taille(), 1 + 14 + resultat.size() - 400 + 1);
+    EXPECT_GT(memo->PremierVisible(), 0u);
+}
+
+TEST_F(Memo, AChangeTheMemoryRefusesLeavesTheTextWholeAndIsSaid)
+{
+    QString dit;
+    QObject::connect(&memo->Edition(), &TEditeur::Refus, [&dit](const QString& m) { dit = m; });
+    Ecrire(u"abcdef", 2);
+    memo->Selectionner(2, 4);
+    QGuiApplication::clipboard()->setText(QString(4'000'000, u'5'));
+    TTampon::RefuserAuDela(std::size_t{1} << 20);
+    Touche(Qt::Key_V, Qt::ControlModifier);
+    TTampon::RefuserAuDela(SIZE_MAX);
+    EXPECT_EQ(memo->Text(), u"abcdef");
+    EXPECT_TRUE(dit.contains(QString::fromUtf8("mémoire"))) << dit.toStdString();
+    EXPECT_FALSE(dit.contains(QStringLiteral("Calculs")));
+    memo->Annuler(); // the text set before, not a paste that never was
+    EXPECT_EQ(memo->Text(), u"\r\n");
+}
+
+TEST_F(Memo, EmptyingALongTextFreesItsMemoryToTheHistory)
+{
+    // The removed text is not copied: the history takes the storage over, and gives it back.
+    const std::size_t n = 50'000'000;
+    memo->AjouterTexte(Texte(n, u'3'));
+    const std::size_t avant = Resident();
+    Touche(Qt::Key_A, Qt::ControlModifier);
+    Touche(Qt::Key_Delete);
+    EXPECT_EQ(memo->Taille(), 0u);
+    EXPECT_LT(Resident(), avant + n / 4);
+    // Undone even where memory refuses any new buffer: nothing is allocated.
+    TTampon::RefuserAuDela(0);
+    Touche(Qt::Key_Backspace, Qt::AltModifier);
+    TTampon::RefuserAuDela(SIZE_MAX);
+    EXPECT_EQ(memo->Taille(), n + 1);
+    Touche(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(memo->Taille(), 0u);
+}
 
 TEST_F(Memo, StartsWithOneEmptyLineAndAppendsLines)
 {
@@ -437,13 +501,21 @@ TEST_F(Memo, ContextMenuEditsAndUndoes)
             titres << titre;
             actions[titre] = a;
         }
-    EXPECT_EQ(titres, (QStringList{"Annuler", "Couper", "Copier", "Coller", "Supprimer",
-                                   QString::fromUtf8("Tout sélectionner")}));
+    EXPECT_EQ(titres, (QStringList{"Annuler", QString::fromUtf8("Rétablir"), "Couper", "Copier", "Coller",
+                                   "Supprimer", QString::fromUtf8("Tout sélectionner")}));
     EXPECT_TRUE(actions["Annuler"]->isEnabled());
+    EXPECT_FALSE(actions[QString::fromUtf8("Rétablir")]->isEnabled());
     EXPECT_FALSE(actions["Couper"]->isEnabled()); // nothing selected
     EXPECT_FALSE(actions["Supprimer"]->isEnabled());
     actions["Annuler"]->trigger(); // both letters typed in a row go at once
     EXPECT_EQ(memo->Text(), u"abc");
+    menu.reset(memo->CreerMenuContextuel(nullptr));
+    for (QAction* a : menu->actions())
+        actions[Titre(a)] = a;
+    ASSERT_TRUE(actions[QString::fromUtf8("Rétablir")]->isEnabled());
+    actions[QString::fromUtf8("Rétablir")]->trigger();
+    EXPECT_EQ(memo->Text(), u"abcde");
+    memo->Annuler();
 
     memo->Selectionner(0, 2);
     menu.reset(memo->CreerMenuContextuel(nullptr));
@@ -494,7 +566,7 @@ TEST_F(Memo, ContextMenuEditsAndUndoes)
     });
     QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(10, 10), memo->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(memo, &clic);
-    EXPECT_EQ(vus.size(), 8); // with its two separators
+    EXPECT_EQ(vus.size(), 9); // with its two separators
     EXPECT_TRUE(vus.contains(QStringLiteral("Coller")));
 }
 

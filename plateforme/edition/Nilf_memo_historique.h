@@ -4,9 +4,12 @@
 // done, what it put in once undone) and the length of the other, so that a
 // long paste, or a result the program appends, costs the history nothing
 // while it stays done.
+// A long removal, and the undo of a long insertion (a result taken away),
+// keeps the text's whole former storage rather than a copy of what it
+// removed (TTexteMemo::Ceder): undone and redone, the two storages swap.
 // The history keeps within a bound in bytes (LimiteParDefaut unless changed)
-// by dropping its oldest steps, then the last ones to be redone; the latest
-// step stays, whatever its size.
+// by dropping its oldest steps, then the oldest of those to be redone; the
+// latest step done and the latest undone stay, whatever their size.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +17,10 @@
 #include <string>
 #include <string_view>
 #include <deque>
+#include <memory>
 #include <vector>
+
+#include "Nilf_memo_texte.h"
 
 // How a change may merge with the one before: letters typed in a row,
 // Backspace or Delete held down, and the slices of one append, undo at once.
@@ -22,14 +28,32 @@ enum class TFusion { Aucune, Frappe, Retour, Suppression, Ajout };
 
 class THistorique {
 public:
-    // Replaces [debut, fin) of the text by s and returns what was there.
-    using TRemplacement = std::function<std::u16string(std::size_t debut, std::size_t fin, std::u16string_view s)>;
+    // The text the steps are undone and redone on.
+    class TCible {
+    public:
+        // Replaces [debut, fin) of the text by s and returns what was there; on an
+        // exception the text is as it was.
+        virtual std::u16string Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s) = 0;
+        // TTexteMemo::Permuter on the text.
+        virtual void Permuter(TTexteMemo::TEtat& etat, std::size_t debut, std::size_t avant, std::size_t apres) = 0;
+        // Removes [debut, fin) by TTexteMemo::Ceder and gives the former storage, when the
+        // removal is long enough for that to spare memory (and memory allows it); else
+        // nothing, the text unchanged.
+        virtual std::unique_ptr<TTexteMemo::TEtat> Ceder(std::size_t debut, std::size_t fin) = 0;
+
+    protected:
+        ~TCible() = default;
+    };
 
     // A change just made: [debut, debut + retire.size()) became n code units;
     // curseur and ancre were the caret and anchor before it. Forgets what
     // could be redone. O(retire.size()), or O(1) when merged with typing.
     void Noter(std::size_t debut, std::u16string retire, std::size_t n, std::size_t curseur, std::size_t ancre,
                TFusion fusion);
+    // A removal of `retire` code units at debut made by TTexteMemo::Ceder, which gave etat.
+    // O(1): the step takes etat over.
+    void NoterCession(std::size_t debut, std::unique_ptr<TTexteMemo::TEtat> etat, std::size_t retire,
+                      std::size_t curseur, std::size_t ancre);
     // The next change starts a step of its own.
     void Rompre();
     // The text from debut to its end, which the latest appends put in, was
@@ -45,11 +69,12 @@ public:
 
     bool PeutAnnuler() const { return !Faites.empty(); }
     bool PeutRetablir() const { return !Defaites.empty(); }
-    // Undoes the last change through remplacer; curseur and ancre receive the
-    // caret and anchor it had before. False when there is nothing to undo.
-    bool Annuler(const TRemplacement& remplacer, std::size_t& curseur, std::size_t& ancre);
+    // Undoes the last change on cible; curseur and ancre receive the caret and
+    // anchor it had before. False when there is nothing to undo. An exception
+    // (memory) leaves the text and the history as they were.
+    bool Annuler(TCible& cible, std::size_t& curseur, std::size_t& ancre);
     // Makes the last undone change again; the caret goes after what it put in.
-    bool Retablir(const TRemplacement& remplacer, std::size_t& curseur);
+    bool Retablir(TCible& cible, std::size_t& curseur);
 
 private:
     struct TModification {
@@ -59,9 +84,14 @@ private:
         std::size_t CurseurAvant;
         std::size_t AncreAvant;
         TFusion Fusion;
+        // Or the text's other storage, which holds the piece not in the text now, of
+        // LongueurAilleurs code units.
+        std::unique_ptr<TTexteMemo::TEtat> Etat;
+        std::size_t LongueurAilleurs = 0;
+        std::size_t TailleAilleurs() const { return Etat ? LongueurAilleurs : Ailleurs.size(); }
     };
     // Puts m's other piece back in the text.
-    static void Echanger(TModification& m, const TRemplacement& remplacer);
+    static void Echanger(TModification& m, TCible& cible);
     static std::size_t Poids(const TModification& m);
     void Borner();
 

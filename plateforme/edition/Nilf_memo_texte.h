@@ -37,6 +37,26 @@ public:
     TTexteMemo();
     void Observer(TObservateur* o) { Observateur = o; }
 
+    // The whole storage of a text (buffer, gap and paragraph index), handed over by Ceder.
+    struct TEtat {
+        TTampon Tampon;
+        std::size_t Capacite = 0;
+        std::size_t Debut = 0;
+        std::size_t Fin = 0;
+        std::vector<Paragraphe> Paragraphes;
+        // The bytes it holds: its buffer, its index and the wraps in it.
+        std::size_t Octets() const;
+    };
+    // Removes [debut, fin) without copying it: the text that stays goes into new storage
+    // and etat receives the storage as it was, so that a long removal costs the
+    // memory of what stays rather than of what goes. O(Taille() - (fin - debut)).
+    // std::bad_alloc leaves the text and etat as they were.
+    void Ceder(std::size_t debut, std::size_t fin, TEtat& etat);
+    // Swaps the text with a storage handed over, when the text is what the storage's
+    // text became: [debut, debut + avant) of it is [debut, debut + apres) of the text
+    // (an undo or redo of Ceder's removal). O(1), nothing allocated.
+    void Permuter(TEtat& etat, std::size_t debut, std::size_t avant, std::size_t apres);
+
     std::size_t Taille() const { return Capacite - (Fin - Debut); }
     char16_t operator[](std::size_t i) const { return Tampon.get()[i < Debut ? i : i + (Fin - Debut)]; }
 

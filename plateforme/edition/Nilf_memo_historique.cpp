@@ -5,18 +5,18 @@ std::size_t THistorique::Poids(const TModification& m)
     // A short text lives inside its string; a longer one takes its capacity and the end mark.
     static const std::size_t enPlace = std::u16string().capacity();
     const std::size_t texte = m.Ailleurs.capacity() > enPlace ? (m.Ailleurs.capacity() + 1) * sizeof(char16_t) : 0;
-    return sizeof(TModification) + texte;
+    return sizeof(TModification) + texte + (m.Etat ? m.Etat->Octets() : 0);
 }
 
 void THistorique::Borner()
 {
-    // Oldest first: the first changes made, then the last ones to be redone (an undone append
-    // holds its text here).
+    // Oldest first: the first changes made, then the first undone (an undone append holds its
+    // text here). The latest done and the latest undone stay: what undo and redo offer next.
     while (FOctets > FLimite) {
         if (Faites.size() > 1) {
             FOctets -= Poids(Faites.front());
             Faites.pop_front();
-        } else if (!Defaites.empty() && Faites.size() + Defaites.size() > 1) {
+        } else if (Defaites.size() > 1) {
             FOctets -= Poids(Defaites.front());
             Defaites.erase(Defaites.begin());
         } else
@@ -62,6 +62,18 @@ void THistorique::Noter(std::size_t debut, std::u16string retire, std::size_t n,
     Borner();
 }
 
+void THistorique::NoterCession(std::size_t debut, std::unique_ptr<TTexteMemo::TEtat> etat, std::size_t retire,
+                               std::size_t curseur, std::size_t ancre)
+{
+    for (const TModification& m : Defaites)
+        FOctets -= Poids(m);
+    Defaites.clear();
+    TModification m{debut, {}, 0, curseur, ancre, TFusion::Aucune, std::move(etat), retire};
+    Faites.push_back(std::move(m));
+    FOctets += Poids(Faites.back());
+    Borner();
+}
+
 void THistorique::Rompre()
 {
     if (!Faites.empty())
@@ -73,14 +85,15 @@ void THistorique::Reprendre(std::size_t debut)
     for (const TModification& m : Defaites)
         FOctets -= Poids(m);
     Defaites.clear();
-    while (!Faites.empty() && Faites.back().Ailleurs.empty() && Faites.back().Position >= debut) {
+    while (!Faites.empty() && Faites.back().Ailleurs.empty() && !Faites.back().Etat
+           && Faites.back().Position >= debut) {
         FOctets -= Poids(Faites.back());
         Faites.pop_back();
     }
     if (Faites.empty())
         return;
     TModification& derniere = Faites.back();
-    if (derniere.Ailleurs.empty() && derniere.Position + derniere.Longueur > debut)
+    if (derniere.Ailleurs.empty() && !derniere.Etat && derniere.Position + derniere.Longueur > debut)
         derniere.Longueur = debut - derniere.Position; // an append cut at debut
     // Every step left must lie before the cut. Walking back, `limite` is the cut in the
     // coordinates of the text just after step m: m put Longueur units in place of Ailleurs, so
@@ -91,7 +104,7 @@ void THistorique::Reprendre(std::size_t debut)
             Oublier(); // a step whose text the cut took away could not be undone right
             return;
         }
-        limite = limite - m->Longueur + m->Ailleurs.size();
+        limite = limite - m->Longueur + m->TailleAilleurs();
     }
 }
 
@@ -102,21 +115,37 @@ void THistorique::Oublier()
     FOctets = 0;
 }
 
-void THistorique::Echanger(TModification& m, const TRemplacement& remplacer)
+void THistorique::Echanger(TModification& m, TCible& cible)
 {
-    std::u16string la = remplacer(m.Position, m.Position + m.Longueur, m.Ailleurs);
+    if (m.Etat) {
+        cible.Permuter(*m.Etat, m.Position, m.Longueur, m.LongueurAilleurs);
+        std::swap(m.Longueur, m.LongueurAilleurs);
+        return;
+    }
+    if (m.Ailleurs.empty() && m.Longueur > 0) {
+        // Taking away a long insertion: the storage goes to the step, not a copy of it.
+        if (auto etat = cible.Ceder(m.Position, m.Position + m.Longueur)) {
+            m.Etat = std::move(etat);
+            m.LongueurAilleurs = m.Longueur;
+            m.Longueur = 0;
+            return;
+        }
+    }
+    std::u16string la = cible.Remplacer(m.Position, m.Position + m.Longueur, m.Ailleurs);
     m.Longueur = m.Ailleurs.size();
     m.Ailleurs = std::move(la);
 }
 
-bool THistorique::Annuler(const TRemplacement& remplacer, std::size_t& curseur, std::size_t& ancre)
+bool THistorique::Annuler(TCible& cible, std::size_t& curseur, std::size_t& ancre)
 {
     if (Faites.empty())
         return false;
+    // The step moves to the other list only once its change is made: a refusal leaves both.
+    const std::size_t avant = Poids(Faites.back());
+    Echanger(Faites.back(), cible);
     TModification m = std::move(Faites.back());
     Faites.pop_back();
-    FOctets -= Poids(m);
-    Echanger(m, remplacer);
+    FOctets -= avant;
     m.Fusion = TFusion::Aucune;
     curseur = m.CurseurAvant;
     ancre = m.AncreAvant;
@@ -126,14 +155,15 @@ bool THistorique::Annuler(const TRemplacement& remplacer, std::size_t& curseur, 
     return true;
 }
 
-bool THistorique::Retablir(const TRemplacement& remplacer, std::size_t& curseur)
+bool THistorique::Retablir(TCible& cible, std::size_t& curseur)
 {
     if (Defaites.empty())
         return false;
+    const std::size_t avant = Poids(Defaites.back());
+    Echanger(Defaites.back(), cible);
     TModification m = std::move(Defaites.back());
     Defaites.pop_back();
-    FOctets -= Poids(m);
-    Echanger(m, remplacer);
+    FOctets -= avant;
     curseur = m.Position + m.Longueur;
     FOctets += Poids(m);
     Faites.push_back(std::move(m));

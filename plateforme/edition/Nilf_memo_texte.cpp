@@ -7,6 +7,50 @@
 
 TTexteMemo::TTexteMemo() : Paragraphes(1) {}
 
+std::size_t TTexteMemo::TEtat::Octets() const
+{
+    std::size_t octets = Capacite * sizeof(char16_t) + Paragraphes.capacity() * sizeof(Paragraphe);
+    for (const Paragraphe& p : Paragraphes)
+        octets += p.Coupures.capacity() * sizeof(std::uint32_t);
+    return octets;
+}
+
+void TTexteMemo::Ceder(std::size_t debut, std::size_t fin, TEtat& etat)
+{
+    TTexteMemo reste;
+    reste.Reserver(Taille() - (fin - debut), false);
+    auto ajouter = [&reste](const char16_t* p, std::size_t n) { reste.Inserer(reste.Taille(), {p, n}); };
+    Morceaux(0, debut, ajouter);
+    Morceaux(fin, Taille(), ajouter);
+    if (Observateur)
+        Observateur->AvantSuppression(*this, debut, fin);
+    etat.Tampon = std::move(Tampon);
+    etat.Capacite = Capacite;
+    etat.Debut = Debut;
+    etat.Fin = Fin;
+    etat.Paragraphes = std::move(Paragraphes);
+    Tampon = std::move(reste.Tampon);
+    Capacite = reste.Capacite;
+    Debut = reste.Debut;
+    Fin = reste.Fin;
+    Paragraphes = std::move(reste.Paragraphes);
+}
+
+void TTexteMemo::Permuter(TEtat& etat, std::size_t debut, std::size_t avant, std::size_t apres)
+{
+    if (Observateur && avant > 0)
+        Observateur->AvantSuppression(*this, debut, debut + avant);
+    std::swap(Tampon, etat.Tampon);
+    std::swap(Capacite, etat.Capacite);
+    std::swap(Debut, etat.Debut);
+    std::swap(Fin, etat.Fin);
+    std::swap(Paragraphes, etat.Paragraphes);
+    // Wraps made before the storage was handed over may be for another width: the
+    // view's generation number tells.
+    if (Observateur && apres > 0)
+        Observateur->ApresInsertion(*this, debut, apres);
+}
+
 std::size_t TTexteMemo::ParaDe(std::size_t i) const
 {
     auto p = std::upper_bound(Paragraphes.begin(), Paragraphes.end(), i,

@@ -1,0 +1,874 @@
+#include "Nilf_editeur.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWidget>
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+#include <system_error>
+
+#include "Nilf_chaines.h"
+#include "Nilf_selection_primaire.h"
+#include "Nilf_texte_accessible.h"
+#include "Nilf_texte_qt.h"
+
+namespace {
+
+// The messages of a refusal, about editing (never about the computations).
+constexpr int TexteRefusModification = 174;
+constexpr int TexteRefusAnnulation = 175;
+
+// Characters of a result appended between two rounds of events: at about 2 ns a character
+// (copy, line-break scan, wrap of the growing line) a slice takes some tens of milliseconds.
+constexpr std::size_t TrancheParDefaut = std::size_t{1} << 23;
+std::size_t TrancheAjout = TrancheParDefaut;
+
+// A removal at least this long, and at least as long as what stays, hands the text's
+// storage over to the history instead of copying what it removes.
+constexpr std::size_t SeuilCession = std::size_t{1} << 20;
+
+// The commands that change the text.
+bool Modifie(TCommande c)
+{
+    switch (c) {
+    case TCommande::Texte:
+    case TCommande::Saut:
+    case TCommande::Retour:
+    case TCommande::Suppr:
+    case TCommande::RetourMot:
+    case TCommande::SupprMot:
+    case TCommande::Couper:
+    case TCommande::Coller:
+    case TCommande::Annuler:
+    case TCommande::Retablir:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// One result going in: the header, then the result's characters, then a line break.
+struct TEditeur::TAjout {
+    Texte Entete;
+    Texte Corps;                       // the result as UTF-16
+    std::vector<std::string> Morceaux; // or as ASCII pieces
+    std::size_t Total = 0;             // characters of the result
+    std::size_t Fait = 0;              // of them already in the text
+    std::size_t Debut = 0;             // the text's size before the header went in
+    std::size_t Morceau = 0;           // the piece reading has got to, and where in it
+    std::size_t DansMorceau = 0;
+    std::size_t CurseurAvant = 0;
+    std::size_t AncreAvant = 0;
+    Texte LigneRefus;
+
+    // Appends the result's next n characters to t; a piece read to its end is freed.
+    void Lire(std::size_t n, Texte& t)
+    {
+        if (Morceaux.empty()) {
+            t.append(Corps, Fait, n);
+            return;
+        }
+        t.reserve(t.size() + n);
+        while (n > 0) {
+            std::string& m = Morceaux[Morceau];
+            const std::size_t k = std::min(n, m.size() - DansMorceau);
+            t.append(m.begin() + static_cast<std::ptrdiff_t>(DansMorceau),
+                     m.begin() + static_cast<std::ptrdiff_t>(DansMorceau + k));
+            DansMorceau += k;
+            n -= k;
+            if (DansMorceau == m.size()) {
+                std::string().swap(m);
+                ++Morceau;
+                DansMorceau = 0;
+            }
+        }
+    }
+};
+
+TEditeur::TEditeur(QWidget* widget, TVueEditeur& vue)
+    : QObject(widget), Signaleur(widget), Widget(widget), Vue(vue)
+{
+    Doc.Observer(&Signaleur);
+    widget->installEventFilter(this);
+}
+
+TEditeur::~TEditeur()
+{
+    if (Liberation.joinable())
+        Liberation.join();
+}
+
+QString TEditeur::TexteSelectionne() const { return VersQString(Doc, SelDebut(), SelFin()); }
+
+// ---- Changes and their refusal ----
+
+void TEditeur::Refuser(int numero) { emit Refus(VersQString(LoadStr(numero))); }
+
+void TEditeur::Apres(std::size_t debut, std::size_t avant, std::size_t apres)
+{
+    Vue.Remplace(debut, avant, apres);
+    Vue.Choisi();
+}
+
+std::u16string TEditeur::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s)
+{
+    std::u16string retire = Doc.Extraire(debut, fin);
+    Doc.Supprimer(debut, fin);
+    try {
+        Doc.Inserer(debut, s);
+    } catch (...) {
+        // What was taken out goes back into the room it left: nothing to allocate.
+        Doc.Inserer(debut, retire);
+        throw;
+    }
+    Apres(debut, fin - debut, s.size());
+    return retire;
+}
+
+void TEditeur::Permuter(TTexteMemo::TEtat& etat, std::size_t debut, std::size_t avant, std::size_t apres)
+{
+    Doc.Permuter(etat, debut, avant, apres);
+    Apres(debut, avant, apres);
+}
+
+std::unique_ptr<TTexteMemo::TEtat> TEditeur::Ceder(std::size_t debut, std::size_t fin)
+{
+    const std::size_t retire = fin - debut;
+    if (retire < SeuilCession || retire < Doc.Taille() - retire)
+        return nullptr;
+    try {
+        auto etat = std::make_unique<TTexteMemo::TEtat>();
+        Doc.Ceder(debut, fin, *etat);
+        Apres(debut, retire, 0);
+        return etat;
+    } catch (const std::bad_alloc&) {
+        return nullptr; // no room for the text that stays: the caller removes in place
+    }
+}
+
+bool TEditeur::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion)
+{
+    if (debut == fin && s.empty())
+        return true;
+    RefusDit.reset();
+    const std::size_t curseur = Curseur, ancre = Ancre;
+    const std::size_t retire = fin - debut;
+    try {
+        // The history takes the storage over: the memory of the removed text is kept, not doubled.
+        if (auto etat = s.empty() ? Ceder(debut, fin) : nullptr) {
+            try {
+                Historique.NoterCession(debut, std::move(etat), retire, curseur, ancre);
+            } catch (const std::bad_alloc&) {
+                Historique.Oublier();
+            }
+        } else {
+            std::u16string ancien = Remplacer(debut, fin, s);
+            try {
+                Historique.Noter(debut, std::move(ancien), s.size(), curseur, ancre, fusion);
+            } catch (const std::bad_alloc&) {
+                Historique.Oublier(); // it could no longer lead back through this change
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        Refuser(TexteRefusModification);
+        return false;
+    } catch (const std::length_error&) {
+        Refuser(TexteRefusModification);
+        return false;
+    }
+    Preedition.clear();
+    Curseur = Ancre = debut + s.size();
+    Vue.Changement(true);
+    return true;
+}
+
+void TEditeur::RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte, TFusion fusion)
+{
+    if (Occupe()) {
+        Differer([this, debut, fin, texte, fusion] { RemplacerTexte(debut, fin, texte, fusion); });
+        return;
+    }
+    fin = std::min(fin, Doc.Taille());
+    std::u16string copie;
+    Remplacer(std::min(debut, fin), fin, Interne(texte, copie), fusion);
+}
+
+// ---- Commands ----
+
+bool TEditeur::Executer(TCommande c, bool etendre, const QString& texte)
+{
+    if (Modifie(c) && Occupe()) {
+        // After the append, as if typed once it was in. What a paste or a cut takes from
+        // the clipboard or the selection is taken now, as the user saw it.
+        if (c == TCommande::Coller) {
+            const QString presse = QGuiApplication::clipboard()->text();
+            Differer([this, presse] { RemplacerTexte(SelDebut(), SelFin(), presse); });
+        } else if (c == TCommande::Couper) {
+            if (!Selection())
+                return true;
+            Copier();
+            Differer([this, d = SelDebut(), f = SelFin()] { Remplacer(d, std::min(f, Doc.Taille()), u"", TFusion::Aucune); });
+        } else
+            Differer([this, c, etendre, texte] { Executer(c, etendre, texte); });
+        return true;
+    }
+    const std::size_t n = Doc.Taille();
+    const std::size_t pos = Curseur;
+    switch (c) {
+    case TCommande::Texte: {
+        std::u16string copie;
+        Remplacer(SelDebut(), SelFin(), Interne(texte, copie), TFusion::Frappe);
+        break;
+    }
+    case TCommande::Saut:
+        Remplacer(SelDebut(), SelFin(), u"\n", TFusion::Frappe);
+        break;
+    case TCommande::Retour:
+        if (Selection())
+            Supprimer();
+        else if (pos > 0)
+            Remplacer(CarAvant(Doc, pos), pos, u"", TFusion::Retour);
+        break;
+    case TCommande::Suppr:
+        if (Selection())
+            Supprimer();
+        else if (pos < n)
+            Remplacer(pos, CarApres(Doc, pos), u"", TFusion::Suppression);
+        break;
+    case TCommande::RetourMot:
+        if (Selection())
+            Supprimer();
+        else
+            Remplacer(MotPrecedent(Doc, pos), pos, u"", TFusion::Aucune);
+        break;
+    case TCommande::SupprMot:
+        if (Selection())
+            Supprimer();
+        else
+            Remplacer(pos, MotSuivant(Doc, pos), u"", TFusion::Aucune);
+        break;
+    case TCommande::Couper:
+        Couper();
+        break;
+    case TCommande::Copier:
+        Copier();
+        break;
+    case TCommande::Coller:
+        Coller();
+        break;
+    case TCommande::Annuler:
+        Annuler();
+        break;
+    case TCommande::Retablir:
+        Retablir();
+        break;
+    case TCommande::ToutSel:
+        ToutSelectionner();
+        PublierSelection();
+        break;
+    case TCommande::Gauche:
+        if (Selection() && !etendre)
+            Vue.Placer(SelDebut(), false);
+        else
+            Vue.Placer(pos > 0 ? CarAvant(Doc, pos) : 0, etendre);
+        break;
+    case TCommande::Droite:
+        if (Selection() && !etendre)
+            Vue.Placer(SelFin(), false);
+        else
+            Vue.Placer(pos < n ? CarApres(Doc, pos) : n, etendre);
+        break;
+    case TCommande::MotGauche:
+        Vue.Placer(MotPrecedent(Doc, pos), etendre);
+        break;
+    case TCommande::MotDroite:
+        Vue.Placer(MotSuivant(Doc, pos), etendre);
+        break;
+    case TCommande::DebutTexte:
+        Vue.Placer(0, etendre);
+        break;
+    case TCommande::FinTexte:
+        Vue.Placer(n, etendre);
+        break;
+    default:
+        if (!Vue.ExecuterPropre(c, etendre))
+            return false;
+    }
+    if (etendre)
+        PublierSelection();
+    return true;
+}
+
+void TEditeur::Annuler()
+{
+    if (Occupe()) {
+        Differer([this] { Annuler(); });
+        return;
+    }
+    std::size_t curseur, ancre;
+    try {
+        if (!Historique.Annuler(*this, curseur, ancre))
+            return;
+    } catch (const std::exception&) {
+        Refuser(TexteRefusAnnulation);
+        return;
+    }
+    Preedition.clear();
+    Curseur = std::min(curseur, Doc.Taille());
+    Ancre = std::min(ancre, Doc.Taille());
+    Vue.MontrerAutour();
+    Vue.Changement(true);
+}
+
+void TEditeur::Retablir()
+{
+    if (Occupe()) {
+        Differer([this] { Retablir(); });
+        return;
+    }
+    std::size_t curseur;
+    try {
+        if (!Historique.Retablir(*this, curseur))
+            return;
+    } catch (const std::exception&) {
+        Refuser(TexteRefusAnnulation);
+        return;
+    }
+    Preedition.clear();
+    Curseur = Ancre = std::min(curseur, Doc.Taille());
+    Vue.MontrerAutour();
+    Vue.Changement(true);
+}
+
+void TEditeur::Copier()
+{
+    if (Selection())
+        VersPressePapiers(TexteSelectionne());
+}
+
+void TEditeur::Couper()
+{
+    if (!Selection())
+        return;
+    if (Occupe()) {
+        Executer(TCommande::Couper, false, {});
+        return;
+    }
+    Copier();
+    Remplacer(SelDebut(), SelFin(), u"", TFusion::Aucune);
+}
+
+void TEditeur::Coller()
+{
+    const QString presse = QGuiApplication::clipboard()->text();
+    if (!presse.isEmpty() || Selection())
+        RemplacerTexte(SelDebut(), SelFin(), presse);
+}
+
+void TEditeur::CollerPrimaire(std::size_t pos)
+{
+    TSelectionPrimaire& primaire = TSelectionPrimaire::Courante();
+    QString texte;
+    try {
+        if (primaire.Disponible())
+            texte = primaire.Texte();
+    } catch (const std::bad_alloc&) {
+        Refuser(TexteRefusModification);
+        return;
+    }
+    if (!texte.isEmpty())
+        RemplacerTexte(pos, pos, texte);
+}
+
+void TEditeur::Supprimer()
+{
+    if (!Selection())
+        return;
+    if (Occupe()) {
+        Differer([this] { Supprimer(); });
+        return;
+    }
+    Remplacer(SelDebut(), SelFin(), u"", TFusion::Aucune);
+}
+
+void TEditeur::Selectionner(std::size_t ancre, std::size_t curseur)
+{
+    Ancre = std::min(ancre, Doc.Taille());
+    Curseur = std::min(curseur, Doc.Taille());
+    Vue.Choisi();
+    Vue.Changement(true);
+}
+
+void TEditeur::ToutSelectionner() { Selectionner(0, Doc.Taille()); }
+
+void TEditeur::PublierSelection()
+{
+    TSelectionPrimaire& primaire = TSelectionPrimaire::Courante();
+    if (Selection() && primaire.Disponible())
+        primaire.Definir(TexteSelectionne());
+}
+
+QMenu* TEditeur::CreerMenu(QWidget* parent)
+{
+    TMenuEdition m;
+    m.Annuler = [this] { Annuler(); };
+    m.Retablir = [this] { Retablir(); };
+    m.Couper = [this] { Couper(); };
+    m.Copier = [this] { Copier(); };
+    m.Coller = [this] { Coller(); };
+    m.Supprimer = [this] { Supprimer(); };
+    m.ToutSelectionner = [this] {
+        ToutSelectionner();
+        PublierSelection();
+    };
+    m.PeutAnnuler = PeutAnnuler();
+    m.PeutRetablir = PeutRetablir();
+    m.Selection = Selection();
+    m.ToutChoisi = SelFin() - SelDebut() == Doc.Taille();
+    return CreerMenuEdition(parent, this, m);
+}
+
+// ---- Input method ----
+
+void TEditeur::SaisieMethode(QInputMethodEvent* e)
+{
+    std::size_t debut = SelDebut();
+    std::size_t fin = SelFin();
+    PlageDeSaisie(e, Doc, Curseur, debut, fin);
+    const QString validee = e->commitString();
+    if (!validee.isEmpty() || e->replacementLength() > 0) {
+        if (Occupe())
+            Differer([this, validee] { RemplacerTexte(SelDebut(), SelFin(), validee, TFusion::Frappe); });
+        else
+            RemplacerTexte(debut, fin, validee, TFusion::Frappe);
+    }
+    Preedition = e->preeditString();
+    Vue.Changement(true);
+    e->accept();
+}
+
+QVariant TEditeur::EtatSaisie(Qt::InputMethodQuery requete, std::size_t debut, std::size_t fin) const
+{
+    return EtatDeSaisie(requete, Doc, debut, fin, Curseur, Ancre);
+}
+
+// ---- What the widget's events share ----
+
+void TEditeur::RelancerClignotement()
+{
+    Allume = true;
+    const int periode = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    if (Widget->hasFocus() && periode > 0)
+        Clignotement.start(periode, this);
+    else
+        Clignotement.stop();
+}
+
+void TEditeur::Montrer()
+{
+    RelancerClignotement();
+    Widget->update();
+    if (Widget->hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+    Signaleur.Signaler(Ancre, Curseur);
+}
+
+bool TEditeur::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet != Widget)
+        return false;
+    switch (e->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        auto* cle = static_cast<QKeyEvent*>(e);
+        bool etendre;
+        const TCommande c = Vue.Commande(cle, etendre);
+        if (c == TCommande::Aucune)
+            return false;
+        // A character typed with Alt alone goes to the window's shortcuts first, so that
+        // the menus' underlined letters open them.
+        if (e->type() == QEvent::ShortcutOverride && !AvantRaccourcis(cle, c))
+            return false;
+        if (e->type() == QEvent::KeyPress)
+            Executer(c, etendre, cle->text());
+        e->accept();
+        return true;
+    }
+    case QEvent::InputMethod:
+        SaisieMethode(static_cast<QInputMethodEvent*>(e));
+        return true;
+    case QEvent::ContextMenu:
+        MontrerMenu(static_cast<QContextMenuEvent*>(e));
+        return true;
+    case QEvent::DragEnter:
+        AccepterTexte(static_cast<QDragEnterEvent*>(e));
+        return true;
+    case QEvent::FocusIn:
+        EntreeFocus();
+        return false;
+    case QEvent::FocusOut:
+        SortieFocus();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TEditeur::timerEvent(QTimerEvent* e)
+{
+    if (e->timerId() == Clignotement.timerId()) {
+        Allume = !Allume;
+        Widget->update();
+    } else if (e->timerId() == Defilement.timerId()) {
+        if (Glisse)
+            Vue.EtendreGlisse(DernierPoint);
+        else
+            Defilement.stop();
+    } else
+        QObject::timerEvent(e);
+}
+
+bool TEditeur::Glisser(const QMouseEvent* e, bool hors)
+{
+    if (!Glisse || !(e->buttons() & Qt::LeftButton))
+        return false;
+    DernierPoint = e->position().toPoint();
+    Vue.EtendreGlisse(DernierPoint);
+    if (hors)
+        Defilement.start(50, this);
+    else
+        Defilement.stop();
+    return true;
+}
+
+void TEditeur::FinirGlisse(bool publier)
+{
+    if (publier && Glisse)
+        PublierSelection();
+    Glisse = false;
+    Defilement.stop();
+}
+
+void TEditeur::EntreeFocus()
+{
+    RelancerClignotement();
+    Widget->update();
+}
+
+void TEditeur::SortieFocus()
+{
+    Clignotement.stop();
+    FinirGlisse(false);
+    Widget->update();
+}
+
+void TEditeur::AccepterTexte(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void TEditeur::MontrerMenu(QContextMenuEvent* e)
+{
+    std::unique_ptr<QMenu> menu(CreerMenu(Widget));
+    menu->exec(e->globalPos());
+    e->accept();
+}
+
+// ---- The program's changes ----
+
+void TEditeur::Differer(std::function<void()> f, std::optional<Texte> ligne)
+{
+    if (!Occupe()) {
+        f();
+        return;
+    }
+    EnAttente.push_back({std::move(f), std::move(ligne)});
+}
+
+void TEditeur::Vider()
+{
+    const bool avant = Vidage;
+    Vidage = true;
+    while (!Ajout && !EnAttente.empty()) {
+        TAttente a = std::move(EnAttente.front());
+        EnAttente.pop_front();
+        a.Faire();
+    }
+    Vidage = avant;
+}
+
+void TEditeur::FinirProgramme(std::size_t commun)
+{
+    Preedition.clear();
+    Curseur = Ancre = Doc.Taille();
+    Vue.Changement(true);
+    (void)commun;
+}
+
+void TEditeur::AjouterLigne(const Texte& ligne)
+{
+    if (Occupe()) {
+        Differer([this, ligne] { AjouterLigne(ligne); }, ligne);
+        return;
+    }
+    // The refusal of a result just said is not said again (the end of a run that memory cut
+    // short says it too).
+    const bool dite = RefusDit == ligne;
+    RefusDit.reset();
+    if (dite)
+        return;
+    const std::size_t commun = Doc.Taille();
+    try {
+        if (commun > 0 && Doc[commun - 1] != u'\n')
+            Doc.Inserer(commun, u"\n");
+        Doc.InsererExterne(Doc.Taille(), ligne);
+        Doc.Inserer(Doc.Taille(), u"\n");
+    } catch (const std::bad_alloc&) {
+        Doc.Supprimer(commun, Doc.Taille()); // not even the line: the text stays as it was
+        return;
+    }
+    try {
+        Historique.Noter(commun, {}, Doc.Taille() - commun, Curseur, Ancre, TFusion::Aucune);
+    } catch (const std::bad_alloc&) {
+        Historique.Oublier();
+    }
+    FinirProgramme(commun);
+}
+
+void TEditeur::AjouterTexte(std::u16string_view texte, bool suite)
+{
+    if (Occupe()) {
+        Differer([this, t = std::u16string(texte), suite] { AjouterTexte(t, suite); });
+        return;
+    }
+    if (!suite)
+        Historique.Rompre();
+    const std::size_t commun = Doc.Taille();
+    Doc.InsererExterne(commun, texte);
+    try {
+        Historique.Noter(commun, {}, Doc.Taille() - commun, Curseur, Ancre, TFusion::Ajout);
+    } catch (const std::bad_alloc&) {
+        Historique.Oublier();
+    }
+    FinirProgramme(commun);
+}
+
+void TEditeur::DefinirTexte(const Texte& texte)
+{
+    if (Occupe()) {
+        Differer([this, texte] { DefinirTexte(texte); });
+        return;
+    }
+    const std::size_t avant = Doc.Taille();
+    std::u16string retire;
+    const std::size_t commun = Doc.RemplacerExterne(texte, &retire);
+    Apres(commun, avant - commun, Doc.Taille() - commun);
+    if (commun < Doc.Taille() || !retire.empty()) {
+        try {
+            Historique.Noter(commun, std::move(retire), Doc.Taille() - commun, Curseur, Ancre, TFusion::Aucune);
+        } catch (const std::bad_alloc&) {
+            Historique.Oublier();
+        }
+    }
+    FinirProgramme(commun);
+}
+
+void TEditeur::TronquerA(std::size_t debut)
+{
+    if (Occupe()) {
+        Differer([this, debut] { TronquerA(debut); });
+        return;
+    }
+    if (debut >= Doc.Taille())
+        return;
+    Rendre(Retirer(debut), nullptr);
+    Historique.Reprendre(debut);
+    FinirProgramme(debut);
+}
+
+void TEditeur::AjouterResultat(const Texte& entete, Texte corps, Texte ligneRefus)
+{
+    const std::size_t total = corps.size();
+    Confier(entete, total, std::move(ligneRefus), [&corps](TAjout& a) { a.Corps = std::move(corps); });
+}
+
+void TEditeur::AjouterResultat(const Texte& entete, std::vector<std::string> morceaux, std::size_t total,
+                               Texte ligneRefus)
+{
+    Confier(entete, total, std::move(ligneRefus), [&morceaux](TAjout& a) { a.Morceaux = std::move(morceaux); });
+}
+
+void TEditeur::Confier(const Texte& entete, std::size_t total, Texte ligneRefus,
+                       const std::function<void(TAjout&)>& remplir)
+{
+    std::shared_ptr<TAjout> a;
+    try {
+        a = std::make_shared<TAjout>();
+        a->Entete = entete;
+    } catch (const std::bad_alloc&) {
+        // Not even room for the header: the refusal alone, in the result's turn, said once.
+        Differer(
+            [this, ligneRefus] {
+                AjouterLigne(ligneRefus);
+                RefusDit = ligneRefus;
+            },
+            ligneRefus);
+        return;
+    }
+    remplir(*a);
+    a->Total = total;
+    a->LigneRefus = std::move(ligneRefus);
+    Differer([this, a]() mutable { Commencer(std::make_unique<TAjout>(std::move(*a))); });
+}
+
+void TEditeur::DefinirTranche(std::size_t n) { TrancheAjout = n > 0 ? n : TrancheParDefaut; }
+
+void TEditeur::Commencer(std::unique_ptr<TAjout> a)
+{
+    RefusDit.reset();
+    a->Debut = Doc.Taille();
+    a->CurseurAvant = Curseur;
+    a->AncreAvant = Ancre;
+    Historique.Rompre();
+    Ajout = std::move(a);
+    PoursuivreAjout();
+}
+
+void TEditeur::PoursuivreAjout()
+{
+    if (!Ajout || Tranche())
+        return;
+    // The rest after the events waiting now (input, drawing), if the result is still the same.
+    QMetaObject::invokeMethod(
+        this, [this, a = Ajout.get()] { if (Ajout.get() == a) PoursuivreAjout(); }, Qt::QueuedConnection);
+}
+
+bool TEditeur::Tranche()
+{
+    TAjout& a = *Ajout;
+    const std::size_t avant = Doc.Taille();
+    // The caret at the text's end follows what comes in; elsewhere it stays, with the view.
+    const bool auBout = Curseur == avant && Ancre == avant;
+    try {
+        if (a.Fait == 0 && a.Total <= TrancheAjout) {
+            // In one piece: the append either happens whole or not at all.
+            Texte t = a.Entete;
+            a.Lire(a.Total, t);
+            t += u"\r\n";
+            Doc.InsererExterne(avant, t);
+            a.Fait = a.Total;
+        } else {
+            if (a.Fait == 0) {
+                Doc.Reserver(a.Entete.size() + a.Total + 2, false);
+                Doc.InsererExterne(avant, a.Entete);
+            }
+            std::size_t n = std::min(TrancheAjout, a.Total - a.Fait);
+            Texte tranche;
+            a.Lire(n, tranche);
+            if (a.Fait + n < a.Total && !tranche.empty() && tranche.back() == u'\r') {
+                a.Lire(1, tranche); // a line break is never cut in two
+                ++n;
+            }
+            Doc.InsererExterne(Doc.Taille(), tranche);
+            a.Fait += n;
+            if (a.Fait == a.Total)
+                Doc.InsererExterne(Doc.Taille(), u"\r\n");
+        }
+    } catch (const std::bad_alloc&) {
+        // Of this result only its header stays, on a line of its own, followed by the refusal
+        // (as a run that memory cut short shows what it found, then says so); said once.
+        auto etat = Retirer(a.Debut);
+        try {
+            Doc.InsererExterne(a.Debut, a.Entete);
+            Historique.Noter(a.Debut, {}, Doc.Taille() - a.Debut, a.CurseurAvant, a.AncreAvant, TFusion::Aucune);
+        } catch (const std::bad_alloc&) {
+            Doc.Supprimer(a.Debut, Doc.Taille());
+        }
+        Apres(a.Debut, 0, Doc.Taille() - a.Debut);
+        const Texte ligne = std::move(a.LigneRefus);
+        Rendre(std::move(etat), std::move(Ajout));
+        if (!ligne.empty())
+            EnAttente.push_front({[this, ligne] {
+                                      AjouterLigne(ligne);
+                                      RefusDit = ligne;
+                                  },
+                                  ligne});
+        FinirProgramme(Doc.Taille());
+        emit AjoutTermine();
+        Vider();
+        return true;
+    }
+    if (a.Fait < a.Total) {
+        if (auBout)
+            Curseur = Ancre = Doc.Taille();
+        Vue.Changement(auBout);
+        return false;
+    }
+    try {
+        Historique.Noter(a.Debut, {}, Doc.Taille() - a.Debut, a.CurseurAvant, a.AncreAvant, TFusion::Aucune);
+    } catch (const std::bad_alloc&) {
+        Historique.Oublier();
+    }
+    Ajout.reset();
+    FinirProgramme(Doc.Taille());
+    emit AjoutTermine();
+    Vider();
+    return true;
+}
+
+std::unique_ptr<TTexteMemo::TEtat> TEditeur::Retirer(std::size_t debut)
+{
+    // A long end taken away gives its storage back (the text that stays goes into storage of
+    // its own size); a short one is removed in place.
+    if (auto etat = Ceder(debut, Doc.Taille()))
+        return etat;
+    const std::size_t avant = Doc.Taille();
+    Doc.Supprimer(debut, avant);
+    Apres(debut, avant - debut, 0);
+    return nullptr;
+}
+
+void TEditeur::Rendre(std::unique_ptr<TTexteMemo::TEtat> etat, std::unique_ptr<TAjout> ajout)
+{
+    // Unmapping hundreds of megabytes takes a tenth of a second, which the window need not
+    // wait for: nothing else uses what goes there.
+    if (Liberation.joinable())
+        Liberation.join();
+    try {
+        Liberation = std::thread([e = std::move(etat), a = std::move(ajout)]() mutable {
+            e.reset();
+            a.reset();
+        });
+    } catch (const std::system_error&) {
+        // No thread: freed here, when the arguments go.
+    }
+}
+
+bool TEditeur::ArreterAjout(const Texte& ligne)
+{
+    if (!Ajout)
+        return false;
+    auto etat = Retirer(Ajout->Debut);
+    Rendre(std::move(etat), std::move(Ajout)); // its storage and pieces go back
+    // The line in the result's place, before what waits.
+    EnAttente.push_front({[this, ligne] { AjouterLigne(ligne); }, ligne});
+    FinirProgramme(Doc.Taille());
+    emit AjoutTermine();
+    Vider();
+    return true;
+}

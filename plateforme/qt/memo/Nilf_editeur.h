@@ -1,0 +1,228 @@
+// The editing control that the memo and the edit box both own: the text, the
+// caret and the anchor, the undo history, the commands of the keys, the
+// clipboard and the primary selection, the answers to an input method, the
+// edit menu, the program's appends, and memory refusals. Each widget keeps
+// what is its own (one line or wrapped lines, scrolling, drawing, its
+// accessibility role) behind TVueEditeur.
+//
+// A change the memory cannot take leaves the text as it was, and Refus says so
+// (in words about editing). A long result appended by the program goes in
+// slice by slice between two rounds of events, as one change: until it is in,
+// every other change (a line, another result, typing, paste, cut, undo) waits
+// and then comes in order, as it would behind one append made at once; reading
+// (moving, selecting, copying) acts at once.
+#pragma once
+
+#include <QBasicTimer>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QVariant>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "Nilf_memo_edition.h"
+#include "Nilf_memo_historique.h"
+#include "Nilf_memo_texte.h"
+#include "Nilf_texte.h"
+#include "Nilf_texte_accessible.h"
+
+class QContextMenuEvent;
+class QDragEnterEvent;
+class QInputMethodEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QMenu;
+class QWidget;
+
+// What the widget over an editing control does itself.
+class TVueEditeur {
+public:
+    // The caret goes to pos (extending the selection or not), as a move by the user.
+    virtual void Placer(std::size_t pos, bool etendre) = 0;
+    // The text or the caret changed; suivre: the view brings the caret into view.
+    virtual void Changement(bool suivre) = 0;
+    // [debut, debut + avant) of the text became [debut, debut + apres): the view's first
+    // position follows. Called before Changement.
+    virtual void Remplace(std::size_t debut, std::size_t avant, std::size_t apres) = 0;
+    // After an undo or redo: the caret and its surroundings in view, with the text
+    // above it when it fits.
+    virtual void MontrerAutour() = 0;
+    // The commands that are the widget's own (lines, pages, line ends); false when c is not.
+    virtual bool ExecuterPropre(TCommande c, bool etendre) = 0;
+    // The caret or the selection was set otherwise than by a move (the program, a change).
+    virtual void Choisi() {}
+    // A drag of the mouse that selects went on to point (a point of the widget).
+    virtual void EtendreGlisse(QPoint point) = 0;
+    // The command of a key for this widget (CommandeDe, less what it leaves to the window).
+    virtual TCommande Commande(const QKeyEvent* e, bool& etendre) const { return CommandeDe(e, etendre); }
+
+protected:
+    ~TVueEditeur() = default;
+};
+
+class TEditeur : public QObject, private THistorique::TCible {
+    Q_OBJECT
+public:
+    TEditeur(QWidget* widget, TVueEditeur& vue);
+    ~TEditeur() override;
+
+    TTexteMemo Doc;
+    std::size_t Curseur = 0;
+    std::size_t Ancre = 0;
+    THistorique Historique;
+    QString Preedition;
+
+    std::size_t SelDebut() const { return std::min(Ancre, Curseur); }
+    std::size_t SelFin() const { return std::max(Ancre, Curseur); }
+    bool Selection() const { return Ancre != Curseur; }
+    QString TexteSelectionne() const; // "\n" line breaks
+    // Selects [ancre, curseur), each within the text.
+    void Selectionner(std::size_t ancre, std::size_t curseur);
+
+    // A key's command; false when it is none of the common ones nor the widget's.
+    // A change while an append goes in waits for its end.
+    bool Executer(TCommande c, bool etendre, const QString& texte);
+
+    // [debut, fin) replaced by s as one step to undo, the caret after it; fusion: how it
+    // merges with the step before. False (the text as it was, and Refus) when memory fails.
+    bool Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion);
+    // The same from outside text (clipboard, drop, input method, assistive technology);
+    // out of the text, at its end. Waits while an append goes in.
+    void RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte, TFusion fusion = TFusion::Aucune);
+    void Annuler();
+    void Retablir();
+    void Couper();
+    void Copier();
+    void Coller();
+    // The primary selection put in at pos (a middle click).
+    void CollerPrimaire(std::size_t pos);
+    void Supprimer();
+    void ToutSelectionner();
+    // The selection made by the user becomes the primary selection.
+    void PublierSelection();
+    bool PeutAnnuler() const { return Historique.PeutAnnuler(); }
+    bool PeutRetablir() const { return Historique.PeutRetablir(); }
+    // The edit menu over the text (Annuler, Rétablir, Couper, Copier, Coller, Supprimer, Tout
+    // sélectionner, with their keys); the caller owns it.
+    QMenu* CreerMenu(QWidget* parent);
+
+    // Input method: the event, and the answers about the text around the caret
+    // ([debut, fin), a few hundred characters); an invalid value for the widget's own queries.
+    void SaisieMethode(QInputMethodEvent* e);
+    QVariant EtatSaisie(Qt::InputMethodQuery requete, std::size_t debut, std::size_t fin) const;
+
+    // The program's changes: each is one step of the history, puts the caret at the end
+    // (the text's end, or after what changed) and waits its turn behind an append.
+    // ligne and a line break, after one if the text does not end with one.
+    void AjouterLigne(const Texte& ligne);
+    // texte as it is ("\r\n", lone "\n" and lone "\r" are line breaks), whole or not at all.
+    // suite: one step of the history with the append before.
+    void AjouterTexte(std::u16string_view texte, bool suite = false);
+    // Replaces the whole text; the common beginning costs a comparison only.
+    void DefinirTexte(const Texte& texte);
+    // Removes from debut to the end, as an append taken back (no step of its own).
+    void TronquerA(std::size_t debut);
+    // entete, the result (UTF-16, or ASCII pieces freed as they are read), a line break: one
+    // change, in slices when longer than a slice. When memory refuses it, only the header
+    // stays, on a line of its own, and ligneRefus follows, once (the same line added next
+    // is not added again).
+    void AjouterResultat(const Texte& entete, Texte corps, Texte ligneRefus);
+    void AjouterResultat(const Texte& entete, std::vector<std::string> morceaux, std::size_t total,
+                         Texte ligneRefus);
+    // f now, or after the result going in and what waits before it (a change the widget
+    // makes itself, such as a drop).
+    void Differer(std::function<void()> f) { Differer(std::move(f), std::nullopt); }
+    // A result goes in, or changes wait for one.
+    bool AjoutEnCours() const { return Ajout != nullptr || !EnAttente.empty(); }
+    // Takes back what of the result going in went in and adds ligne in its place; the changes
+    // waiting follow. False when no result goes in.
+    bool ArreterAjout(const Texte& ligne);
+    // The characters of a slice (0: the default).
+    static void DefinirTranche(std::size_t n);
+
+    // ---- What the widget's events share ----
+    // The control sees the widget's events first and answers itself those that are the same
+    // for every widget: the keys of its commands (which win over the window's shortcuts), the
+    // input method, the context menu, text dragged in, and focus (the widget sees it next).
+    // After every change of text, caret or selection, once the view follows: the caret
+    // shown and blinking again, the widget redrawn, the input method and assistive
+    // technologies told.
+    void Montrer();
+    bool CurseurAllume() const { return Allume; }
+    // A drag of the mouse that selects, while Glisse: e moved it; hors: past the edge the
+    // view scrolls across, where it goes on every 50 ms. False when no such drag goes on.
+    bool Glisse = false;
+    QPoint DernierPoint;
+    bool Glisser(const QMouseEvent* e, bool hors);
+    // The button released or the drag given up; publier: what it selected becomes the
+    // primary selection.
+    void FinirGlisse(bool publier);
+    void EntreeFocus();
+    void SortieFocus();
+    // Text dragged in is welcome.
+    static void AccepterTexte(QDragEnterEvent* e);
+    // The edit menu where e asks for it.
+    void MontrerMenu(QContextMenuEvent* e);
+
+    // Told of the text's changes, for assistive technologies.
+    TSignaleurTexte Signaleur;
+
+signals:
+    // A change was refused for want of memory; the text is as it was.
+    void Refus(const QString& message);
+    // The last slice of a result went in (or it was taken back).
+    void AjoutTermine();
+
+private:
+    struct TAjout;
+    struct TAttente {
+        std::function<void()> Faire;
+        std::optional<Texte> Ligne; // the line it adds, when it is one
+    };
+    void Differer(std::function<void()> f, std::optional<Texte> ligne);
+    bool Occupe() const { return Ajout != nullptr || (!EnAttente.empty() && !Vidage); }
+    void Vider();
+    void PoursuivreAjout();
+    // A result handed over: its header copied (a refusal when memory lacks even for that).
+    void Confier(const Texte& entete, std::size_t total, Texte ligneRefus,
+                 const std::function<void(TAjout&)>& remplir);
+    void Commencer(std::unique_ptr<TAjout> a);
+    // One slice of the append; false once it is over.
+    bool Tranche();
+    void FinirProgramme(std::size_t commun);
+    // Removes the text from debut to its end, with no step of the history; the storage it
+    // handed over, when it was long.
+    std::unique_ptr<TTexteMemo::TEtat> Retirer(std::size_t debut);
+    // What a result taken back held goes back to the system on a thread of its own.
+    void Rendre(std::unique_ptr<TTexteMemo::TEtat> etat, std::unique_ptr<TAjout> ajout);
+    void Refuser(int numero);
+    void Apres(std::size_t debut, std::size_t avant, std::size_t apres);
+
+    // The history's target.
+    std::u16string Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s) override;
+    void Permuter(TTexteMemo::TEtat& etat, std::size_t debut, std::size_t avant, std::size_t apres) override;
+    std::unique_ptr<TTexteMemo::TEtat> Ceder(std::size_t debut, std::size_t fin) override;
+
+    bool eventFilter(QObject* objet, QEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
+    void RelancerClignotement();
+
+    QWidget* Widget;
+    TVueEditeur& Vue;
+    QBasicTimer Clignotement;
+    bool Allume = true;
+    QBasicTimer Defilement;
+    std::unique_ptr<TAjout> Ajout;
+    std::deque<TAttente> EnAttente;
+    bool Vidage = false;
+    std::optional<Texte> RefusDit; // the refusal line of a result, just added
+    std::thread Liberation;        // the last Rendre, joined by the next one and at the end
+};

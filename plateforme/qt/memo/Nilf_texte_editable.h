@@ -1,0 +1,75 @@
+// What the memo and the edit box both offer of their text, on the editing
+// control they own: reading it and its selection, the edit commands and the
+// context menu, and what assistive technologies read and change. Each widget
+// derives from it and gives the view (TVueEditeur) and its own accessibility
+// answers (lines as shown, boxes of characters, scrolling).
+// Positions count UTF-16 code units, a line break being one.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+
+#include "Nilf_editeur.h"
+#include "Nilf_texte_accessible.h"
+
+class QMenu;
+class QWidget;
+
+class TTexteEditable : public TSourceTexteAccessible, protected TVueEditeur {
+public:
+    explicit TTexteEditable(QWidget* widget) : Ed(widget, *this) {}
+
+    std::size_t Taille() const { return Ed.Doc.Taille(); }
+    std::size_t Curseur() const { return Ed.Curseur; }
+    std::size_t Ancre() const { return Ed.Ancre; }
+    std::size_t SelDebut() const { return Ed.SelDebut(); }
+    std::size_t SelFin() const { return Ed.SelFin(); }
+    // Selects [ancre, curseur) (each within the text), as the keyboard would.
+    void Selectionner(std::size_t ancre, std::size_t curseur) { Ed.Selectionner(ancre, curseur); }
+    QString TexteSelectionne() const { return Ed.TexteSelectionne(); } // "\n" line breaks
+
+    // The edit commands, as from the keys or the context menu.
+    bool PeutAnnuler() const { return Ed.PeutAnnuler(); }
+    bool PeutRetablir() const { return Ed.PeutRetablir(); }
+    void Annuler() { Ed.Annuler(); }
+    void Retablir() { Ed.Retablir(); }
+    void Couper() { Ed.Couper(); }
+    void Copier() { Ed.Copier(); }
+    void Coller() { Ed.Coller(); }
+    void Supprimer() { Ed.Supprimer(); }
+    // Everything selected, and offered as the primary selection.
+    void ToutSelectionner()
+    {
+        Ed.ToutSelectionner();
+        Ed.PublierSelection();
+    }
+    // The context menu (Annuler, Rétablir, Couper, Copier, Coller, Supprimer, Tout
+    // sélectionner, with their keys); the caller owns it.
+    QMenu* CreerMenuContextuel(QWidget* parent) { return Ed.CreerMenu(parent); }
+    // The editing control: its signals (Refus, AjoutTermine).
+    TEditeur& Edition() { return Ed; }
+
+    // What assistive technologies read and do.
+    std::size_t NbCaracteres() const override { return Ed.Doc.Taille(); }
+    QString TexteEntre(std::size_t debut, std::size_t fin) const override { return VersQString(Ed.Doc, debut, fin); }
+    std::size_t PositionCurseur() const override { return Ed.Curseur; }
+    std::size_t PositionAncre() const override { return Ed.Ancre; }
+    bool Modifiable() const override { return true; }
+    void ChoisirTexte(std::size_t ancre, std::size_t curseur) override { Selectionner(ancre, curseur); }
+    void RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte) override
+    {
+        Ed.RemplacerTexte(debut, fin, texte);
+    }
+
+protected:
+    ~TTexteEditable() override = default;
+
+    TEditeur Ed;
+    TTexteMemo& Doc = Ed.Doc;
+    std::size_t& PosCurseur = Ed.Curseur;
+    std::size_t& PosAncre = Ed.Ancre;
+    THistorique& Historique = Ed.Historique;
+    QString& Preedition = Ed.Preedition;
+    bool& Glisse = Ed.Glisse;
+    QPoint& DernierPoint = Ed.DernierPoint;
+};
