@@ -103,9 +103,8 @@ QString TextePrevision(const TPrevision& p)
     return t;
 }
 
-QString FractionCourte(const Texte& entete)
+QString FractionCourte(std::u16string_view t)
 {
-    std::u16string_view t(entete);
     if (t.size() >= 3 && t.substr(t.size() - 3) == u" = ")
         t.remove_suffix(3);
     const std::size_t barre = t.find(u'/');

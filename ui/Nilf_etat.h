@@ -5,13 +5,14 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "Nilf_algo.h"
 #include "Nilf_prevision.h"
 #include "Nilf_texte.h"
 
 struct TEtatCalcul {
-    Texte Entete;                          // the run's header: num + "/" + den + " = "
+    std::u16string_view Entete;            // the run's header (num + "/" + den + " = "), not copied
     std::size_t Termes = 0;                // terms found
     std::size_t Chiffres = 0;              // digits of the latest (largest) denominator
     std::int64_t Millisecondes = 0;        // since the run started, or the whole run once over
@@ -26,7 +27,7 @@ QString TexteEtat(const TEtatCalcul& e);
 
 // The fraction of a header as the line shows it: a number of more than 16 digits keeps its
 // 6 first and 6 last digits around "…".
-QString FractionCourte(const Texte& entete);
+QString FractionCourte(std::u16string_view entete);
 
 // The forecast line while a run goes (texts 161 to 164): the term the step in progress gives,
 // about its digits (three significant figures), its time when known, its memory, the memory
