@@ -1,0 +1,44 @@
+// How many threads a product's primes and a pass's ranges may take.
+#include "Nilf_ntt_fils.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "Nilf_coeurs.h"
+#include "Nilf_ntt.h"
+
+namespace ntt {
+namespace {
+
+std::atomic<bool> GParallele{true};
+
+// From this transform length on, the three primes run on threads of their
+// own (a thread costs some tens of microseconds to start).
+constexpr std::size_t SeuilParallele = std::size_t{1} << 18;
+
+}  // namespace
+
+int Fils(std::size_t longueur)
+{
+    return longueur < SeuilParallele ? 0 : parallele::FilsEnPlus();
+}
+
+void UtiliserFils(bool oui)
+{
+    GParallele.store(oui, std::memory_order_relaxed);
+}
+
+}  // namespace ntt
+
+int parallele::Parties(std::size_t n)
+{
+    return n < Minimum ? 1 : 1 + FilsEnPlus();
+}
+
+int parallele::FilsEnPlus()
+{
+    if (!ntt::GParallele.load(std::memory_order_relaxed))
+        return 0;
+    static const unsigned coeurs = CoeursDisponibles();  // reads a few files
+    return std::min<int>(2, static_cast<int>(coeurs) - 1);
+}

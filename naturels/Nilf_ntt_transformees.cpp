@@ -1,0 +1,87 @@
+// The portable transforms. The forward transform is a Cooley-Tukey transform
+// on a natural-order input that leaves its output in bit-reversed order; the
+// inverse undoes it butterfly by butterfly (Gentleman-Sande), so no
+// reordering pass is needed and the pointwise product in between does not
+// care about the order. The recursion halves a block until it fits in the
+// cache, then finishes the block there.
+#include "Nilf_ntt_noyaux.h"
+
+namespace ntt {
+namespace {
+
+constexpr std::size_t BlocScalaire = 1 << 12;
+
+// Forward butterflies take and give values in [0, 4p) (Harvey): one
+// reduction each.
+inline void Papillon(u32& x, u32& y, u32 w, u32 wt, u32 p)
+{
+    const u32 p2 = 2 * p;
+    const u32 x0 = Reduire(x, p2);
+    const u32 v = Mont(y, w, wt, p);
+    y = x0 - v + p2;
+    x = x0 + v;
+}
+
+inline void PapillonInverse(u32& x, u32& y, u32 w, u32 wt, u32 p)
+{
+    const u32 p2 = 2 * p;
+    const u32 s = Reduire(x + y, p2);
+    y = Mont(x - y + p2, w, wt, p);
+    x = s;
+}
+
+}  // namespace
+
+// Every level of block s (of the level where blocks have S elements).
+void AvantScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
+{
+    u32 w, wt;
+    if (S > BlocScalaire) {
+        const std::size_t h = S / 2;
+        Racine(r, s, w, wt);
+        arret::ParBlocs(h, [&](std::size_t debut, std::size_t fin) {
+            for (std::size_t i = debut; i < fin; ++i)
+                Papillon(a[i], a[i + h], w, wt, r.p);
+        });
+        VerifierSiLong(S);
+        AvantScalaire(a, h, 2 * s, r);
+        AvantScalaire(a + h, h, 2 * s + 1, r);
+        return;
+    }
+    for (std::size_t h = S / 2, base = s; h >= 1; h /= 2, base *= 2) {
+        for (std::size_t j = 0; j < S / (2 * h); ++j) {
+            Racine(r, base + j, w, wt);
+            u32* b = a + 2 * h * j;
+            for (std::size_t i = 0; i < h; ++i)
+                Papillon(b[i], b[i + h], w, wt, r.p);
+        }
+    }
+}
+
+void ArriereScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
+{
+    u32 w, wt;
+    if (S > BlocScalaire) {
+        const std::size_t h = S / 2;
+        ArriereScalaire(a, h, 2 * s, r);
+        VerifierSiLong(S);
+        ArriereScalaire(a + h, h, 2 * s + 1, r);
+        Racine(r, s, w, wt);
+        arret::ParBlocs(h, [&](std::size_t debut, std::size_t fin) {
+            for (std::size_t i = debut; i < fin; ++i)
+                PapillonInverse(a[i], a[i + h], w, wt, r.p);
+        });
+        return;
+    }
+    for (std::size_t h = 1; h < S; h *= 2) {
+        const std::size_t nb = S / (2 * h);
+        for (std::size_t j = 0; j < nb; ++j) {
+            Racine(r, s * nb + j, w, wt);
+            u32* b = a + 2 * h * j;
+            for (std::size_t i = 0; i < h; ++i)
+                PapillonInverse(b[i], b[i + h], w, wt, r.p);
+        }
+    }
+}
+
+}  // namespace ntt
