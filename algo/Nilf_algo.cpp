@@ -1,6 +1,7 @@
 #include "Nilf_algo.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,21 @@ TProgression Progression;
 namespace {
 
 constexpr int MessageInterruption = 301;
+// A step refused by the address-space limit rather than by memory.
+constexpr int MessageEspace = 303;
+
+// Whether the run was cut short by the address-space limit (the budget's
+// refusal names it), not by memory.
+bool ParLimiteEspace(const std::exception_ptr& e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const BudgetDepasse& b) {
+        return b.Borne() == TBorneMemoire::Espace;
+    } catch (...) {
+    }
+    return false;
+}
 
 // What goes before a term: "1/", or "+1/" after the first; after a line
 // break when there is one term per line.
@@ -60,8 +76,8 @@ bool Nilfalgo::Etape()
     Terme = k;
     const TGenreEtape genre = QuotientParCarre(FractionCourante.Num) ? TGenreEtape::Carre
                                                                       : TGenreEtape::Produit;
-    if (!EtapePermise(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille(), genre)))
-        throw BudgetDepasse();  // FractionCourante is still the last step's
+    // FractionCourante is still the last step's when this refuses.
+    VerifierEtape(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille(), genre));
     // k Num = Den - r + Num = Den + m: p comes from the square of Den.
     Naturel m = FractionCourante.Num - d.rem;
     Naturel p = MultiplierParQuotient(FractionCourante.Den, k, FractionCourante.Num, m);
@@ -77,9 +93,8 @@ void Nilfalgo::Execute()
     bool fini;
     do {
         // The division first; the product, when there is one, is checked in Etape.
-        if (!EtapePermise(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille(),
-                                      TGenreEtape::Division)))
-            throw BudgetDepasse();
+        VerifierEtape(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille(),
+                                  TGenreEtape::Division));
         fini = Etape();
         // The separator and the term's digits go straight into one piece;
         // a term that memory cannot hold is left out whole.
@@ -99,7 +114,9 @@ void Nilfalgo::FinCalcul(TThread*)
 {
     // A run cut short by an exception (memory exhausted) shows what it found,
     // then says that it stopped; a stop the user asked for wins.
+    const bool espace = FatalException() && ParLimiteEspace(FatalException());
     Progression.Fin = Terminated() ? TFinCalcul::Arrete
+                      : espace ? TFinCalcul::Limite
                       : FatalException() ? TFinCalcul::Memoire
                                          : TFinCalcul::Complet;
     try {
@@ -109,7 +126,7 @@ void Nilfalgo::FinCalcul(TThread*)
             } else {
                 FenetreCalcul->AfficherResultatAscii(std::move(Resultat));
                 if (FatalException())
-                    FenetreCalcul->AjouterLigne(LoadStr(MessageMemoire));
+                    FenetreCalcul->AjouterLigne(LoadStr(espace ? MessageEspace : MessageMemoire));
             }
         }
     } catch (...) {

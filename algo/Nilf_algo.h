@@ -22,8 +22,9 @@ public:
 // Set by the main window (or the driver, or a test); may be null.
 extern TFenetreCalcul* FenetreCalcul;
 
-// How a run ended, as its completion event saw it.
-enum class TFinCalcul { EnCours, Complet, Arrete, Memoire };
+// How a run ended, as its completion event saw it: Memoire for want of
+// memory, Limite at the address-space limit (a step refused by it).
+enum class TFinCalcul { EnCours, Complet, Arrete, Memoire, Limite };
 
 // How the latest run goes, for a status line that a timer of the UI thread reads while the
 // worker runs. The worker stores each figure once per term, after the term is in Resultat;

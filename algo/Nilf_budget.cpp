@@ -1,6 +1,7 @@
 #include "Nilf_budget.h"
 
 #include <atomic>
+#include <optional>
 
 #include "Nilf_limbes.h"
 #include "Nilf_ntt.h"
@@ -69,12 +70,37 @@ std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres, TGenreEt
     return etape + memo;
 }
 
-bool EtapePermise(std::uint64_t besoin)
+namespace {
+
+// Where a step with that need stops: nothing when it may start.
+std::optional<TBorneMemoire> Refus(std::uint64_t besoin)
 {
     if (besoin < GPlancher.load(std::memory_order_relaxed))
-        return true;
+        return std::nullopt;
     const TSourcesMemoire* sources = GSources.load(std::memory_order_acquire);
-    return besoin <= PlaceLibre(sources ? *sources : SourcesSysteme());
+    const TPlace place = PlaceLibreBornee(sources ? *sources : SourcesSysteme());
+    if (besoin <= place.Octets)
+        return std::nullopt;
+    return place.Borne;
+}
+
+}  // namespace
+
+bool EtapePermise(std::uint64_t besoin)
+{
+    return !Refus(besoin);
+}
+
+void VerifierEtape(std::uint64_t besoin)
+{
+    if (const std::optional<TBorneMemoire> borne = Refus(besoin))
+        throw BudgetDepasse(*borne);
+}
+
+const char* BudgetDepasse::what() const noexcept
+{
+    return FBorne == TBorneMemoire::Espace ? "étape refusée : espace d'adressage insuffisant"
+                                           : "étape refusée : mémoire insuffisante";
 }
 
 void DefinirSourcesMemoire(const TSourcesMemoire* sources, std::uint64_t plancher)

@@ -23,11 +23,22 @@ std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres, TGenreEt
 bool EtapePermise(std::uint64_t besoin);
 
 // Raised when a step is not started for want of room: it is a std::bad_alloc,
-// so the run ends as when memory runs out.
+// so the run ends as when memory runs out, and it names the bound that
+// refused it (the machine's memory, a control group's limit, or the
+// address-space limit, which the worker reports in a line of its own).
 class BudgetDepasse : public std::bad_alloc {
 public:
-    const char* what() const noexcept override { return "étape refusée : mémoire insuffisante"; }
+    explicit BudgetDepasse(TBorneMemoire borne = TBorneMemoire::Machine) noexcept : FBorne(borne) {}
+    const char* what() const noexcept override;
+    TBorneMemoire Borne() const noexcept { return FBorne; }
+
+private:
+    TBorneMemoire FBorne;
 };
+
+// Throws BudgetDepasse, with the bound that refused, when a step with that
+// need may not start (EtapePermise).
+void VerifierEtape(std::uint64_t besoin);
 
 // For tests: the figures the worker reads (null: the system's) and the floor
 // below which it does not read them (default PlancherParDefaut).

@@ -29,7 +29,7 @@ class TVecteur : public TCellules {
 public:
     using TCellules::TCellules;
 
-    std::int32_t Compte = 1;
+    std::int64_t Compte = 1;
 };
 
 class Naturel {
@@ -93,7 +93,7 @@ public:
 
     // In place: multiplies by 10^k by inserting k zero cells at the units end;
     // nothing when k <= 0.
-    Naturel& Decaler(std::int32_t k);
+    Naturel& Decaler(std::int64_t k);
     // In place: multiplies by 2, then normalises.
     Naturel& Doubler();
     // In place: divides by 2 rounding down, then normalises; `reste`, when
@@ -104,12 +104,14 @@ public:
     // makes or grows a vector (parsing included) checks it before allocating
     // and throws TailleExcessive (a std::bad_alloc) when the result would be
     // longer; a failed allocation throws std::bad_alloc. Either way nothing
-    // leaks and the operands keep their values. The default, 1 000 000 000
-    // cells (a billion digits, 1 GB per number), keeps a decomposition step
-    // at that size within a 24 GiB machine: a few numbers of that length and
-    // the product's work space, about 5 bytes per digit of its result. Tests
-    // lower it to reach the limit cheaply; it is one setting for all threads.
-    static constexpr std::size_t TailleMaximaleParDefaut = 1'000'000'000;
+    // leaks and the operands keep their values. The default, 2^56 cells, is
+    // no cap: it passes any machine's memory (a 64-bit process addresses at
+    // most 2^57 bytes), so memory is what bounds a number; it only keeps
+    // every count of bytes derived from a length (a few dozen per cell at
+    // most) inside 64 bits. Lengths, positions and counts are 64-bit
+    // throughout. Tests lower it to reach the limit cheaply; it is one
+    // setting for all threads.
+    static constexpr std::size_t TailleMaximaleParDefaut = std::size_t{1} << 56;
     static void DefinirTailleMaximale(std::size_t n);
     static std::size_t TailleMaximale();
 

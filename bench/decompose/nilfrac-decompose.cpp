@@ -8,7 +8,8 @@
 //
 // Exit status: 0 complete decomposition, 1 rejected input (its message line is
 // printed), 2 wrong arguments, 3 run cut short by exhausted memory (line 302),
-// 4 failure of the driver itself (output not written).
+// 4 failure of the driver itself (output not written), 5 run cut short by the
+// address-space limit (line 303).
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -39,10 +40,12 @@ class TSortie : public TFenetreCalcul {
 public:
     Texte Entete;
     bool Interrompu = false;  // the run ended with the line 302
+    bool Limite = false;      // the run ended with the line 303
 
     void AjouterLigne(const Texte& ligne) override
     {
         Interrompu = Interrompu || ligne == LoadStr(MessageMemoire);
+        Limite = Limite || ligne == LoadStr(303);
         FElements.push_back({VersUtf8(ligne), {}});
         FElements.push_back({"\r\n", {}});
     }
@@ -145,7 +148,7 @@ int Decomposer(const Texte& num, const Texte& den)
         LancerCalcul(demande);
         boucle.Tourner([] { return AlgoEnCours == nullptr; });
         AttendreTravailleurs();
-        statut = sortie.Interrompu ? 3 : 0;
+        statut = sortie.Interrompu ? 3 : sortie.Limite ? 5 : 0;
     }
     FenetreCalcul = nullptr;
     const auto calcul = std::chrono::steady_clock::now();
