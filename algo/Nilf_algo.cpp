@@ -8,6 +8,7 @@
 #include "Nilf_arret.h"
 #include "Nilf_budget.h"
 #include "Nilf_chaines.h"
+#include "Nilf_comptes.h"
 
 TFenetreCalcul* FenetreCalcul = nullptr;
 Nilfalgo* AlgoEnCours = nullptr;
@@ -20,14 +21,17 @@ constexpr int MessageInterruption = 301;
 // A step refused by the address-space limit rather than by memory.
 constexpr int MessageEspace = 303;
 
-// Whether the run was cut short by the address-space limit (the budget's
-// refusal names it), not by memory.
+// Whether the run was cut short by the address-space limit, not by memory:
+// the budget's refusal names its bound; an allocation that failed below the
+// budget's floor is put down to the bound that leaves the least room.
 bool ParLimiteEspace(const std::exception_ptr& e)
 {
     try {
         std::rethrow_exception(e);
     } catch (const BudgetDepasse& b) {
         return b.Borne() == TBorneMemoire::Espace;
+    } catch (const std::bad_alloc&) {
+        return BorneLaPlusSerree() == TBorneMemoire::Espace;
     } catch (...) {
     }
     return false;
@@ -44,6 +48,11 @@ const char* Separateur(bool premier)
 
 }  // namespace
 
+double TFenetreCalcul::OctetsAffichageParCaractere() const
+{
+    return OctetsMemoParCaractere;
+}
+
 void TFenetreCalcul::AfficherResultatAscii(TTexteAscii&& r)
 {
     Texte texte = r.EnTexte();
@@ -52,11 +61,13 @@ void TFenetreCalcul::AfficherResultatAscii(TTexteAscii&& r)
 }
 
 Nilfalgo::Nilfalgo()
+    : FAffichage(FenetreCalcul ? FenetreCalcul->OctetsAffichageParCaractere() : 0)
 {
     FreeOnTerminate = true;
     Progression.Termes.store(0, std::memory_order_relaxed);
     Progression.ChiffresTerme.store(0, std::memory_order_relaxed);
     Progression.Fin = TFinCalcul::EnCours;
+    Progression.Etapes.clear();
     OnTerminate = [this](TThread* Sender) { FinCalcul(Sender); };
 }
 
@@ -77,7 +88,9 @@ bool Nilfalgo::Etape()
     const TGenreEtape genre = QuotientParCarre(FractionCourante.Num) ? TGenreEtape::Carre
                                                                       : TGenreEtape::Produit;
     // FractionCourante is still the last step's when this refuses.
-    VerifierEtape(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille(), genre));
+    const std::size_t n = FractionCourante.Den.NbChiffres();
+    VerifierEtape(BesoinEtape(n, Resultat.Taille(), genre, FAffichage));
+    FPrevu = std::max(FPrevu, comptes::Maintenant().Total + BesoinEtape(n, 0, genre, 0));
     // k Num = Den - r + Num = Den + m: p comes from the square of Den.
     Naturel m = FractionCourante.Num - d.rem;
     Naturel p = MultiplierParQuotient(FractionCourante.Den, k, FractionCourante.Num, m);
@@ -92,9 +105,12 @@ void Nilfalgo::Execute()
     const arret::TSurveillance surveillance(&DrapeauTerminated());
     bool fini;
     do {
-        // The division first; the product, when there is one, is checked in Etape.
-        VerifierEtape(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille(),
-                                  TGenreEtape::Division));
+        // The division first; the product, when there is one, is checked in Etape. Each
+        // step's foreseen peak and the account's are kept, for the benchmark.
+        const std::size_t n = FractionCourante.Den.NbChiffres();
+        VerifierEtape(BesoinEtape(n, Resultat.Taille(), TGenreEtape::Division, FAffichage));
+        comptes::RemettrePic();
+        FPrevu = comptes::Maintenant().Total + BesoinEtape(n, 0, TGenreEtape::Division, 0);
         fini = Etape();
         // The separator and the term's digits go straight into one piece;
         // a term that memory cannot hold is left out whole.
@@ -107,6 +123,11 @@ void Nilfalgo::Execute()
         // Figures only, for the window's timer: relaxed stores, nothing else waits on them.
         Progression.ChiffresTerme.store(Terme.NbChiffres(), std::memory_order_relaxed);
         Progression.Termes.fetch_add(1, std::memory_order_relaxed);
+        try {
+            Progression.Etapes.push_back(TMesureEtape{n, FPrevu, comptes::AuPlusHaut()});
+        } catch (const std::bad_alloc&) {
+            // Figures only: the run goes on without them.
+        }
     } while (!fini && !Terminated());
 }
 

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <vector>
 
 #include "Nilf_calculs.h"
+#include "Nilf_comptes.h"
 #include "Nilf_texte.h"
 #include "Nilf_thread.h"
 
@@ -17,6 +20,11 @@ public:
     // by default through its UTF-16 form, the pieces freed first.
     virtual void AfficherResultatAscii(TTexteAscii&& r);
     virtual void CalculTermine() {}   // called by FinCalcul last, after AlgoEnCours became null
+    // Bytes a character of result takes once shown (the budget counts them
+    // before each step): by default the memo's; 0 for a reader that keeps
+    // the worker's pieces as they are. Read on the UI thread, when a run
+    // is built.
+    virtual double OctetsAffichageParCaractere() const;
 };
 
 // Set by the main window (or the driver, or a test); may be null.
@@ -30,10 +38,22 @@ enum class TFinCalcul { EnCours, Complet, Arrete, Memoire, Limite };
 // worker runs. The worker stores each figure once per term, after the term is in Resultat;
 // no lock: a reader may see the two figures a term apart, never a figure that no term had.
 // Reset when a Nilfalgo is built; they keep the figures of the last run once it is over.
+// One step as the program's account saw it: the denominator's cells when it
+// began, the peak the budget foresaw for the step (what the run held, plus
+// the step's need without the result's display), and the account's own peak
+// during the step, its term's text included.
+struct TMesureEtape {
+    std::size_t Chiffres = 0;
+    std::uint64_t Prevu = 0;
+    TReleveMemoire Pic;  // its split by owner at that peak
+};
+
 struct TProgression {
     std::atomic<std::size_t> Termes{0};         // terms in Resultat
     std::atomic<std::size_t> ChiffresTerme{0};  // digits of the latest of them (the largest)
     TFinCalcul Fin = TFinCalcul::EnCours;       // UI thread only: set by FinCalcul
+    // Worker only while the run goes; read once it is over (like Resultat).
+    std::vector<TMesureEtape> Etapes;
 };
 extern TProgression Progression;
 
@@ -60,6 +80,9 @@ protected:
 private:
     Nilfalgo();
     friend class TThread;
+
+    double FAffichage;      // the window's bytes per character of result
+    std::uint64_t FPrevu = 0;  // the step's foreseen peak, by the account
 };
 
 // The running decomposition, or null. UI thread only.

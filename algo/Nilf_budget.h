@@ -10,13 +10,22 @@
 
 #include "Nilf_memoire.h"
 
-// The bytes a step on a fraction whose denominator has `chiffres` cells needs
-// at its peak, with `caracteres` characters of result written so far, plus
-// the memo's share of the result it leaves. A step always divides; it
-// multiplies only when the division leaves a remainder (every step but the
-// last), by a square when the numerator is short (QuotientParCarre). O(1).
+// The bytes a step on a fraction whose denominator has `chiffres` cells will
+// take at its peak besides what the run holds when it starts (the
+// denominator's cells and the `caracteres` characters of result written so
+// far), by the program's account, plus what showing the result it leaves
+// will take at `affichage` bytes a character (the window's memo; 0 for a
+// reader that takes the worker's pieces as they are). A step always
+// divides; it multiplies only when the division leaves a remainder (every
+// step but the last), by a square when the numerator is short
+// (QuotientParCarre). The division is counted from the step's start; the
+// product, checked once the division is done, from then (the term k held
+// beside the denominator). The number library's own figures of each
+// operation (Nilf_occupation.h) make it. O(log n).
 enum class TGenreEtape { Division, Produit, Carre };
-std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres, TGenreEtape genre);
+constexpr double OctetsMemoParCaractere = 2.25;
+std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres, TGenreEtape genre,
+                          double affichage = OctetsMemoParCaractere);
 
 // Whether a step with that need may start. A need below the floor always may,
 // without reading the system's figures (the margins of PlaceLibre cover it).
@@ -35,6 +44,10 @@ public:
 private:
     TBorneMemoire FBorne;
 };
+
+// The bound that leaves the least room now (the figures the worker reads):
+// after a failed allocation, what most likely refused it.
+TBorneMemoire BorneLaPlusSerree();
 
 // Throws BudgetDepasse, with the bound that refused, when a step with that
 // need may not start (EtapePermise).

@@ -98,6 +98,7 @@ void Convoluer(int indice, const Limbe* x, std::size_t nx, const Limbe* y, std::
 struct Morceaux {
     std::size_t T = 0, P = 0, ka = 0, kb = 0;
 
+    Morceaux() = default;
     // na >= nb.
     Morceaux(std::size_t na, std::size_t nb, std::size_t longueur, bool carre)
     {
@@ -243,23 +244,71 @@ std::size_t LongueurTransformee()
     return GLongueur.load(std::memory_order_relaxed);
 }
 
+namespace {
+
+// How a product of na >= nb limbs goes, and the work space it takes: one
+// prime's residues (pas values each) and one prime's work area (W values),
+// as many work areas as primes running at once. Past the longest transform
+// the product goes in pieces (m); otherwise one cyclic convolution of Tc,
+// and when the product just passes a power of two, Tc is half of it: its e
+// top coefficients fold onto the bottom ones; those depend only on the top
+// e limbs of a and b, so a transform of Ts (about 2e) gives them exactly,
+// and unfolds the rest.
+struct Plan {
+    bool morceaux;
+    Morceaux m;
+    std::size_t Tc = 0, e = 0, Ts = 0;
+    std::size_t pas = 0, W = 0;
+    int fils = 0;
+
+    Plan(std::size_t na, std::size_t nb, bool carre)
+    {
+        const std::size_t nc = na + nb - 1;
+        morceaux = nc > LongueurTransformee();
+        if (morceaux) {
+            m = Morceaux(na, nb, LongueurTransformee(), carre);
+            pas = (nc + 15) / 16 * 16;
+            W = m.Travail(carre);
+            fils = Fils(nc);
+            return;
+        }
+        std::size_t T = 16;
+        while (T < nc)
+            T *= 2;
+        Tc = T;
+        if (T >= 64) {
+            const std::size_t ep = nc - T / 2;
+            std::size_t ts = 16;
+            while (ts < 2 * ep - 1)
+                ts *= 2;
+            if (ts <= T / 4 && ep < std::min(na, nb)) {
+                Tc = T / 2;
+                e = ep;
+                Ts = ts;
+            }
+        }
+        fils = Fils(Tc);
+        pas = (Tc + e + 15) / 16 * 16;
+        W = carre ? Ts : Tc;
+    }
+    // Values of the residues and of the work areas.
+    std::size_t Residus() const { return 3 * pas; }
+    std::size_t Travail() const { return (fils > 0 ? 3 : 1) * W; }
+};
+
 // The product in pieces, each prime on a thread of its own as far as the
 // cores go (see Multiplier).
 void MultiplierParMorceaux(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, Limbe* r,
-                           int fils)
+                           const Plan& plan)
 {
-    if (na < nb) {
-        std::swap(a, b);
-        std::swap(na, nb);
-    }
     const std::size_t nc = na + nb - 1;
     const bool carre = a == b && na == nb;
     const bool avx2 = Avx2();
-    const Morceaux m(na, nb, LongueurTransformee(), carre);
-    const std::size_t pas = (nc + 15) / 16 * 16;
-    const std::size_t W = m.Travail(carre);
-    Tampon residus(3 * pas);
-    std::unique_ptr<Tampon> travail = std::make_unique<Tampon>((fils > 0 ? 3 : 1) * W);
+    const Morceaux& m = plan.m;
+    const std::size_t pas = plan.pas, W = plan.W;
+    const int fils = plan.fils;
+    Tampon residus(plan.Residus());
+    std::unique_ptr<Tampon> travail = std::make_unique<Tampon>(plan.Travail());
     for (int i = 0; i < 3; ++i) {
         TableDe(i, false).Pour(m.T / 2);
         TableDe(i, true).Pour(m.T / 2);
@@ -274,40 +323,37 @@ void MultiplierParMorceaux(const Limbe* a, std::size_t na, const Limbe* b, std::
     Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r, fils);
 }
 
+}  // namespace
+
+std::size_t OctetsTravail(std::size_t na, std::size_t nb, bool carre)
+{
+    if (na < nb)
+        std::swap(na, nb);
+    const Plan plan(na, nb, carre);
+    return sizeof(u32) * (plan.Residus() + plan.Travail());
+}
+
 void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, Limbe* r)
 {
-    const std::size_t nc = na + nb - 1;
-    if (nc > LongueurTransformee())
-        return MultiplierParMorceaux(a, na, b, nb, r, Fils(nc));
-    std::size_t T = 16;
-    while (T < nc)
-        T *= 2;
-    // When the product just passes a power of two, a cyclic convolution of
-    // half the length folds its e top coefficients onto the bottom ones;
-    // those top coefficients depend only on the top e limbs of a and b, so
-    // a transform of about 2e gives them exactly, and unfolds the rest.
-    std::size_t Tc = T, e = 0, Ts = 0;
-    if (T >= 64) {
-        const std::size_t ep = nc - T / 2;
-        std::size_t ts = 16;
-        while (ts < 2 * ep - 1)
-            ts *= 2;
-        if (ts <= T / 4 && ep < std::min(na, nb)) {
-            Tc = T / 2;
-            e = ep;
-            Ts = ts;
-        }
+    if (na < nb) {
+        std::swap(a, b);
+        std::swap(na, nb);
     }
+    const std::size_t nc = na + nb - 1;
     const bool carre = a == b && na == nb;
+    const Plan plan(na, nb, carre);
+    if (plan.morceaux)
+        return MultiplierParMorceaux(a, na, b, nb, r, plan);
+    const std::size_t Tc = plan.Tc, e = plan.e, Ts = plan.Ts;
     const bool avx2 = Avx2();
     // Long transforms: one prime per thread, as far as the cores go. All the
     // memory and the twiddle tables are made ready first, so that nothing
     // can fail inside a thread.
-    const int fils = Fils(Tc);
-    const std::size_t pas = (Tc + e + 15) / 16 * 16;  // one prime's residues
-    const std::size_t W = carre ? Ts : Tc;           // one prime's work space
-    Tampon residus(3 * pas);
-    std::unique_ptr<Tampon> travail = std::make_unique<Tampon>((fils > 0 ? 3 : 1) * W);
+    const int fils = plan.fils;
+    const std::size_t pas = plan.pas;  // one prime's residues
+    const std::size_t W = plan.W;      // one prime's work space
+    Tampon residus(plan.Residus());
+    std::unique_ptr<Tampon> travail = std::make_unique<Tampon>(plan.Travail());
     for (int i = 0; i < 3; ++i) {
         TableDe(i, false).Pour(Tc / 2);
         TableDe(i, true).Pour(Tc / 2);

@@ -42,6 +42,9 @@ public:
     bool Interrompu = false;  // the run ended with the line 302
     bool Limite = false;      // the run ended with the line 303
 
+    // The pieces are written as they are: showing the result takes nothing more.
+    double OctetsAffichageParCaractere() const override { return 0; }
+
     void AjouterLigne(const Texte& ligne) override
     {
         Interrompu = Interrompu || ligne == LoadStr(MessageMemoire);
@@ -121,14 +124,26 @@ double Secondes(std::chrono::steady_clock::duration d)
 // The program's own account of its memory at its highest, by owner, in bytes
 // per digit of the last denominator, then the process's peak resident size
 // in the same unit: one line "comptes N total x owner y ... resident z".
+// Before it, one line per step: "étape I chiffres C prévu P compté A écart E",
+// the budget's foreseen peak and the account's (bytes per digit of the last
+// denominator) and how far the first is from the second (per cent).
 void Rendre(std::size_t chiffres)
 {
-    const TReleveMemoire pic = comptes::AuPlusHaut();
     const double n = chiffres > 0 ? static_cast<double>(chiffres) : 1.0;
+    TReleveMemoire pic;
+    std::size_t i = 0;
+    for (const TMesureEtape& e : Progression.Etapes) {
+        const double compte = static_cast<double>(e.Pic.Total);
+        std::fprintf(stderr, "étape %zu chiffres %zu prévu %.3f compté %.3f écart %+.1f\n", ++i,
+                     e.Chiffres, static_cast<double>(e.Prevu) / n, compte / n,
+                     compte > 0 ? 100.0 * (static_cast<double>(e.Prevu) - compte) / compte : 0.0);
+        if (e.Pic.Total > pic.Total)
+            pic = e.Pic;
+    }
     std::fprintf(stderr, "comptes %zu total %.2f", chiffres, static_cast<double>(pic.Total) / n);
-    for (int i = 0; i < NbProprietaires; ++i)
-        std::fprintf(stderr, " %s %.2f", comptes::Nom(static_cast<Proprietaire>(i)),
-                     static_cast<double>(pic.Octets[i]) / n);
+    for (int k = 0; k < NbProprietaires; ++k)
+        std::fprintf(stderr, " %s %.2f", comptes::Nom(static_cast<Proprietaire>(k)),
+                     static_cast<double>(pic.Octets[k]) / n);
     std::fprintf(stderr, " résident %.2f\n", static_cast<double>(LireStatutKio("VmHWM:")) * 1024 / n);
 }
 
