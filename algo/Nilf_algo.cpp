@@ -75,6 +75,15 @@ Nilfalgo::~Nilfalgo() = default;
 
 bool Nilfalgo::Etape()
 {
+    // The latest term's digits are in Resultat: its cells are not needed any more.
+    Terme = Naturel();
+    if (QuotientParCarre(FractionCourante.Num)) {
+        FractionCourante.Den.Normaliser();
+        const std::size_t cellules = FractionCourante.Den.NbChiffres();
+        std::uint64_t reste = 0;
+        if (DiviserEnPlace(FractionCourante.Den, FractionCourante.Num, reste))
+            return EtapeEnPlace(cellules, reste);
+    }
     _div_t<Naturel, Naturel> d = Diviser(FractionCourante.Den, FractionCourante.Num);
     d.rem.Normaliser();
     if (d.rem.NbChiffres() == 0) {
@@ -98,6 +107,49 @@ bool Nilfalgo::Etape()
     return false;
 }
 
+// FractionCourante.Den holds q = Den div Num in the cells that held Den (of
+// `cellules` cells), and r = reste. Its cells then become k = q + 1 (Num >= 2
+// here, so q <= Den / 2 and k takes no more cells), which the square reads;
+// once the product replaces the denominator they are the term's. Any failure
+// or stop before then puts Den back in them, (k - 1) Num + r, with no
+// allocation. On the last term (r = 0) the term stays in them until Execute
+// has written its text (FDenARetablir).
+bool Nilfalgo::EtapeEnPlace(std::size_t cellules, std::uint64_t reste)
+{
+    Naturel& den = FractionCourante.Den;
+    if (reste == 0) {
+        Terme = den;
+        FDenARetablir = true;
+        return true;
+    }
+    bool incremente = false;
+    try {
+        AjouterUnEnPlace(den);
+        incremente = true;
+        VerifierEtape(BesoinEtape(cellules, Resultat.Taille(), TGenreEtape::Carre, FAffichage));
+        FPrevu = std::max(FPrevu, comptes::Maintenant().Total
+                                      + BesoinEtape(cellules, 0, TGenreEtape::Carre, 0));
+        // k Num = Den - r + Num = Den + m: p comes from the square of k.
+        Naturel m = FractionCourante.Num - Naturel(static_cast<std::int64_t>(reste));
+        Naturel p = MultiplierParQuotient(cellules, den, FractionCourante.Num, m);
+        Terme = den;
+        FractionCourante = TFraction{m, p};
+    } catch (...) {
+        RetablirDenominateur(reste, incremente);
+        throw;
+    }
+    return false;
+}
+
+void Nilfalgo::RetablirDenominateur(std::uint64_t reste, bool incremente) noexcept
+{
+    Terme = Naturel();
+    if (incremente)
+        RetirerUnEnPlace(FractionCourante.Den);
+    MultiplierAjouterEnPlace(FractionCourante.Den, FractionCourante.Num, reste);
+    FDenARetablir = false;
+}
+
 void Nilfalgo::Execute()
 {
     // A stop is seen between two steps, and inside a long step (ArretDemande, which
@@ -107,22 +159,36 @@ void Nilfalgo::Execute()
     do {
         // The division first; the product, when there is one, is checked in Etape. Each
         // step's foreseen peak and the account's are kept, for the benchmark.
+        Terme = Naturel();  // its digits are in Resultat
         const std::size_t n = FractionCourante.Den.NbChiffres();
-        VerifierEtape(BesoinEtape(n, Resultat.Taille(), TGenreEtape::Division, FAffichage));
+        const TGenreEtape division = QuotientParCarre(FractionCourante.Num)
+                                         ? TGenreEtape::DivisionEnPlace
+                                         : TGenreEtape::Division;
+        VerifierEtape(BesoinEtape(n, Resultat.Taille(), division, FAffichage));
         comptes::RemettrePic();
-        FPrevu = comptes::Maintenant().Total + BesoinEtape(n, 0, TGenreEtape::Division, 0);
+        FPrevu = comptes::Maintenant().Total + BesoinEtape(n, 0, division, 0);
         fini = Etape();
         // The separator and the term's digits go straight into one piece;
-        // a term that memory cannot hold is left out whole.
-        const char* separateur = Separateur(Resultat.Vide());
-        std::string morceau;
-        morceau.reserve(std::char_traits<char>::length(separateur) + Terme.NbChiffres() + 1);
-        morceau += separateur;
-        Terme.AjouterTexte(morceau);
-        Resultat.Ajouter(std::move(morceau));
+        // a term that memory cannot hold is left out whole. The last term
+        // may still be in the denominator's cells, which then become the
+        // denominator again.
+        try {
+            const char* separateur = Separateur(Resultat.Vide());
+            std::string morceau;
+            morceau.reserve(std::char_traits<char>::length(separateur) + Terme.NbChiffres() + 1);
+            morceau += separateur;
+            Terme.AjouterTexte(morceau);
+            Resultat.Ajouter(std::move(morceau));
+        } catch (...) {
+            if (FDenARetablir)
+                RetablirDenominateur(0, false);
+            throw;
+        }
         // Figures only, for the window's timer: relaxed stores, nothing else waits on them.
         Progression.ChiffresTerme.store(Terme.NbChiffres(), std::memory_order_relaxed);
         Progression.Termes.fetch_add(1, std::memory_order_relaxed);
+        if (FDenARetablir)
+            RetablirDenominateur(0, false);
         try {
             Progression.Etapes.push_back(TMesureEtape{n, FPrevu, comptes::AuPlusHaut()});
         } catch (const std::bad_alloc&) {

@@ -81,7 +81,14 @@ private:
     Nilfalgo();
     friend class TThread;
 
+    // The step by the square: the division made in the denominator's cells.
+    bool EtapeEnPlace(std::size_t cellules, std::uint64_t reste);
+    // Makes FractionCourante.Den the dividend again from the quotient (less one
+    // when it was made k = q + 1) that the division in place left in its cells.
+    void RetablirDenominateur(std::uint64_t reste, bool incremente) noexcept;
+
     double FAffichage;      // the window's bytes per character of result
+    bool FDenARetablir = false;  // the last term is still in the denominator's cells
     std::uint64_t FPrevu = 0;  // the step's foreseen peak, by the account
 };
 

@@ -23,7 +23,11 @@ std::atomic<std::uint64_t> GPlancher{PlancherParDefaut};
 //   OctetsProduit), then Den is freed, and k's text (n bytes) joins the
 //   result beside the product and k.
 // The term k has as many cells as the denominator less the numerator's
-// digits, one more: n is counted for it.
+// digits, one more: n is counted for it. With a short numerator the
+// division and k = q + 1 are made in the denominator's cells, which then
+// stay k's (the term) once the product replaces the denominator: the last
+// step takes only its term's text, the others the square's peak, or the
+// product and k's text beside the cells.
 std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres, TGenreEtape genre,
                           double affichage)
 {
@@ -33,8 +37,11 @@ std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres, TGenreEt
     case TGenreEtape::Division:
         etape = naturels::OctetsDivision(n, 1) + n;  // q, then k or the term's text
         break;
+    case TGenreEtape::DivisionEnPlace:
+        etape = n;  // the last term's text
+        break;
     case TGenreEtape::Carre:
-        etape = std::max(naturels::OctetsProduitParQuotient(n, n), 2 * n);
+        etape = std::max(naturels::OctetsProduitParQuotient(n, n), 3 * n);
         break;
     case TGenreEtape::Produit:
         etape = std::max(naturels::OctetsProduit(n, n, false), 2 * n);

@@ -18,11 +18,13 @@
 // reader that takes the worker's pieces as they are). A step always
 // divides; it multiplies only when the division leaves a remainder (every
 // step but the last), by a square when the numerator is short
-// (QuotientParCarre). The division is counted from the step's start; the
+// (QuotientParCarre): the division is then made in the denominator's own
+// cells (DivisionEnPlace), and k = q + 1 too, so that the square is counted
+// beside them alone. The division is counted from the step's start; the
 // product, checked once the division is done, from then (the term k held
-// beside the denominator). The number library's own figures of each
+// beside the denominator, or in its cells). The number library's own figures of each
 // operation (Nilf_occupation.h) make it. O(log n).
-enum class TGenreEtape { Division, Produit, Carre };
+enum class TGenreEtape { Division, Produit, Carre, DivisionEnPlace };
 constexpr double OctetsMemoParCaractere = 2.25;
 std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres, TGenreEtape genre,
                           double affichage = OctetsMemoParCaractere);

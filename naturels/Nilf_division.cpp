@@ -163,13 +163,43 @@ CIBLE_AVX2 void GroupesAvx2(const signed char* c, std::size_t pos, const D& divi
 
 #endif
 
-// The quotient's cells of a's top n cells by the divisor, into q; returns
+// c[0..n) = c[0..n) m + r in place, for a result that fits in n cells: sixteen
+// cells at a time from the units up, the carry below m + 1. For m <= 1844
+// each step fits in one word (t < 10^16 m + m <= 1.8441 10^19 < 2^64).
+// Nothing is allocated and nothing is checked: it undoes a division.
+template <class Mot>
+void MultiplierAjouterGroupes(signed char* c, std::size_t n, u64 m, Mot retenue) noexcept
+{
+    std::size_t i = 0;
+    for (; i + Groupe <= n; i += Groupe) {
+        const Mot t = static_cast<Mot>(Lire16(c + i)) * m + retenue;
+        retenue = t / DixPuissance16;
+        Ecrire16(static_cast<u64>(t - retenue * DixPuissance16), c + i);
+    }
+    for (; i < n; ++i) {
+        const Mot t = static_cast<Mot>(c[i]) * m + retenue;
+        retenue = t / 10;
+        c[i] = static_cast<signed char>(t - retenue * 10);
+    }
+}
+
+void MultiplierAjouterCellules(signed char* c, std::size_t n, u64 m, u64 r) noexcept
+{
+    if (m <= DiviseurPetit::Limite && r <= m)
+        MultiplierAjouterGroupes<u64>(c, n, m, r);
+    else
+        MultiplierAjouterGroupes<u128>(c, n, m, r);
+}
+
+// The quotient's cells of a's top n cells by the divisor d, into q; returns
 // the remainder: the top group (n mod 16 cells) first, then the whole
 // groups from the top down. The chain from one group's remainder to the
 // next is the only serial work: the cells' conversions to and from words
-// do not depend on it and overlap it.
+// do not depend on it and overlap it. q may be c itself: each group is read
+// before its quotient is written. A stop seen between two blocks then puts
+// the dividend's top cells back (q d + r over the cells done) first.
 template <class D>
-u64 DiviserCellules(const signed char* c, std::size_t n, const D& diviseur, signed char* q)
+u64 DiviserCellules(const signed char* c, std::size_t n, const D& diviseur, u64 d, signed char* q)
 {
     u64 r = 0;
     std::size_t pos = n - n % Groupe;
@@ -193,18 +223,30 @@ u64 DiviserCellules(const signed char* c, std::size_t n, const D& diviseur, sign
 #endif
             GroupesPortable(c + bas, pos - bas, diviseur, r, q + bas);
         pos = bas;
-        if (pos > 0)
-            arret::Verifier();
+        if (pos > 0) {
+            try {
+                arret::Verifier();
+            } catch (const ArretDemande&) {
+                if (q == c)
+                    MultiplierAjouterCellules(q + pos, n - pos, d, diviseur.Reste(r));
+                throw;
+            }
+        }
     }
     return diviseur.Reste(r);
+}
+
+u64 DiviserCellulesMot(const signed char* c, std::size_t n, u64 d, signed char* q)
+{
+    return d <= DiviseurPetit::Limite ? DiviserCellules(c, n, DiviseurPetit(d), d, q)
+                                      : DiviserCellules(c, n, DiviseurMot(d), d, q);
 }
 
 _div_t<Naturel, Naturel> DiviserParMot(const TVecteur& a, std::size_t n, u64 d)
 {
     Naturel quot = NaturelInterne::AEcrire(n);  // every cell is written
     signed char* q = NaturelInterne::Cellules(quot).data();
-    u64 r = d <= DiviseurPetit::Limite ? DiviserCellules(a.data(), n, DiviseurPetit(d), q)
-                                       : DiviserCellules(a.data(), n, DiviseurMot(d), q);
+    u64 r = DiviserCellulesMot(a.data(), n, d, q);
     quot.Normaliser();
     std::size_t chiffres = 0;
     for (u64 t = r; t != 0; t /= 10)
@@ -246,4 +288,57 @@ _div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b)
     limbes::Vecteur().swap(u);
     Naturel quot = DepuisLimbes(q.data(), q.size());
     return _div_t<Naturel, Naturel>{quot, DepuisLimbes(r.data(), r.size())};
+}
+
+bool DiviserEnPlace(Naturel& a, const Naturel& b, std::uint64_t& reste)
+{
+    TVecteur& va = NaturelInterne::Cellules(a);
+    u64 d = 0;
+    if (va.Compte != 1 || !ValeurMot(NaturelInterne::Cellules(b), d) || d == 0)
+        return false;
+    const std::size_t n = ChiffresSignificatifs(va);
+    va.resize(n);  // smaller: no allocation
+    reste = n == 0 ? 0 : DiviserCellulesMot(va.data(), n, d, va.data());
+    a.Normaliser();
+    return true;
+}
+
+void MultiplierAjouterEnPlace(Naturel& a, const Naturel& facteur, std::uint64_t c) noexcept
+{
+    u64 m = 0;
+    ValeurMot(NaturelInterne::Cellules(facteur), m);
+    TVecteur& v = NaturelInterne::Cellules(a);
+    // The result's cells: at most 20 more than a's, within the vector's room.
+    const std::size_t avant = v.size(), n = std::min(v.capacity(), avant + 40);
+    v.resize(n);  // within the capacity: no allocation
+    std::fill(v.begin() + static_cast<std::ptrdiff_t>(avant), v.end(), 0);
+    MultiplierAjouterCellules(v.data(), n, m, c);
+    a.Normaliser();
+}
+
+void AjouterUnEnPlace(Naturel& a)
+{
+    TVecteur& v = NaturelInterne::Cellules(a);
+    for (auto& x : v) {
+        if (x != 9) {
+            ++x;
+            return;
+        }
+        x = 0;
+    }
+    VerifierTaille(v.size() + 1);
+    v.push_back(1);
+}
+
+void RetirerUnEnPlace(Naturel& a) noexcept
+{
+    TVecteur& v = NaturelInterne::Cellules(a);
+    for (auto& x : v) {
+        if (x != 0) {
+            --x;
+            break;
+        }
+        x = 9;
+    }
+    a.Normaliser();
 }

@@ -144,6 +144,11 @@ Naturel MultiplierChiffre(const Naturel& a, unsigned char c);
 // checks as operator*.
 Naturel MultiplierParQuotient(const Naturel& a, const Naturel& k, const Naturel& d,
                               const Naturel& c);
+// The same by the square's way, from a's cell count alone (a's cells may be
+// gone, as after a division of a in place): for QuotientParCarre(d), c < d,
+// and k, a of `cellulesA` significant cells, both non-zero.
+Naturel MultiplierParQuotient(std::size_t cellulesA, const Naturel& k, const Naturel& d,
+                              const Naturel& c);
 // Whether MultiplierParQuotient takes the square's way for this d (and any c < d).
 bool QuotientParCarre(const Naturel& d);
 
@@ -155,3 +160,20 @@ bool QuotientParCarre(const Naturel& d);
 // the quotient, and of b), and for long divisors with long quotients a Newton
 // reciprocal built on the fast product.
 _div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b);
+
+// In place, for an a that the caller holds alone (its vector shared with no
+// other handle) and a b that fits in 64 bits: a becomes floor(a / b),
+// normalised, and `reste` receives a mod b, in one pass over a's cells with
+// no allocation. False, with nothing changed, when a is shared or b is zero
+// or longer than a word. A stop (ArretDemande) puts a back as it was first.
+// a keeps its vector's room: MultiplierAjouterEnPlace(a, b, reste) makes it
+// the dividend again.
+bool DiviserEnPlace(Naturel& a, const Naturel& b, std::uint64_t& reste);
+// In place: a = a m + c, m a number that fits in 64 bits, for a result
+// within the room of a's vector (a number whose cells a division in place
+// or RetirerUnEnPlace left smaller). O(cells), no allocation; normalised.
+void MultiplierAjouterEnPlace(Naturel& a, const Naturel& m, std::uint64_t c) noexcept;
+// In place: a + 1 (one more cell only when every cell is 9), and a - 1 for
+// a >= 1, normalised; O(1) but for a run of 9s or 0s at the units end.
+void AjouterUnEnPlace(Naturel& a);
+void RetirerUnEnPlace(Naturel& a) noexcept;

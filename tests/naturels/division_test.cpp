@@ -31,6 +31,23 @@ void AttendMemeDivision(const std::string& a, const std::string& b)
     EXPECT_EQ(A::Compte(y), 1);
     EXPECT_EQ(A::Compte(obtenu.quot), 1);
     EXPECT_EQ(A::Compte(obtenu.rem), 1);
+    // In place, on a copy held alone (a one-word divisor): the same quotient and remainder;
+    // then the dividend back from them, and from k = q + 1 less one.
+    Naturel enPlace(x, "isolé");
+    Naturel partage = enPlace;
+    std::uint64_t reste = 0;
+    EXPECT_FALSE(DiviserEnPlace(partage, y, reste));
+    partage = Naturel();
+    if (!DiviserEnPlace(enPlace, y, reste))
+        return;
+    ASSERT_EQ(Cellules(enPlace), Cellules(attendu.quot)) << a << " / " << b << " en place";
+    ASSERT_EQ(reste == 0 ? std::string() : std::to_string(reste), Cellules(attendu.rem));
+    Naturel dividende(x, "isolé");
+    dividende.Normaliser();
+    AjouterUnEnPlace(enPlace);
+    RetirerUnEnPlace(enPlace);
+    MultiplierAjouterEnPlace(enPlace, y, reste);
+    EXPECT_EQ(Cellules(enPlace), Cellules(dividende)) << a << " / " << b << " en place";
 }
 
 // a = b q + r with r < b, for operands too long for the step-by-step way.
