@@ -1,7 +1,9 @@
 // The product of long numbers by number-theoretic transforms: the
 // convolution of the operands' limbs modulo each of three primes (one
-// transform, or pieces of transforms past the longest one), the primes on
-// threads of their own, then the residues joined into limbs.
+// transform, or pieces of transforms past the longest one), one prime after
+// the other with every thread at work on each transform and pointwise step,
+// so that one prime's work space serves the three; then the residues joined
+// into limbs.
 #include "Nilf_ntt.h"
 
 #include <algorithm>
@@ -57,9 +59,9 @@ private:
 // The coefficients modulo p of the cyclic convolution of length T (a power
 // of two >= 16) of x and y, in [0, 2p), into f; g is work space of T.
 void Convoluer(int indice, const Limbe* x, std::size_t nx, const Limbe* y, std::size_t ny,
-               std::size_t T, u32* f, u32* g, bool carre, bool avx2)
+               std::size_t T, u32* f, u32* g, bool carre, bool avx2, int parts)
 {
-    const Transformeur tr(indice, T, avx2);
+    const Transformeur tr(indice, T, avx2, parts);
     // Scaled by R/T on loading, the result comes out of the inverse
     // transform free of the pointwise product's R^-1 and of the factor T.
     // A stop is seen between two transforms (tens of milliseconds at the longest).
@@ -134,9 +136,9 @@ struct Morceaux {
 // nc = na + nb - 1 coefficients modulo p, in [0, 2p); w is work space of
 // m.Travail(carre). A stop is seen between two transforms.
 void ConvoluerMorceaux(int indice, const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb,
-                       const Morceaux& m, u32* f, u32* w, bool carre, bool avx2)
+                       const Morceaux& m, u32* f, u32* w, bool carre, bool avx2, int parts)
 {
-    const Transformeur tr(indice, m.T, avx2);
+    const Transformeur tr(indice, m.T, avx2, parts);
     const std::size_t T = m.T, P = m.P, ka = m.ka, kb = m.kb, nc = na + nb - 1;
     const u32 p2 = 2 * tr.pr.p;
     // Diagonal s, transformed back in d, goes to f[s P..): added where an
@@ -148,9 +150,13 @@ void ConvoluerMorceaux(int indice, const Limbe* a, std::size_t na, const Limbe* 
         tr.Arriere(d);
         const std::size_t debut = s * P, n = std::min(T, nc - debut);
         const std::size_t commun = std::min(n, ecrit > debut ? ecrit - debut : 0);
-        for (std::size_t t = 0; t < commun; ++t)
-            f[debut + t] = Reduire(f[debut + t] + d[t], p2);
-        std::memcpy(f + debut + commun, d + commun, (n - commun) * sizeof(u32));
+        tr.EnTranches(commun, [&](std::size_t t0, std::size_t t1) {
+            for (std::size_t t = t0; t < t1; ++t)
+                f[debut + t] = Reduire(f[debut + t] + d[t], p2);
+        });
+        tr.EnTranches(n - commun, [&](std::size_t t0, std::size_t t1) {
+            std::memcpy(f + debut + commun + t0, d + commun + t0, (t1 - t0) * sizeof(u32));
+        });
         ecrit = std::max(ecrit, debut + n);
     };
     // d = the transform of piece i of x (x B^-(P i) mod B^P, or all of what
@@ -169,17 +175,27 @@ void ConvoluerMorceaux(int indice, const Limbe* a, std::size_t na, const Limbe* 
         u32* diagonale = w + ka * T;
         for (std::size_t i = 0; i < ka; ++i)
             piece(w + i * T, a, na, ka, i, tr.pr.r1);
-        const std::size_t bande = std::min<std::size_t>(T, 1 << 12);
+        // The bands are shared out among the threads, whole.
+        const std::size_t bande = std::min<std::size_t>(T, 1 << 12), bandes = T / bande;
+        const int partsBandes = T < parallele::Minimum ? 1 : parts;
         for (std::size_t s = 0; s + 1 < 2 * ka; ++s) {
             const std::size_t i0 = s + 1 > ka ? s + 1 - ka : 0, i1 = std::min(s, ka - 1);
-            for (std::size_t d = 0; d < T; d += bande) {
-                if (d % arret::Bloc == 0)
-                    arret::Verifier();
-                for (std::size_t i = i0; i <= i1; ++i)
-                    tr.ProduitAjouter(diagonale + d, w + i * T + d, w + (s - i) * T + d, bande,
-                                      i == i0);
-                tr.Echelonner(diagonale + d, bande);
-            }
+            const auto sommer = [&](int p) {
+                const std::size_t b0 = parallele::Borne(bandes, p, partsBandes);
+                const std::size_t b1 = parallele::Borne(bandes, p + 1, partsBandes);
+                for (std::size_t d = b0 * bande; d < b1 * bande; d += bande) {
+                    if (d % arret::Bloc == 0)
+                        arret::Verifier();
+                    for (std::size_t i = i0; i <= i1; ++i)
+                        tr.ProduitAjouter(diagonale + d, w + i * T + d, w + (s - i) * T + d, bande,
+                                          i == i0);
+                    tr.Echelonner(diagonale + d, bande);
+                }
+            };
+            if (partsBandes == 1)
+                sommer(0);
+            else
+                parallele::EnParties(partsBandes, sommer);
             deposer(diagonale, s);
         }
         return;
@@ -248,7 +264,7 @@ namespace {
 
 // How a product of na >= nb limbs goes, and the work space it takes: one
 // prime's residues (pas values each) and one prime's work area (W values),
-// as many work areas as primes running at once. Past the longest transform
+// which the primes use in turn, each on 1 + fils threads. Past the longest transform
 // the product goes in pieces (m); otherwise one cyclic convolution of Tc,
 // and when the product just passes a power of two, Tc is half of it: its e
 // top coefficients fold onto the bottom ones; those depend only on the top
@@ -291,9 +307,10 @@ struct Plan {
         pas = (Tc + e + 15) / 16 * 16;
         W = carre ? Ts : Tc;
     }
-    // Values of the residues and of the work areas.
+    // Values of the residues and of the work area (one prime's: the primes
+    // go one after the other).
     std::size_t Residus() const { return 3 * pas; }
-    std::size_t Travail() const { return (fils > 0 ? 3 : 1) * W; }
+    std::size_t Travail() const { return W; }
 };
 
 // The product in pieces, each prime on a thread of its own as far as the
@@ -313,11 +330,10 @@ void MultiplierParMorceaux(const Limbe* a, std::size_t na, const Limbe* b, std::
         TableDe(i, false).Pour(m.T / 2);
         TableDe(i, true).Pour(m.T / 2);
     }
-    const auto premier = [&](int i) {
-        ConvoluerMorceaux(i, a, na, b, nb, m, residus.get() + i * pas,
-                          travail->get() + (fils > 0 ? i : 0) * W, carre, avx2);
-    };
-    ParPremiers(fils, premier);
+    (void)W;
+    for (int i = 0; i < 3; ++i)
+        ConvoluerMorceaux(i, a, na, b, nb, m, residus.get() + i * pas, travail->get(), carre, avx2,
+                          fils + 1);
     arret::Verifier();  // first: a stop leaves the work space to the unwinding
     travail.reset();    // before the product's limbs are written
     Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r, fils);
@@ -358,14 +374,16 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
         TableDe(i, false).Pour(Tc / 2);
         TableDe(i, true).Pour(Tc / 2);
     }
+    (void)W;
     const auto premier = [&](int i) {
         u32* f = residus.get() + i * pas;
-        u32* g = travail->get() + (fils > 0 ? i : 0) * W;
-        Convoluer(i, a, na, b, nb, Tc, f, g, carre, avx2);
+        u32* g = travail->get();
+        Convoluer(i, a, na, b, nb, Tc, f, g, carre, avx2, fils + 1);
         if (e == 0)
             return;
         u32* haut = g;  // the top convolution, 2e - 1 coefficients
-        Convoluer(i, a + na - e, e, b + nb - e, e, Ts, haut, carre ? nullptr : g + Ts, carre, avx2);
+        Convoluer(i, a + na - e, e, b + nb - e, e, Ts, haut, carre ? nullptr : g + Ts, carre, avx2,
+                  1 + Fils(Ts));
         const u32 p2 = 2 * Premiers[i].p;
         for (std::size_t k = 0; k < e; ++k) {
             const u32 h = haut[e - 1 + k];
@@ -373,7 +391,8 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
             f[Tc + k] = h;
         }
     };
-    ParPremiers(fils, premier);
+    for (int i = 0; i < 3; ++i)
+        premier(i);
     arret::Verifier();  // first: a stop leaves the work space to the unwinding
     travail.reset();    // before the product's limbs are written
     Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r, fils);

@@ -4,6 +4,8 @@
 // block there; the three last levels of a block are done within registers.
 #include "Nilf_ntt_noyaux.h"
 
+#include "Nilf_parallele.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -142,15 +144,19 @@ CIBLE_AVX2 void FinArriere(u32* a, std::size_t G, const Racines& r, const Consta
 
 // Two levels of block J (4q elements): halves 2q (twiddle W[J]) then q
 // (W[2J], W[2J + 1]); the inverse undoes them in the other order.
+// Only the elements i of [debut, fin) of each quarter (multiples of 8), when
+// the pass is split in ranges.
 template <bool Inverse>
-CIBLE_AVX2 void Radix4(u32* a, std::size_t q, std::size_t J, const Racines& r, const Constantes& k)
+CIBLE_AVX2 void Radix4(u32* a, std::size_t q, std::size_t J, const Racines& r, const Constantes& k,
+                       std::size_t debut = 0, std::size_t finPasse = ~std::size_t{0})
 {
     const Tw t1 = Diffuser(r, J), t2 = Diffuser(r, 2 * J), t3 = Diffuser(r, 2 * J + 1);
+    finPasse = std::min(q, finPasse);
     // A long pass goes block by block, with a check between two.
-    for (std::size_t bloc = 0; bloc < q; bloc += arret::Bloc) {
-        if (bloc != 0)
+    for (std::size_t bloc = debut; bloc < finPasse; bloc += arret::Bloc) {
+        if (bloc != debut)
             arret::Verifier();
-        const std::size_t fin = std::min(q, bloc + arret::Bloc);
+        const std::size_t fin = std::min(finPasse, bloc + arret::Bloc);
         for (std::size_t i = bloc; i < fin; i += 8) {
             __m256i* p0 = reinterpret_cast<__m256i*>(a + i);
             __m256i* p1 = reinterpret_cast<__m256i*>(a + i + q);
@@ -268,16 +274,67 @@ CIBLE_AVX2 Constantes ConstantesDe(const Premier& pr)
                       _mm256_set1_epi32(static_cast<int>(pr.pinv))};
 }
 
-}  // namespace
-
-CIBLE_AVX2 void AvantAvx2(u32* a, std::size_t T, const Racines& r, const Premier& pr)
+// Range p of `parts` of the pass of the level whose blocks have S
+// elements (`blocs` of them): each block's radix-4 pass over those i.
+template <bool Inverse>
+CIBLE_AVX2 void PasseEnTranche(u32* a, std::size_t S, std::size_t blocs, int p, int parts,
+                               const Racines& r, const Premier& pr)
 {
-    AvantRecursif(a, T, 0, r, ConstantesDe(pr));
+    const Constantes k = ConstantesDe(pr);
+    const std::size_t q = S / 4;
+    const std::size_t debut = parallele::Borne(q / 8, p, parts) * 8;
+    const std::size_t fin = parallele::Borne(q / 8, p + 1, parts) * 8;
+    for (std::size_t j = 0; j < blocs; ++j)
+        Radix4<Inverse>(a + j * S, q, j, r, k, debut, fin);
 }
 
-CIBLE_AVX2 void ArriereAvx2(u32* a, std::size_t T, const Racines& r, const Premier& pr)
+// Blocks [Borne(blocs, p), Borne(blocs, p + 1)) of S elements, whole.
+template <bool Inverse>
+CIBLE_AVX2 void BlocsEnTranche(u32* a, std::size_t S, std::size_t blocs, int p, int parts,
+                               const Racines& r, const Premier& pr)
 {
-    ArriereRecursif(a, T, 0, r, ConstantesDe(pr));
+    const Constantes k = ConstantesDe(pr);
+    for (std::size_t j = parallele::Borne(blocs, p, parts); j < parallele::Borne(blocs, p + 1, parts); ++j) {
+        if constexpr (Inverse)
+            ArriereRecursif(a + j * S, S, j, r, k);
+        else
+            AvantRecursif(a + j * S, S, j, r, k);
+    }
+}
+
+// The size of the blocks below which a transform of T on `parts` threads
+// goes block by block: the levels above are passes split in ranges, until
+// there are at least four blocks per thread (so that they share out evenly).
+std::size_t TailleBlocsEnParties(std::size_t T, int parts)
+{
+    std::size_t S = T, blocs = 1;
+    while (blocs < 4 * static_cast<std::size_t>(parts) && S > BlocAvx2) {
+        S /= 4;
+        blocs *= 4;
+    }
+    return S;
+}
+
+}  // namespace
+
+CIBLE_AVX2 void AvantAvx2(u32* a, std::size_t T, const Racines& r, const Premier& pr, int parts)
+{
+    if (parts <= 1)
+        return AvantRecursif(a, T, 0, r, ConstantesDe(pr));
+    const std::size_t bas = TailleBlocsEnParties(T, parts);
+    for (std::size_t S = T; S > bas; S /= 4)
+        parallele::EnParties(parts, [&](int p) { PasseEnTranche<false>(a, S, T / S, p, parts, r, pr); });
+    parallele::EnParties(parts, [&](int p) { BlocsEnTranche<false>(a, bas, T / bas, p, parts, r, pr); });
+}
+
+CIBLE_AVX2 void ArriereAvx2(u32* a, std::size_t T, const Racines& r, const Premier& pr, int parts)
+{
+    if (parts <= 1)
+        return ArriereRecursif(a, T, 0, r, ConstantesDe(pr));
+    const std::size_t bas = TailleBlocsEnParties(T, parts);
+    parallele::EnParties(parts, [&](int p) { BlocsEnTranche<true>(a, bas, T / bas, p, parts, r, pr); });
+    for (std::size_t S = bas * 4; S <= T; S *= 4)
+        parallele::EnParties(parts, [&](int p) { PasseEnTranche<true>(a, S, T / S, p, parts, r, pr); });
 }
 
 CIBLE_AVX2 void ChargerAvx2(u32* f, std::size_t T, const Limbe* x, std::size_t n, u32 c,

@@ -12,8 +12,8 @@ namespace {
 
 std::atomic<bool> GParallele{true};
 
-// From this transform length on, the three primes run on threads of their
-// own (a thread costs some tens of microseconds to start).
+// From this transform length on, a transform and its pointwise steps run on
+// threads (a thread costs some tens of microseconds to start).
 constexpr std::size_t SeuilParallele = std::size_t{1} << 18;
 
 }  // namespace
@@ -40,5 +40,5 @@ int parallele::FilsEnPlus()
     if (!ntt::GParallele.load(std::memory_order_relaxed))
         return 0;
     static const unsigned coeurs = CoeursDisponibles();  // reads a few files
-    return std::min<int>(2, static_cast<int>(coeurs) - 1);
+    return std::min<int>(PartiesMax - 1, static_cast<int>(coeurs) - 1);
 }

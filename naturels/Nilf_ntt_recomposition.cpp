@@ -65,8 +65,8 @@ u64 RecomposerTranche(const u32* c1, const u32* c2, const u32* c3, std::size_t d
 void Recomposer(const u32* c1, const u32* c2, const u32* c3, std::size_t nc, Limbe* r, int fils)
 {
     const int parts = fils + 1;
-    std::size_t bornes[4];
-    u64 retenues[3] = {};
+    std::size_t bornes[parallele::PartiesMax + 1];
+    u64 retenues[parallele::PartiesMax] = {};
     for (int k = 0; k <= parts; ++k)
         bornes[k] = parallele::Borne(nc, k, parts);
     const std::atomic<bool>* const drapeau = arret::Drapeau;

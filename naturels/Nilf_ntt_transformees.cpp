@@ -6,6 +6,8 @@
 // cache, then finishes the block there.
 #include "Nilf_ntt_noyaux.h"
 
+#include "Nilf_parallele.h"
+
 namespace ntt {
 namespace {
 
@@ -82,6 +84,74 @@ void ArriereScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
                 PapillonInverse(b[i], b[i + h], w, wt, r.p);
         }
     }
+}
+
+}  // namespace ntt
+
+namespace ntt {
+namespace {
+
+// As in the AVX2 transforms (Nilf_ntt_avx2.cpp), with levels of one
+// butterfly: the levels whose blocks are longer than `bas` as passes split
+// in ranges, then the blocks of `bas` whole, shared out.
+std::size_t TailleBlocsEnParties(std::size_t T, int parts)
+{
+    std::size_t S = T, blocs = 1;
+    while (blocs < 4 * static_cast<std::size_t>(parts) && S > BlocScalaire) {
+        S /= 2;
+        blocs *= 2;
+    }
+    return S;
+}
+
+template <bool Inverse>
+void PasseEnTranche(u32* a, std::size_t S, std::size_t blocs, int p, int parts, const Racines& r)
+{
+    const std::size_t h = S / 2;
+    const std::size_t debut = parallele::Borne(h, p, parts), fin = parallele::Borne(h, p + 1, parts);
+    for (std::size_t j = 0; j < blocs; ++j) {
+        u32 w, wt;
+        Racine(r, j, w, wt);
+        u32* b = a + j * S;
+        arret::ParBlocs(fin - debut, [&](std::size_t d, std::size_t f) {
+            for (std::size_t i = debut + d; i < debut + f; ++i) {
+                if constexpr (Inverse)
+                    PapillonInverse(b[i], b[i + h], w, wt, r.p);
+                else
+                    Papillon(b[i], b[i + h], w, wt, r.p);
+            }
+        });
+    }
+}
+
+}  // namespace
+
+void AvantScalaire(u32* a, std::size_t T, const Racines& r, int parts)
+{
+    if (parts <= 1)
+        return AvantScalaire(a, T, 0, r);
+    const std::size_t bas = TailleBlocsEnParties(T, parts);
+    for (std::size_t S = T; S > bas; S /= 2)
+        parallele::EnParties(parts, [&](int p) { PasseEnTranche<false>(a, S, T / S, p, parts, r); });
+    parallele::EnParties(parts, [&](int p) {
+        const std::size_t blocs = T / bas;
+        for (std::size_t j = parallele::Borne(blocs, p, parts); j < parallele::Borne(blocs, p + 1, parts); ++j)
+            AvantScalaire(a + j * bas, bas, j, r);
+    });
+}
+
+void ArriereScalaire(u32* a, std::size_t T, const Racines& r, int parts)
+{
+    if (parts <= 1)
+        return ArriereScalaire(a, T, 0, r);
+    const std::size_t bas = TailleBlocsEnParties(T, parts);
+    parallele::EnParties(parts, [&](int p) {
+        const std::size_t blocs = T / bas;
+        for (std::size_t j = parallele::Borne(blocs, p, parts); j < parallele::Borne(blocs, p + 1, parts); ++j)
+            ArriereScalaire(a + j * bas, bas, j, r);
+    });
+    for (std::size_t S = bas * 2; S <= T; S *= 2)
+        parallele::EnParties(parts, [&](int p) { PasseEnTranche<true>(a, S, T / S, p, parts, r); });
 }
 
 }  // namespace ntt

@@ -102,8 +102,8 @@ void MultiplierSoustraire(limbes::Limbe* z, std::size_t n, std::uint64_t d, cons
 {
     constexpr std::uint64_t B = limbes::Base;
     const int parts = parallele::Parties(n);
-    std::size_t bornes[4];
-    std::pair<std::uint64_t, std::uint64_t> retenues[3];
+    std::size_t bornes[parallele::PartiesMax + 1];
+    std::pair<std::uint64_t, std::uint64_t> retenues[parallele::PartiesMax];
     for (int p = 0; p <= parts; ++p)
         bornes[p] = parallele::Borne(n, p, parts);
     const auto tranche = [&](int p) {
