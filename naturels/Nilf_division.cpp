@@ -16,6 +16,7 @@
 #include "Nilf_interne.h"
 #include "Nilf_limbes.h"
 #include "Nilf_ntt.h"
+#include "Nilf_parallele.h"
 
 
 namespace {
@@ -51,6 +52,7 @@ public:
     }
 
     u64 Reste(u64 r) const { return r; }
+    u64 Etat(u64 reste) const { return reste; }
 
 private:
     u64 FD;
@@ -90,6 +92,7 @@ public:
     }
 
     u64 Reste(u64 rDecale) const { return rDecale >> FDecalage; }
+    u64 Etat(u64 reste) const { return reste << FDecalage; }
 
 private:
     int FDecalage;
@@ -168,7 +171,7 @@ CIBLE_AVX2 void GroupesAvx2(const signed char* c, std::size_t pos, const D& divi
 // each step fits in one word (t < 10^16 m + m <= 1.8441 10^19 < 2^64).
 // Nothing is allocated and nothing is checked: it undoes a division.
 template <class Mot>
-void MultiplierAjouterGroupes(signed char* c, std::size_t n, u64 m, Mot retenue) noexcept
+Mot MultiplierAjouterGroupes(signed char* c, std::size_t n, u64 m, Mot retenue) noexcept
 {
     std::size_t i = 0;
     for (; i + Groupe <= n; i += Groupe) {
@@ -181,33 +184,84 @@ void MultiplierAjouterGroupes(signed char* c, std::size_t n, u64 m, Mot retenue)
         retenue = t / 10;
         c[i] = static_cast<signed char>(t - retenue * 10);
     }
+    return retenue;
 }
 
-void MultiplierAjouterCellules(signed char* c, std::size_t n, u64 m, u64 r) noexcept
+// c[0..n) m + r, whose carry out of the top cell is returned.
+u128 MultiplierAjouterSerie(signed char* c, std::size_t n, u64 m, u64 r) noexcept
 {
     if (m <= DiviseurPetit::Limite && r <= m)
-        MultiplierAjouterGroupes<u64>(c, n, m, r);
-    else
-        MultiplierAjouterGroupes<u128>(c, n, m, r);
+        return MultiplierAjouterGroupes<u64>(c, n, m, r);
+    return MultiplierAjouterGroupes<u128>(c, n, m, r);
 }
 
-// The quotient's cells of a's top n cells by the divisor d, into q; returns
-// the remainder: the top group (n mod 16 cells) first, then the whole
-// groups from the top down. The chain from one group's remainder to the
-// next is the only serial work: the cells' conversions to and from words
-// do not depend on it and overlap it. q may be c itself: each group is read
-// before its quotient is written. A stop seen between two blocks then puts
-// the dividend's top cells back (q d + r over the cells done) first.
-template <class D>
-u64 DiviserCellules(const signed char* c, std::size_t n, const D& diviseur, u64 d, signed char* q)
+// The same from parallele::Minimum limbs' worth of cells on, in ranges of
+// whole groups on threads: each range's cells times m with no carry coming
+// in, its carry going out (at most m) kept apart, then added where the next
+// range begins (it dies within a few cells).
+// No stop is checked.
+void MultiplierAjouterCellules(signed char* c, std::size_t n, u64 m, u64 r) noexcept
 {
-    u64 r = 0;
+    const int parts = parallele::Parties(n / limbes::ChiffresParLimbe);
+    if (parts == 1) {
+        MultiplierAjouterSerie(c, n, m, r);
+        return;
+    }
+    const std::size_t groupes = n / Groupe;
+    std::size_t bornes[parallele::PartiesMax + 1];
+    for (int k = 0; k < parts; ++k)
+        bornes[k] = Groupe * parallele::Borne(groupes, k, parts);
+    bornes[parts] = n;
+    u128 retenues[parallele::PartiesMax] = {};
+    const auto tranche = [&](int k) {
+        retenues[k] = MultiplierAjouterSerie(c + bornes[k], bornes[k + 1] - bornes[k], m, k == 0 ? r : 0);
+    };
+    try {
+        parallele::EnParties(parts, tranche);
+    } catch (...) {
+        // A stop seen at the end: every range is done all the same.
+    }
+    for (int k = 0; k + 1 < parts; ++k) {
+        u128 ajout = retenues[k];
+        for (std::size_t i = bornes[k + 1]; ajout != 0 && i < n; ++i) {
+            const u128 t = static_cast<u128>(c[i]) + ajout;
+            ajout = t / 10;
+            c[i] = static_cast<signed char>(t - ajout * 10);
+        }
+    }
+}
+
+// The quotient's cells of a's top n cells by the divisor d, into q, with
+// the remainder `reste` coming in (below d: the value divided is reste 10^n
+// plus the cells'); returns the remainder: the top group (n mod 16 cells)
+// first, then the whole groups from the top down. The chain from one group's
+// remainder to the next is the only serial work: the cells' conversions to
+// and from words do not depend on it and overlap it. q may be c itself:
+// each group is read before its quotient is written. When `verifier`, a stop
+// is seen between two blocks, and with q = c it puts the dividend's top cells
+// back (q d + r over the cells done, for a remainder coming in of 0) first.
+template <class D>
+u64 DiviserCellules(const signed char* c, std::size_t n, const D& diviseur, u64 d, signed char* q,
+                    u64 reste = 0, bool verifier = true)
+{
+    u64 r = diviseur.Etat(reste);
     std::size_t pos = n - n % Groupe;
     if (pos < n) {
         u64 g = 0;
         for (std::size_t i = n; i > pos; --i)
             g = g * 10 + static_cast<u64>(c[i - 1]);
-        u64 v = diviseur.Etape(r, g);
+        // The top group alone: r 10^(n - pos) + g, in one step of sixteen digits.
+        u64 v = 0;
+        if (r == 0) {
+            v = diviseur.Etape(r, g);
+        } else {
+            u128 u = static_cast<u128>(diviseur.Reste(r));
+            for (std::size_t i = pos; i < n; ++i)
+                u *= 10;
+            u += g;
+            v = static_cast<u64>(u / d);
+            r = diviseur.Etat(static_cast<u64>(u % d));
+        }
         for (std::size_t i = pos; i < n; ++i, v /= 10)
             q[i] = static_cast<signed char>(v % 10);
     }
@@ -223,7 +277,7 @@ u64 DiviserCellules(const signed char* c, std::size_t n, const D& diviseur, u64 
 #endif
             GroupesPortable(c + bas, pos - bas, diviseur, r, q + bas);
         pos = bas;
-        if (pos > 0) {
+        if (pos > 0 && verifier) {
             try {
                 arret::Verifier();
             } catch (const ArretDemande&) {
@@ -236,10 +290,88 @@ u64 DiviserCellules(const signed char* c, std::size_t n, const D& diviseur, u64 
     return diviseur.Reste(r);
 }
 
+// The value of c[0..n) modulo d, from the top down, with a stop check
+// between two blocks (nothing is written).
+template <class D>
+u64 ResteCellules(const signed char* c, std::size_t n, const D& diviseur, u64 d)
+{
+    u128 u = 0;
+    std::size_t pos = n - n % Groupe;
+    for (std::size_t i = n; i > pos; --i)
+        u = u * 10 + static_cast<u64>(c[i - 1]);
+    u64 r = diviseur.Etat(static_cast<u64>(u % d));
+    arret::ParBlocs(pos, [&](std::size_t debut, std::size_t fin) {
+        // Blocks counted from the top.
+        const std::size_t haut = pos - debut, bas = pos - fin;
+        for (std::size_t p = haut; p > bas; p -= Groupe)
+            (void)diviseur.Etape(r, Lire16(c + p - Groupe));
+    });
+    return diviseur.Reste(r);
+}
+
+// 10^e mod d.
+u64 DixPuissanceMod(std::size_t e, u64 d)
+{
+    u128 r = 1 % d, b = 10 % d;
+    for (; e != 0; e >>= 1) {
+        if (e & 1)
+            r = r * b % d;
+        b = b * b % d;
+    }
+    return static_cast<u64>(r);
+}
+
+// DiviserCellules over n cells in ranges of whole groups on threads, from
+// parallele::Minimum limbs' worth of cells on: first each range's value
+// modulo d (all but the lowest), from which the remainder coming into each
+// range follows, top range first; then every range's quotient at once. A
+// stop is seen in the first pass, and in the second only on one thread (the
+// ranges are then short enough: a tenth of a second at the longest).
+template <class D>
+u64 DiviserCellulesEnTranches(const signed char* c, std::size_t n, const D& diviseur, u64 d,
+                              signed char* q)
+{
+    const int parts = parallele::Parties(n / limbes::ChiffresParLimbe);
+    if (parts == 1)
+        return DiviserCellules(c, n, diviseur, d, q);
+    // Range k: cells [bornes[k], bornes[k + 1]), whole groups but the top one's.
+    const std::size_t groupes = n / Groupe;
+    std::size_t bornes[parallele::PartiesMax + 1];
+    for (int k = 0; k < parts; ++k)
+        bornes[k] = Groupe * parallele::Borne(groupes, k, parts);
+    bornes[parts] = n;
+    u64 restes[parallele::PartiesMax] = {};
+    parallele::EnParties(parts, [&](int k) {
+        if (k > 0)
+            restes[k] = ResteCellules(c + bornes[k], bornes[k + 1] - bornes[k], diviseur, d);
+    });
+    u64 entrants[parallele::PartiesMax] = {};
+    for (int k = parts - 1; k > 0; --k) {
+        const u128 v = static_cast<u128>(entrants[k]) * DixPuissanceMod(bornes[k + 1] - bornes[k], d)
+                       + restes[k];
+        entrants[k - 1] = static_cast<u64>(v % d);
+    }
+    u64 reste = 0;
+    try {
+        parallele::EnParties(parts, [&](int k) {
+            const u64 r = DiviserCellules(c + bornes[k], bornes[k + 1] - bornes[k], diviseur, d,
+                                          q + bornes[k], entrants[k], false);
+            if (k == 0)
+                reste = r;
+        });
+    } catch (const ArretDemande&) {
+        // Seen once every range is done: in place, the dividend is put back whole.
+        if (q == c)
+            MultiplierAjouterCellules(q, n, d, reste);
+        throw;
+    }
+    return reste;
+}
+
 u64 DiviserCellulesMot(const signed char* c, std::size_t n, u64 d, signed char* q)
 {
-    return d <= DiviseurPetit::Limite ? DiviserCellules(c, n, DiviseurPetit(d), d, q)
-                                      : DiviserCellules(c, n, DiviseurMot(d), d, q);
+    return d <= DiviseurPetit::Limite ? DiviserCellulesEnTranches(c, n, DiviseurPetit(d), d, q)
+                                      : DiviserCellulesEnTranches(c, n, DiviseurMot(d), d, q);
 }
 
 _div_t<Naturel, Naturel> DiviserParMot(const TVecteur& a, std::size_t n, u64 d)

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "Nilf_arret.h"
 #include "Nilf_chaines.h"
 #include "Nilf_exception.h"
 #include "Nilf_limbes.h"
@@ -141,6 +142,31 @@ TEST(DivisionRapide, OneWordDivisorsOfEveryLength)
         }
     }
     ntt::UtiliserAvx2(avx2);
+}
+
+TEST(DivisionRapide, OneWordDivisionInRangesOnThreads)
+{
+    // Long enough for ranges on threads: the same quotient and remainder as on one thread,
+    // made in a new vector and in place, and the dividend put back in place.
+    std::mt19937_64 gen(21);
+    const std::string texte = Aleatoire(gen, 9 * arret::Bloc + 1000);
+    const Naturel a = Depuis(texte);
+    for (const char* b : {"7", "1844", "1845", "18446744073709551615"}) {
+        SCOPED_TRACE(b);
+        ntt::UtiliserFils(false);
+        const auto seul = Diviser(a, Depuis(b));
+        ntt::UtiliserFils(true);
+        const auto d = Diviser(a, Depuis(b));
+        EXPECT_TRUE(A::Cellules(d.quot) == A::Cellules(seul.quot));
+        EXPECT_TRUE(A::Cellules(d.rem) == A::Cellules(seul.rem));
+        Naturel enPlace(a, "isolé");
+        std::uint64_t reste = 0;
+        ASSERT_TRUE(DiviserEnPlace(enPlace, Depuis(b), reste));
+        EXPECT_TRUE(A::Cellules(enPlace) == A::Cellules(seul.quot));
+        EXPECT_EQ(reste == 0 ? std::string() : std::to_string(reste), Cellules(seul.rem));
+        MultiplierAjouterEnPlace(enPlace, Depuis(b), reste);
+        EXPECT_TRUE(A::Cellules(enPlace) == A::Cellules(a));
+    }
 }
 
 TEST(DivisionRapide, LongDivisorsAgainstTheReference)
