@@ -21,6 +21,8 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <thread>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -116,6 +118,45 @@ private:
     std::vector<Element> FElements;
 };
 
+// The process's resident size at its highest during each step, sampled every
+// few milliseconds from another thread while the worker runs (step i is the
+// one in progress while the worker has written i - 1 terms).
+class TEchantillonneur {
+public:
+    TEchantillonneur() : FFil([this] { Tourner(); }) {}
+    ~TEchantillonneur() { Arreter(); }
+    // Bytes at the highest during step i (from 1), 0 when not seen; once
+    // the sampling has ended.
+    std::size_t Pic(std::size_t i) const
+    {
+        return i < FPics.size() ? FPics[i] : 0;
+    }
+    // Ends the sampling; Pic is read only after it.
+    void Arreter()
+    {
+        FFin = true;
+        if (FFil.joinable())
+            FFil.join();
+    }
+
+private:
+    void Tourner()
+    {
+        while (!FFin) {
+            const std::size_t etape = Progression.Termes.load(std::memory_order_relaxed) + 1;
+            const std::size_t octets = static_cast<std::size_t>(LireStatutKio("VmRSS:")) * 1024;
+            if (FPics.size() <= etape)
+                FPics.resize(etape + 1, 0);
+            FPics[etape] = std::max(FPics[etape], octets);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    std::atomic<bool> FFin{false};
+    std::vector<std::size_t> FPics;
+    std::thread FFil;
+};
+
 double Secondes(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
@@ -124,19 +165,22 @@ double Secondes(std::chrono::steady_clock::duration d)
 // The program's own account of its memory at its highest, by owner, in bytes
 // per digit of the last denominator, then the process's peak resident size
 // in the same unit: one line "comptes N total x owner y ... resident z".
-// Before it, one line per step: "étape I chiffres C prévu P compté A écart E",
-// the budget's foreseen peak and the account's (bytes per digit of the last
-// denominator) and how far the first is from the second (per cent).
-void Rendre(std::size_t chiffres)
+// Before it, one line per step: "étape I chiffres C prévu P compté A écart E
+// résident R", the budget's foreseen peak and the account's (bytes per digit
+// of the last denominator), how far the first is from the second (per cent),
+// and the process's resident size at its highest during the step, sampled.
+void Rendre(std::size_t chiffres, const TEchantillonneur& residents)
 {
     const double n = chiffres > 0 ? static_cast<double>(chiffres) : 1.0;
     TReleveMemoire pic;
     std::size_t i = 0;
     for (const TMesureEtape& e : Progression.Etapes) {
         const double compte = static_cast<double>(e.Pic.Total);
-        std::fprintf(stderr, "étape %zu chiffres %zu prévu %.3f compté %.3f écart %+.1f\n", ++i,
-                     e.Chiffres, static_cast<double>(e.Prevu) / n, compte / n,
-                     compte > 0 ? 100.0 * (static_cast<double>(e.Prevu) - compte) / compte : 0.0);
+        ++i;
+        std::fprintf(stderr, "étape %zu chiffres %zu prévu %.3f compté %.3f écart %+.1f résident %.3f\n",
+                     i, e.Chiffres, static_cast<double>(e.Prevu) / n, compte / n,
+                     compte > 0 ? 100.0 * (static_cast<double>(e.Prevu) - compte) / compte : 0.0,
+                     static_cast<double>(residents.Pic(i)) / n);
         if (e.Pic.Total > pic.Total)
             pic = e.Pic;
     }
@@ -151,6 +195,7 @@ int Decomposer(const Texte& num, const Texte& den)
 {
     TBoucle boucle;
     TSortie sortie;
+    TEchantillonneur residents;
     FenetreCalcul = &sortie;
     const auto debut = std::chrono::steady_clock::now();
     const TDemande demande = VerifierDemande(num, den);
@@ -163,6 +208,7 @@ int Decomposer(const Texte& num, const Texte& den)
         LancerCalcul(demande);
         boucle.Tourner([] { return AlgoEnCours == nullptr; });
         AttendreTravailleurs();
+        residents.Arreter();
         statut = sortie.Interrompu ? 3 : sortie.Limite ? 5 : 0;
     }
     FenetreCalcul = nullptr;
@@ -175,7 +221,7 @@ int Decomposer(const Texte& num, const Texte& den)
     if (demande.Message == 0) {
         std::fprintf(stderr, "nilfrac-decompose : calcul %.3f s, écriture %.3f s\n",
                      Secondes(calcul - debut), Secondes(fin - calcul));
-        Rendre(sortie.ChiffresDuDernierTerme());
+        Rendre(sortie.ChiffresDuDernierTerme(), residents);
     }
     return statut;
 }
