@@ -80,15 +80,16 @@ public:
     // TailleMaximale(): when the operands' significant digits add up to more.
     // Neither operand is normalised or changed. Schoolbook on limbs of nine
     // digits, Karatsuba, then from about 4000 digits number-theoretic
-    // transforms (n log n), whose three primes run on threads of their own
-    // for long operands; past 2^24 limbs of result, pieces of transforms.
-    // Work space, in bytes per digit of the result (the product's cells,
-    // 1 per digit, not included): 0.89 of limbs (both operands and the
-    // product) and, for the transforms, 2.7 to 5.3 on three threads (1.3
-    // to 2.7 for each prime's residues, as much again for the threads'
-    // work space, by how far the length is rounded up) or 1.8 to 3.6 on
-    // one thread; the work space is given back before the product's
-    // limbs are written, so the peak of the step is the transforms'.
+    // transforms (n log n) modulo three primes, taken in turn, each
+    // transform and pass on every core the process may use; past 2^24
+    // limbs of result, pieces of transforms. Work space, in bytes per
+    // digit of the result (the product's cells, 1 per digit, not
+    // included): 0.89 of limbs (both operands and the product) and, for
+    // the transforms, the three primes' residues (1.3 to 2.1) and one
+    // prime's work area (0.45 to 0.9, less for a square), whatever the
+    // number of threads; the work space is given back before the product's
+    // cells are written. naturels::OctetsProduit (Nilf_occupation.h) gives
+    // the figure of given lengths.
     Naturel operator*(Naturel b) const;
 
     // In place: multiplies by 10^k by inserting k zero cells at the units end;

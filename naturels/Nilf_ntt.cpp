@@ -313,8 +313,8 @@ struct Plan {
     std::size_t Travail() const { return W; }
 };
 
-// The product in pieces, each prime on a thread of its own as far as the
-// cores go (see Multiplier).
+// The product in pieces, the primes in turn, each on every thread (see
+// Multiplier).
 void MultiplierParMorceaux(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, Limbe* r,
                            const Plan& plan)
 {
@@ -322,7 +322,7 @@ void MultiplierParMorceaux(const Limbe* a, std::size_t na, const Limbe* b, std::
     const bool carre = a == b && na == nb;
     const bool avx2 = Avx2();
     const Morceaux& m = plan.m;
-    const std::size_t pas = plan.pas, W = plan.W;
+    const std::size_t pas = plan.pas;
     const int fils = plan.fils;
     Tampon residus(plan.Residus());
     std::unique_ptr<Tampon> travail = std::make_unique<Tampon>(plan.Travail());
@@ -330,7 +330,6 @@ void MultiplierParMorceaux(const Limbe* a, std::size_t na, const Limbe* b, std::
         TableDe(i, false).Pour(m.T / 2);
         TableDe(i, true).Pour(m.T / 2);
     }
-    (void)W;
     for (int i = 0; i < 3; ++i)
         ConvoluerMorceaux(i, a, na, b, nb, m, residus.get() + i * pas, travail->get(), carre, avx2,
                           fils + 1);
@@ -362,19 +361,17 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
         return MultiplierParMorceaux(a, na, b, nb, r, plan);
     const std::size_t Tc = plan.Tc, e = plan.e, Ts = plan.Ts;
     const bool avx2 = Avx2();
-    // Long transforms: one prime per thread, as far as the cores go. All the
-    // memory and the twiddle tables are made ready first, so that nothing
-    // can fail inside a thread.
+    // The primes in turn, each transform and pointwise step on every thread
+    // the cores allow. All the memory and the twiddle tables are made ready
+    // first, so that nothing can fail inside a thread.
     const int fils = plan.fils;
     const std::size_t pas = plan.pas;  // one prime's residues
-    const std::size_t W = plan.W;      // one prime's work space
     Tampon residus(plan.Residus());
     std::unique_ptr<Tampon> travail = std::make_unique<Tampon>(plan.Travail());
     for (int i = 0; i < 3; ++i) {
         TableDe(i, false).Pour(Tc / 2);
         TableDe(i, true).Pour(Tc / 2);
     }
-    (void)W;
     const auto premier = [&](int i) {
         u32* f = residus.get() + i * pas;
         u32* g = travail->get();

@@ -13,14 +13,19 @@ namespace {
 std::atomic<bool> GParallele{true};
 
 // From this transform length on, a transform and its pointwise steps run on
-// threads (a thread costs some tens of microseconds to start).
+// threads, one more per SeuilParallele coefficients (a thread costs some
+// tens of microseconds to start, a pass over SeuilParallele values some
+// hundreds).
 constexpr std::size_t SeuilParallele = std::size_t{1} << 18;
 
 }  // namespace
 
 int Fils(std::size_t longueur)
 {
-    return longueur < SeuilParallele ? 0 : parallele::FilsEnPlus();
+    if (longueur < SeuilParallele)
+        return 0;
+    return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(parallele::FilsEnPlus()),
+                                                  longueur / SeuilParallele - 1));
 }
 
 void UtiliserFils(bool oui)
@@ -32,7 +37,10 @@ void UtiliserFils(bool oui)
 
 int parallele::Parties(std::size_t n)
 {
-    return n < Minimum ? 1 : 1 + FilsEnPlus();
+    if (n < Minimum)
+        return 1;
+    return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(1 + FilsEnPlus()),
+                                                  n / (Minimum / 2)));
 }
 
 int parallele::FilsEnPlus()

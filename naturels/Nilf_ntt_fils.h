@@ -9,7 +9,8 @@
 namespace ntt {
 
 // Threads besides this one for a transform of `longueur` coefficients: from
-// SeuilParallele on, one per core the process may use (parallele::FilsEnPlus).
+// SeuilParallele on, one per SeuilParallele coefficients less one, as far
+// as the cores the process may use go (parallele::FilsEnPlus).
 int Fils(std::size_t longueur);
 
 }  // namespace ntt

@@ -21,7 +21,8 @@ constexpr std::size_t Minimum = std::size_t{1} << 18;
 constexpr int PartiesMax = 16;
 
 // Parts for a pass over n elements: one below Minimum, otherwise one per
-// thread to be had (at most PartiesMax).
+// thread to be had (at most PartiesMax), each of Minimum / 2 elements at
+// least, so that a thread's start stays small beside its range's work.
 int Parties(std::size_t n);
 
 // Where range k of `parts` ranges of [0, n) begins (k = parts: n).
