@@ -6,6 +6,7 @@
 
 #include "Nilf_coeurs.h"
 #include "Nilf_ntt.h"
+#include "Nilf_seuils.h"
 
 namespace ntt {
 namespace {
@@ -13,10 +14,8 @@ namespace {
 std::atomic<bool> GParallele{true};
 
 // From this transform length on, a transform and its pointwise steps run on
-// threads, one more per SeuilParallele coefficients (a thread costs some
-// tens of microseconds to start, a pass over SeuilParallele values some
-// hundreds).
-constexpr std::size_t SeuilParallele = std::size_t{1} << 18;
+// threads, one more per SeuilParallele coefficients.
+constexpr std::size_t SeuilParallele = seuils::TransformeeParFil;
 
 }  // namespace
 
