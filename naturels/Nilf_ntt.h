@@ -46,9 +46,10 @@ std::size_t LongueurTransformee();
 // benchmark can turn them off to check and time the portable ones.
 bool Avx2();
 void UtiliserAvx2(bool oui);
-// Whether long transforms run the three primes on threads of their own
-// (on by default, when the process may use more than one core: its
-// affinity and its control group's CPU quota decide, not the machine).
+// Whether long transforms, and the long passes over limbs and cells, run on
+// threads (on by default, when the process may use more than one core: its
+// affinity and its control group's CPU quota decide, not the machine; the
+// memory they take does not depend on how many).
 void UtiliserFils(bool oui);
 
 }  // namespace ntt
