@@ -187,6 +187,15 @@ Mot MultiplierAjouterGroupes(signed char* c, std::size_t n, u64 m, Mot retenue) 
     return retenue;
 }
 
+// Range k of `parts` over n cells: [bornes[k], bornes[k + 1]), whole groups
+// but the top one's.
+void BornesDeGroupes(std::size_t n, int parts, std::size_t* bornes)
+{
+    for (int k = 0; k < parts; ++k)
+        bornes[k] = Groupe * parallele::Borne(n / Groupe, k, parts);
+    bornes[parts] = n;
+}
+
 // c[0..n) m + r, whose carry out of the top cell is returned.
 u128 MultiplierAjouterSerie(signed char* c, std::size_t n, u64 m, u64 r) noexcept
 {
@@ -207,11 +216,8 @@ void MultiplierAjouterCellules(signed char* c, std::size_t n, u64 m, u64 r) noex
         MultiplierAjouterSerie(c, n, m, r);
         return;
     }
-    const std::size_t groupes = n / Groupe;
     std::size_t bornes[parallele::PartiesMax + 1];
-    for (int k = 0; k < parts; ++k)
-        bornes[k] = Groupe * parallele::Borne(groupes, k, parts);
-    bornes[parts] = n;
+    BornesDeGroupes(n, parts, bornes);
     u128 retenues[parallele::PartiesMax] = {};
     const auto tranche = [&](int k) {
         retenues[k] = MultiplierAjouterSerie(c + bornes[k], bornes[k + 1] - bornes[k], m, k == 0 ? r : 0);
@@ -334,12 +340,8 @@ u64 DiviserCellulesEnTranches(const signed char* c, std::size_t n, const D& divi
     const int parts = parallele::Parties(n / limbes::ChiffresParLimbe);
     if (parts == 1)
         return DiviserCellules(c, n, diviseur, d, q);
-    // Range k: cells [bornes[k], bornes[k + 1]), whole groups but the top one's.
-    const std::size_t groupes = n / Groupe;
     std::size_t bornes[parallele::PartiesMax + 1];
-    for (int k = 0; k < parts; ++k)
-        bornes[k] = Groupe * parallele::Borne(groupes, k, parts);
-    bornes[parts] = n;
+    BornesDeGroupes(n, parts, bornes);
     u64 restes[parallele::PartiesMax] = {};
     parallele::EnParties(parts, [&](int k) {
         if (k > 0)
