@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <string>
 #include <utility>
 
 #include "Nilf_arret.h"
 #include "Nilf_budget.h"
 #include "Nilf_chaines.h"
+#include "Nilf_comptes.h"
 
 TFenetreCalcul* FenetreCalcul = nullptr;
 Nilfalgo* AlgoEnCours = nullptr;
@@ -17,6 +19,24 @@ TProgression Progression;
 namespace {
 
 constexpr int MessageInterruption = 301;
+// A step refused by the address-space limit rather than by memory.
+constexpr int MessageEspace = 303;
+
+// Whether the run was cut short by the address-space limit, not by memory:
+// the budget's refusal names its bound; an allocation that failed below the
+// budget's floor is put down to the bound that leaves the least room.
+bool ParLimiteEspace(const std::exception_ptr& e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const BudgetDepasse& b) {
+        return b.Borne() == TBorneMemoire::Espace;
+    } catch (const std::bad_alloc&) {
+        return BorneLaPlusSerree() == TBorneMemoire::Espace;
+    } catch (...) {
+    }
+    return false;
+}
 
 // What goes before a term: "1/", or "+1/" after the first; after a line
 // break when there is one term per line.
@@ -38,6 +58,11 @@ void Publier(std::size_t caracteres)
 
 }  // namespace
 
+double TFenetreCalcul::OctetsAffichageParCaractere() const
+{
+    return OctetsMemoParCaractere;
+}
+
 void TFenetreCalcul::AfficherResultatAscii(TTexteAscii&& r)
 {
     Texte texte = r.EnTexte();
@@ -46,6 +71,7 @@ void TFenetreCalcul::AfficherResultatAscii(TTexteAscii&& r)
 }
 
 Nilfalgo::Nilfalgo()
+    : FAffichage(FenetreCalcul ? FenetreCalcul->OctetsAffichageParCaractere() : 0)
 {
     FreeOnTerminate = true;
     Progression.Termes.store(0, std::memory_order_relaxed);
@@ -54,6 +80,7 @@ Nilfalgo::Nilfalgo()
     Progression.MicrosEtape.store(0, std::memory_order_relaxed);
     Publier(0);
     Progression.Fin = TFinCalcul::EnCours;
+    Progression.Etapes.clear();
     OnTerminate = [this](TThread* Sender) { FinCalcul(Sender); };
 }
 
@@ -61,6 +88,15 @@ Nilfalgo::~Nilfalgo() = default;
 
 bool Nilfalgo::Etape()
 {
+    // The latest term's digits are in Resultat: its cells are not needed any more.
+    Terme = Naturel();
+    if (QuotientParCarre(FractionCourante.Num)) {
+        FractionCourante.Den.Normaliser();
+        const std::size_t cellules = FractionCourante.Den.NbChiffres();
+        std::uint64_t reste = 0;
+        if (DiviserEnPlace(FractionCourante.Den, FractionCourante.Num, reste))
+            return EtapeEnPlace(cellules, reste);
+    }
     _div_t<Naturel, Naturel> d = Diviser(FractionCourante.Den, FractionCourante.Num);
     d.rem.Normaliser();
     if (d.rem.NbChiffres() == 0) {
@@ -73,13 +109,58 @@ bool Nilfalgo::Etape()
     Terme = k;
     const TGenreEtape genre = QuotientParCarre(FractionCourante.Num) ? TGenreEtape::Carre
                                                                       : TGenreEtape::Produit;
-    if (!EtapePermise(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille(), genre)))
-        throw BudgetDepasse();  // FractionCourante is still the last step's
+    // FractionCourante is still the last step's when this refuses.
+    const std::size_t n = FractionCourante.Den.NbChiffres();
+    VerifierEtape(BesoinEtape(n, Resultat.Taille(), genre, FAffichage));
+    FPrevu = std::max(FPrevu, comptes::Maintenant().Total + BesoinEtape(n, 0, genre, 0));
     // k Num = Den - r + Num = Den + m: p comes from the square of Den.
     Naturel m = FractionCourante.Num - d.rem;
     Naturel p = MultiplierParQuotient(FractionCourante.Den, k, FractionCourante.Num, m);
     FractionCourante = TFraction{m, p};
     return false;
+}
+
+// FractionCourante.Den holds q = Den div Num in the cells that held Den (of
+// `cellules` cells), and r = reste. Its cells then become k = q + 1 (Num >= 2
+// here, so q <= Den / 2 and k takes no more cells), which the square reads;
+// once the product replaces the denominator they are the term's. Any failure
+// or stop before then puts Den back in them, (k - 1) Num + r, with no
+// allocation. On the last term (r = 0) the term stays in them until Execute
+// has written its text (FDenARetablir).
+bool Nilfalgo::EtapeEnPlace(std::size_t cellules, std::uint64_t reste)
+{
+    Naturel& den = FractionCourante.Den;
+    if (reste == 0) {
+        Terme = den;
+        FDenARetablir = true;
+        return true;
+    }
+    bool incremente = false;
+    try {
+        AjouterUnEnPlace(den);
+        incremente = true;
+        VerifierEtape(BesoinEtape(cellules, Resultat.Taille(), TGenreEtape::Carre, FAffichage));
+        FPrevu = std::max(FPrevu, comptes::Maintenant().Total
+                                      + BesoinEtape(cellules, 0, TGenreEtape::Carre, 0));
+        // k Num = Den - r + Num = Den + m: p comes from the square of k.
+        Naturel m = FractionCourante.Num - Naturel(static_cast<std::int64_t>(reste));
+        Naturel p = MultiplierParQuotient(cellules, den, FractionCourante.Num, m);
+        Terme = den;
+        FractionCourante = TFraction{m, p};
+    } catch (...) {
+        RetablirDenominateur(reste, incremente);
+        throw;
+    }
+    return false;
+}
+
+void Nilfalgo::RetablirDenominateur(std::uint64_t reste, bool incremente) noexcept
+{
+    Terme = Naturel();
+    if (incremente)
+        RetirerUnEnPlace(FractionCourante.Den);
+    MultiplierAjouterEnPlace(FractionCourante.Den, FractionCourante.Num, reste);
+    FDenARetablir = false;
 }
 
 void Nilfalgo::Execute()
@@ -89,34 +170,54 @@ void Nilfalgo::Execute()
     const arret::TSurveillance surveillance(&DrapeauTerminated());
     bool fini;
     do {
-        // The division first; the product, when there is one, is checked in Etape.
-        if (!EtapePermise(BesoinEtape(FractionCourante.Den.NbChiffres(), Resultat.Taille(),
-                                      TGenreEtape::Division)))
-            throw BudgetDepasse();
-        const std::size_t chiffresEtape = FractionCourante.Den.NbChiffres();
+        // The division first; the product, when there is one, is checked in Etape. Each
+        // step's foreseen peak and the account's are kept, for the benchmark.
+        Terme = Naturel();  // its digits are in Resultat
+        const std::size_t n = FractionCourante.Den.NbChiffres();
+        const TGenreEtape division = QuotientParCarre(FractionCourante.Num)
+                                         ? TGenreEtape::DivisionEnPlace
+                                         : TGenreEtape::Division;
+        VerifierEtape(BesoinEtape(n, Resultat.Taille(), division, FAffichage));
+        comptes::RemettrePic();
+        FPrevu = comptes::Maintenant().Total + BesoinEtape(n, 0, division, 0);
         const auto debut = std::chrono::steady_clock::now();
         fini = Etape();
         // The separator and the term's digits go straight into one piece;
-        // a term that memory cannot hold is left out whole.
-        const char* separateur = Separateur(Resultat.Vide());
-        std::string morceau;
-        morceau.reserve(std::char_traits<char>::length(separateur) + Terme.NbChiffres() + 1);
-        morceau += separateur;
-        Terme.AjouterTexte(morceau);
-        Resultat.Ajouter(std::move(morceau));
+        // a term that memory cannot hold is left out whole. The last term
+        // may still be in the denominator's cells, which then become the
+        // denominator again.
+        try {
+            const char* separateur = Separateur(Resultat.Vide());
+            std::string morceau;
+            morceau.reserve(std::char_traits<char>::length(separateur) + Terme.NbChiffres() + 1);
+            morceau += separateur;
+            Terme.AjouterTexte(morceau);
+            Resultat.Ajouter(std::move(morceau));
+        } catch (...) {
+            if (FDenARetablir)
+                RetablirDenominateur(0, false);
+            throw;
+        }
         // Figures only, for the window's timer: nothing else waits on them.
         const auto duree = std::chrono::steady_clock::now() - debut;
         const std::uint64_t version = Progression.Version.load(std::memory_order_relaxed);
         Progression.Version.store(version + 1, std::memory_order_relaxed);
         std::atomic_thread_fence(std::memory_order_release);
-        Progression.ChiffresEtape.store(chiffresEtape, std::memory_order_relaxed);
+        Progression.ChiffresEtape.store(n, std::memory_order_relaxed);
         Progression.MicrosEtape.store(
             static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(duree).count()),
             std::memory_order_relaxed);
         Progression.ChiffresTerme.store(Terme.NbChiffres(), std::memory_order_relaxed);
+        if (FDenARetablir)
+            RetablirDenominateur(0, false);
         Publier(Resultat.Taille());
         Progression.Termes.fetch_add(1, std::memory_order_relaxed);
         Progression.Version.store(version + 2, std::memory_order_release);
+        try {
+            Progression.Etapes.push_back(TMesureEtape{n, FPrevu, comptes::AuPlusHaut()});
+        } catch (const std::bad_alloc&) {
+            // Figures only: the run goes on without them.
+        }
     } while (!fini && !Terminated());
 }
 
@@ -124,7 +225,9 @@ void Nilfalgo::FinCalcul(TThread*)
 {
     // A run cut short by an exception (memory exhausted) shows what it found,
     // then says that it stopped; a stop the user asked for wins.
+    const bool espace = FatalException() && ParLimiteEspace(FatalException());
     Progression.Fin = Terminated() ? TFinCalcul::Arrete
+                      : espace ? TFinCalcul::Limite
                       : FatalException() ? TFinCalcul::Memoire
                                          : TFinCalcul::Complet;
     try {
@@ -134,7 +237,7 @@ void Nilfalgo::FinCalcul(TThread*)
             } else {
                 FenetreCalcul->AfficherResultatAscii(std::move(Resultat));
                 if (FatalException())
-                    FenetreCalcul->AjouterLigne(LoadStr(MessageMemoire));
+                    FenetreCalcul->AjouterLigne(LoadStr(espace ? MessageEspace : MessageMemoire));
             }
         }
     } catch (...) {

@@ -3,8 +3,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include "Nilf_calculs.h"
+#include "Nilf_comptes.h"
 #include "Nilf_texte.h"
 #include "Nilf_thread.h"
 
@@ -18,13 +20,29 @@ public:
     // by default through its UTF-16 form, the pieces freed first.
     virtual void AfficherResultatAscii(TTexteAscii&& r);
     virtual void CalculTermine() {}   // called by FinCalcul last, after AlgoEnCours became null
+    // Bytes a character of result takes once shown (the budget counts them
+    // before each step): by default the memo's; 0 for a reader that keeps
+    // the worker's pieces as they are. Read on the UI thread, when a run
+    // is built.
+    virtual double OctetsAffichageParCaractere() const;
 };
 
 // Set by the main window (or the driver, or a test); may be null.
 extern TFenetreCalcul* FenetreCalcul;
 
-// How a run ended, as its completion event saw it.
-enum class TFinCalcul { EnCours, Complet, Arrete, Memoire };
+// How a run ended, as its completion event saw it: Memoire for want of
+// memory, Limite at the address-space limit (a step refused by it).
+enum class TFinCalcul { EnCours, Complet, Arrete, Memoire, Limite };
+
+// One step as the program's account saw it: the denominator's cells when it
+// began, the peak the budget foresaw for the step (what the run held, plus
+// the step's need without the result's display), and the account's own peak
+// during the step, its term's text included.
+struct TMesureEtape {
+    std::size_t Chiffres = 0;
+    std::uint64_t Prevu = 0;
+    TReleveMemoire Pic;  // its split by owner at that peak
+};
 
 // How the latest run goes, for a status line that a timer of the UI thread reads while the
 // worker runs. The worker stores each figure once per term, after the term is in Resultat;
@@ -45,6 +63,8 @@ struct TProgression {
     std::atomic<std::size_t> Caracteres{0};
     std::atomic<bool> Carre{false};
     TFinCalcul Fin = TFinCalcul::EnCours;       // UI thread only: set by FinCalcul
+    // Worker only while the run goes; read once it is over (like Resultat).
+    std::vector<TMesureEtape> Etapes;
 };
 extern TProgression Progression;
 
@@ -71,6 +91,16 @@ protected:
 private:
     Nilfalgo();
     friend class TThread;
+
+    // The step by the square: the division made in the denominator's cells.
+    bool EtapeEnPlace(std::size_t cellules, std::uint64_t reste);
+    // Makes FractionCourante.Den the dividend again from the quotient (less one
+    // when it was made k = q + 1) that the division in place left in its cells.
+    void RetablirDenominateur(std::uint64_t reste, bool incremente) noexcept;
+
+    double FAffichage;      // the window's bytes per character of result
+    bool FDenARetablir = false;  // the last term is still in the denominator's cells
+    std::uint64_t FPrevu = 0;  // the step's foreseen peak, by the account
 };
 
 // The running decomposition, or null. UI thread only.

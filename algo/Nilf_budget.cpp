@@ -1,80 +1,92 @@
 #include "Nilf_budget.h"
 
+#include <algorithm>
 #include <atomic>
+#include <optional>
 
-#include "Nilf_limbes.h"
-#include "Nilf_ntt.h"
+#include "Nilf_occupation.h"
 
 namespace {
-
-// The costs of one step, in bytes per cell of the denominator (n cells; the
-// term k = q + 1 has about as many, the numerator only a few) and per
-// character of the result. A cell is one byte, a limb nine cells in four
-// bytes (0.45 byte per cell).
-//
-// The step (Etape) holds at once the denominator (n) and k (n; the quotient q
-// is freed before the product), then for Den k, of about 2n cells (2n/9
-// limbs), one of two ways.
-//
-// A product (a long numerator): both operands in limbs (0.9n), the limbs of
-// the product (0.9n), and the transforms' work space: three primes' residues
-// and, when they run on threads, three work areas, each a power of two at
-// most twice the product's 2n/9 limbs, four bytes a limb: 3 x 4 x 4n/9 = 5.3n
-// each, 10.7n in all (past the longest transform the product goes in pieces,
-// less). The work space is freed before the product's limbs are written, and
-// the product's cells (2n) replace the limbs. Peak: 2n + 1.8n + 10.7n,
-// rounded up to 16n.
-constexpr std::uint64_t OctetsProduitParChiffre = 16;
-// A square (a short numerator: Num k² - m k): k in limbs (0.45n), two limbs
-// more than its square (0.9n), and the residues of the square alone: a power
-// of two below 1.6 times the 2n/9 coefficients, or the coefficients and a
-// folded tail of at most an eighth of the length per thread, 3 x 4 x 1.6 x
-// 2n/9 = 4.3n; no other work area. Then the product's cells (2n) beside its
-// limbs. Peak: 2n + 1.35n + 4.3n, rounded up to 8n.
-constexpr std::uint64_t OctetsCarreParChiffre = 8;
-// Past the longest transform (LongueurMax coefficients, T) the square goes in
-// pieces: the residues (3 x 4 x 2n/9 = 2.7n) and, per thread, every piece
-// transformed and one diagonal, (ka + 1) T u32 with ka T < 2n/9 + T: 2.7n +
-// 3 x 4 x 2T bytes in all. Peak: 2n + 1.35n + 5.3n + 24T, within 8n + 24T.
-constexpr std::uint64_t OctetsMorceauxCarre = 3 * 4 * 2 * std::uint64_t{ntt::LongueurMax};
-// The division alone: the quotient, one byte a cell, beside the denominator.
-constexpr std::uint64_t OctetsQuotientParChiffre = 1;
-// After the step the term's digits go straight into a piece of their own,
-// one byte a digit, which joins the result's pieces: the result is never
-// copied to grow.
-constexpr std::uint64_t OctetsTexteParChiffre = 1;
-// Showing the result: the memo keeps two bytes a character and a margin of
-// an eighth for growth, while the worker's pieces (one byte a character) are
-// read slice by slice and freed. The headless driver writes the pieces as
-// they are and takes less.
-constexpr double OctetsMemoParCaractere = 2.25;
 
 std::atomic<const TSourcesMemoire*> GSources{nullptr};
 std::atomic<std::uint64_t> GPlancher{PlancherParDefaut};
 
 }  // namespace
 
-std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres, TGenreEtape genre)
+// A step on a denominator of n cells (its numerator a word, so the division
+// takes one pass), in the order the worker goes:
+// - the division's quotient q (n cells), then k = q + 1 (n cells) beside it,
+//   then q is freed; on the last step q is the term, and its text (n bytes)
+//   comes beside it;
+// - the product Den k, of about 2n cells, by the square when the numerator
+//   is short: its own peak (naturels::OctetsProduitParQuotient or
+//   OctetsProduit), then Den is freed, and k's text (n bytes) joins the
+//   result beside the product and k.
+// The term k has as many cells as the denominator less the numerator's
+// digits, one more: n is counted for it. With a short numerator the
+// division and k = q + 1 are made in the denominator's cells, which then
+// stay k's (the term) once the product replaces the denominator: the last
+// step takes only its term's text, the others the square's peak, or the
+// product and k's text beside the cells.
+std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres, TGenreEtape genre,
+                          double affichage)
 {
     const std::uint64_t n = chiffres, r = caracteres;
-    // With a product, the term's piece comes once the product's work space is freed, well
-    // within its peak.
-    std::uint64_t etape = (OctetsQuotientParChiffre + OctetsTexteParChiffre) * n;
-    if (genre == TGenreEtape::Produit)
-        etape = OctetsProduitParChiffre * n;
-    else if (genre == TGenreEtape::Carre)
-        etape = OctetsCarreParChiffre * n
-                + (2 * (n / limbes::ChiffresParLimbe) > ntt::LongueurMax ? OctetsMorceauxCarre : 0);
-    const auto memo = static_cast<std::uint64_t>(OctetsMemoParCaractere * static_cast<double>(r + n));
-    return etape + memo;
+    std::uint64_t etape = 0;
+    switch (genre) {
+    case TGenreEtape::Division:
+        etape = naturels::OctetsDivision(n, 1) + n;  // q, then k or the term's text
+        break;
+    case TGenreEtape::DivisionEnPlace:
+        etape = n;  // the last term's text
+        break;
+    case TGenreEtape::Carre:
+        etape = std::max(naturels::OctetsProduitParQuotient(n, n), 3 * n);
+        break;
+    case TGenreEtape::Produit:
+        etape = std::max(naturels::OctetsProduit(n, n, false), 2 * n);
+        break;
+    }
+    return etape + static_cast<std::uint64_t>(affichage * static_cast<double>(r + n));
+}
+
+namespace {
+
+// Where a step with that need stops: nothing when it may start.
+std::optional<TBorneMemoire> Refus(std::uint64_t besoin)
+{
+    if (besoin < GPlancher.load(std::memory_order_relaxed))
+        return std::nullopt;
+    const TSourcesMemoire* sources = GSources.load(std::memory_order_acquire);
+    const TPlace place = PlaceLibreBornee(sources ? *sources : SourcesSysteme());
+    if (besoin <= place.Octets)
+        return std::nullopt;
+    return place.Borne;
+}
+
+}  // namespace
+
+TBorneMemoire BorneLaPlusSerree()
+{
+    const TSourcesMemoire* sources = GSources.load(std::memory_order_acquire);
+    return PlaceLibreBornee(sources ? *sources : SourcesSysteme()).Borne;
 }
 
 bool EtapePermise(std::uint64_t besoin)
 {
-    if (besoin < GPlancher.load(std::memory_order_relaxed))
-        return true;
-    const TSourcesMemoire* sources = GSources.load(std::memory_order_acquire);
-    return besoin <= PlaceLibre(sources ? *sources : SourcesSysteme());
+    return !Refus(besoin);
+}
+
+void VerifierEtape(std::uint64_t besoin)
+{
+    if (const std::optional<TBorneMemoire> borne = Refus(besoin))
+        throw BudgetDepasse(*borne);
+}
+
+const char* BudgetDepasse::what() const noexcept
+{
+    return FBorne == TBorneMemoire::Espace ? "étape refusée : espace d'adressage insuffisant"
+                                           : "étape refusée : mémoire insuffisante";
 }
 
 void DefinirSourcesMemoire(const TSourcesMemoire* sources, std::uint64_t plancher)

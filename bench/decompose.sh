@@ -11,7 +11,15 @@
 # bytes per digit of the last denominator, whole process and split by owner
 # at the peak of the program's own account (nilfrac-decompose's report), and
 # the run against its floor: its largest product alone plus writing its text
-# (nilfrac-plancher). Builds nothing: `make bench` builds first.
+# (nilfrac-plancher). Then, with NILFRAC_BENCH_GRAND=NUM/DEN (for instance
+# 28/2071074097, whose last denominator has 1 058 371 455 digits; about
+# 4 GB and a minute per run), that one large case: run once on one core and
+# once on four (taskset -c 0 and 0-3), under ulimit -v NILFRAC_BENCH_GRAND_KIO
+# (default 14000000), its output checked against the GMP peer's by checksum,
+# each step's peak in bytes per digit of the last denominator (the budget's
+# forecast, the program's own account and the resident size, sampled), the
+# time on 1 and 4 cores and the run against its floor. Builds nothing:
+# `make bench` builds first.
 # NILFRAC_BUILD: the build folder.
 set -eu
 b=${NILFRAC_BUILD:-build}/bench
@@ -129,5 +137,36 @@ if [ -f "$tmp/seconde" ]; then
         printf '%-10s %10s %8s %7s %7s %7s %7s %7s   %8s %8s %8s %7s\n' "$f" "$n" "$res" "$t" \
             "$a" "$l" "$c" "$r" "$p" "$e" "$pl" "$rap"
     done <"$tmp/seconde"
+fi
+
+grand=${NILFRAC_BENCH_GRAND:-}
+if [ -n "$grand" ]; then
+    kio=${NILFRAC_BENCH_GRAND_KIO:-14000000}
+    num=${grand%/*}
+    den=${grand#*/}
+    echo
+    echo "Grand cas $grand (ulimit -v $kio) : une exécution sur 1 cœur, une sur 4"
+    for coeurs in 0 0-3; do
+        ( ulimit -v "$kio"; exec taskset -c "$coeurs" "$b/nilfrac-mesure" 3600 "$tmp/grand" \
+            "$b/nilfrac-decompose" "$num" "$den" ) >"$tmp/mesure" 2>"$tmp/grand.err"
+        read -r t k nf st <"$tmp/mesure"
+        echo "cœurs $coeurs : $t s, pic résident $(mio "$k") Mio, $nf fils, statut $st"
+        eval "t_$( [ "$coeurs" = 0 ] && echo un || echo quatre )=$t"
+    done
+    echo "4 cœurs contre 1 : $(part "$t_un" "$t_quatre")x plus rapide"
+    echo "Pic par étape (octets par chiffre du dernier dénominateur) :"
+    grep -a '^étape\|^comptes' "$tmp/grand.err" | tail -12
+    nous=$(md5sum <"$tmp/grand" | cut -d' ' -f1)
+    ( ulimit -v "$kio"; exec "$b/nilfrac-decompose-gmp" "$num" "$den" ) | md5sum >"$tmp/grand.gmp"
+    if [ "$nous" = "$(cut -d' ' -f1 <"$tmp/grand.gmp")" ]; then
+        echo "sortie identique à celle de GMP ($(wc -c <"$tmp/grand") octets)"
+    else
+        echo "sortie DIFFÉRENTE de celle de GMP"
+        ecarts=$((ecarts + 1))
+    fi
+    read -r _ produit _ ecriture _ plancher <<EOF2
+$( ulimit -v "$kio"; taskset -c 0-3 "$b/nilfrac-plancher" "$tmp/grand")
+EOF2
+    echo "plancher $plancher s (produit $produit s, écriture $ecriture s) ; sur 4 cœurs $(part "$t_quatre" "$plancher")x le plancher"
 fi
 [ "$ecarts" -eq 0 ]

@@ -16,6 +16,7 @@
 #include "Nilf_interne.h"
 #include "Nilf_limbes.h"
 #include "Nilf_ntt.h"
+#include "Nilf_parallele.h"
 
 
 namespace {
@@ -51,6 +52,7 @@ public:
     }
 
     u64 Reste(u64 r) const { return r; }
+    u64 Etat(u64 reste) const { return reste; }
 
 private:
     u64 FD;
@@ -90,6 +92,7 @@ public:
     }
 
     u64 Reste(u64 rDecale) const { return rDecale >> FDecalage; }
+    u64 Etat(u64 reste) const { return reste << FDecalage; }
 
 private:
     int FDecalage;
@@ -163,21 +166,108 @@ CIBLE_AVX2 void GroupesAvx2(const signed char* c, std::size_t pos, const D& divi
 
 #endif
 
-// The quotient's cells of a's top n cells by the divisor, into q; returns
-// the remainder: the top group (n mod 16 cells) first, then the whole
-// groups from the top down. The chain from one group's remainder to the
-// next is the only serial work: the cells' conversions to and from words
-// do not depend on it and overlap it.
-template <class D>
-u64 DiviserCellules(const signed char* c, std::size_t n, const D& diviseur, signed char* q)
+// c[0..n) = c[0..n) m + r in place, for a result that fits in n cells: sixteen
+// cells at a time from the units up, the carry below m + 1. For m <= 1844
+// each step fits in one word (t < 10^16 m + m <= 1.8441 10^19 < 2^64).
+// Nothing is allocated and nothing is checked: it undoes a division.
+template <class Mot>
+Mot MultiplierAjouterGroupes(signed char* c, std::size_t n, u64 m, Mot retenue) noexcept
 {
-    u64 r = 0;
+    std::size_t i = 0;
+    for (; i + Groupe <= n; i += Groupe) {
+        const Mot t = static_cast<Mot>(Lire16(c + i)) * m + retenue;
+        retenue = t / DixPuissance16;
+        Ecrire16(static_cast<u64>(t - retenue * DixPuissance16), c + i);
+    }
+    for (; i < n; ++i) {
+        const Mot t = static_cast<Mot>(c[i]) * m + retenue;
+        retenue = t / 10;
+        c[i] = static_cast<signed char>(t - retenue * 10);
+    }
+    return retenue;
+}
+
+// Range k of `parts` over n cells: [bornes[k], bornes[k + 1]), whole groups
+// but the top one's.
+void BornesDeGroupes(std::size_t n, int parts, std::size_t* bornes)
+{
+    for (int k = 0; k < parts; ++k)
+        bornes[k] = Groupe * parallele::Borne(n / Groupe, k, parts);
+    bornes[parts] = n;
+}
+
+// c[0..n) m + r, whose carry out of the top cell is returned.
+u128 MultiplierAjouterSerie(signed char* c, std::size_t n, u64 m, u64 r) noexcept
+{
+    if (m <= DiviseurPetit::Limite && r <= m)
+        return MultiplierAjouterGroupes<u64>(c, n, m, r);
+    return MultiplierAjouterGroupes<u128>(c, n, m, r);
+}
+
+// The same from parallele::Minimum limbs' worth of cells on, in ranges of
+// whole groups on threads: each range's cells times m with no carry coming
+// in, its carry going out (at most m) kept apart, then added where the next
+// range begins (it dies within a few cells).
+// No stop is checked.
+void MultiplierAjouterCellules(signed char* c, std::size_t n, u64 m, u64 r) noexcept
+{
+    const int parts = parallele::Parties(n / limbes::ChiffresParLimbe);
+    if (parts == 1) {
+        MultiplierAjouterSerie(c, n, m, r);
+        return;
+    }
+    std::size_t bornes[parallele::PartiesMax + 1];
+    BornesDeGroupes(n, parts, bornes);
+    u128 retenues[parallele::PartiesMax] = {};
+    const auto tranche = [&](int k) {
+        retenues[k] = MultiplierAjouterSerie(c + bornes[k], bornes[k + 1] - bornes[k], m, k == 0 ? r : 0);
+    };
+    try {
+        parallele::EnParties(parts, tranche);
+    } catch (...) {
+        // A stop seen at the end: every range is done all the same.
+    }
+    for (int k = 0; k + 1 < parts; ++k) {
+        u128 ajout = retenues[k];
+        for (std::size_t i = bornes[k + 1]; ajout != 0 && i < n; ++i) {
+            const u128 t = static_cast<u128>(c[i]) + ajout;
+            ajout = t / 10;
+            c[i] = static_cast<signed char>(t - ajout * 10);
+        }
+    }
+}
+
+// The quotient's cells of a's top n cells by the divisor d, into q, with
+// the remainder `reste` coming in (below d: the value divided is reste 10^n
+// plus the cells'); returns the remainder: the top group (n mod 16 cells)
+// first, then the whole groups from the top down. The chain from one group's
+// remainder to the next is the only serial work: the cells' conversions to
+// and from words do not depend on it and overlap it. q may be c itself:
+// each group is read before its quotient is written. When `verifier`, a stop
+// is seen between two blocks, and with q = c it puts the dividend's top cells
+// back (q d + r over the cells done, for a remainder coming in of 0) first.
+template <class D>
+u64 DiviserCellules(const signed char* c, std::size_t n, const D& diviseur, u64 d, signed char* q,
+                    u64 reste = 0, bool verifier = true)
+{
+    u64 r = diviseur.Etat(reste);
     std::size_t pos = n - n % Groupe;
     if (pos < n) {
         u64 g = 0;
         for (std::size_t i = n; i > pos; --i)
             g = g * 10 + static_cast<u64>(c[i - 1]);
-        u64 v = diviseur.Etape(r, g);
+        // The top group alone: r 10^(n - pos) + g, in one step of sixteen digits.
+        u64 v = 0;
+        if (r == 0) {
+            v = diviseur.Etape(r, g);
+        } else {
+            u128 u = static_cast<u128>(diviseur.Reste(r));
+            for (std::size_t i = pos; i < n; ++i)
+                u *= 10;
+            u += g;
+            v = static_cast<u64>(u / d);
+            r = diviseur.Etat(static_cast<u64>(u % d));
+        }
         for (std::size_t i = pos; i < n; ++i, v /= 10)
             q[i] = static_cast<signed char>(v % 10);
     }
@@ -193,18 +283,104 @@ u64 DiviserCellules(const signed char* c, std::size_t n, const D& diviseur, sign
 #endif
             GroupesPortable(c + bas, pos - bas, diviseur, r, q + bas);
         pos = bas;
-        if (pos > 0)
-            arret::Verifier();
+        if (pos > 0 && verifier) {
+            try {
+                arret::Verifier();
+            } catch (const ArretDemande&) {
+                if (q == c)
+                    MultiplierAjouterCellules(q + pos, n - pos, d, diviseur.Reste(r));
+                throw;
+            }
+        }
     }
     return diviseur.Reste(r);
+}
+
+// The value of c[0..n) modulo d, from the top down, with a stop check
+// between two blocks (nothing is written).
+template <class D>
+u64 ResteCellules(const signed char* c, std::size_t n, const D& diviseur, u64 d)
+{
+    u128 u = 0;
+    std::size_t pos = n - n % Groupe;
+    for (std::size_t i = n; i > pos; --i)
+        u = u * 10 + static_cast<u64>(c[i - 1]);
+    u64 r = diviseur.Etat(static_cast<u64>(u % d));
+    arret::ParBlocs(pos, [&](std::size_t debut, std::size_t fin) {
+        // Blocks counted from the top.
+        const std::size_t haut = pos - debut, bas = pos - fin;
+        for (std::size_t p = haut; p > bas; p -= Groupe)
+            (void)diviseur.Etape(r, Lire16(c + p - Groupe));
+    });
+    return diviseur.Reste(r);
+}
+
+// 10^e mod d.
+u64 DixPuissanceMod(std::size_t e, u64 d)
+{
+    u128 r = 1 % d, b = 10 % d;
+    for (; e != 0; e >>= 1) {
+        if (e & 1)
+            r = r * b % d;
+        b = b * b % d;
+    }
+    return static_cast<u64>(r);
+}
+
+// DiviserCellules over n cells in ranges of whole groups on threads, from
+// parallele::Minimum limbs' worth of cells on: first each range's value
+// modulo d (all but the lowest), from which the remainder coming into each
+// range follows, top range first; then every range's quotient at once. A
+// stop is seen in the first pass, and in the second only on one thread (the
+// ranges are then short enough: a tenth of a second at the longest).
+template <class D>
+u64 DiviserCellulesEnTranches(const signed char* c, std::size_t n, const D& diviseur, u64 d,
+                              signed char* q)
+{
+    const int parts = parallele::Parties(n / limbes::ChiffresParLimbe);
+    if (parts == 1)
+        return DiviserCellules(c, n, diviseur, d, q);
+    std::size_t bornes[parallele::PartiesMax + 1];
+    BornesDeGroupes(n, parts, bornes);
+    u64 restes[parallele::PartiesMax] = {};
+    parallele::EnParties(parts, [&](int k) {
+        if (k > 0)
+            restes[k] = ResteCellules(c + bornes[k], bornes[k + 1] - bornes[k], diviseur, d);
+    });
+    u64 entrants[parallele::PartiesMax] = {};
+    for (int k = parts - 1; k > 0; --k) {
+        const u128 v = static_cast<u128>(entrants[k]) * DixPuissanceMod(bornes[k + 1] - bornes[k], d)
+                       + restes[k];
+        entrants[k - 1] = static_cast<u64>(v % d);
+    }
+    u64 reste = 0;
+    try {
+        parallele::EnParties(parts, [&](int k) {
+            const u64 r = DiviserCellules(c + bornes[k], bornes[k + 1] - bornes[k], diviseur, d,
+                                          q + bornes[k], entrants[k], false);
+            if (k == 0)
+                reste = r;
+        });
+    } catch (const ArretDemande&) {
+        // Seen once every range is done: in place, the dividend is put back whole.
+        if (q == c)
+            MultiplierAjouterCellules(q, n, d, reste);
+        throw;
+    }
+    return reste;
+}
+
+u64 DiviserCellulesMot(const signed char* c, std::size_t n, u64 d, signed char* q)
+{
+    return d <= DiviseurPetit::Limite ? DiviserCellulesEnTranches(c, n, DiviseurPetit(d), d, q)
+                                      : DiviserCellulesEnTranches(c, n, DiviseurMot(d), d, q);
 }
 
 _div_t<Naturel, Naturel> DiviserParMot(const TVecteur& a, std::size_t n, u64 d)
 {
     Naturel quot = NaturelInterne::AEcrire(n);  // every cell is written
     signed char* q = NaturelInterne::Cellules(quot).data();
-    u64 r = d <= DiviseurPetit::Limite ? DiviserCellules(a.data(), n, DiviseurPetit(d), q)
-                                       : DiviserCellules(a.data(), n, DiviseurMot(d), q);
+    u64 r = DiviserCellulesMot(a.data(), n, d, q);
     quot.Normaliser();
     std::size_t chiffres = 0;
     for (u64 t = r; t != 0; t /= 10)
@@ -246,4 +422,57 @@ _div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b)
     limbes::Vecteur().swap(u);
     Naturel quot = DepuisLimbes(q.data(), q.size());
     return _div_t<Naturel, Naturel>{quot, DepuisLimbes(r.data(), r.size())};
+}
+
+bool DiviserEnPlace(Naturel& a, const Naturel& b, std::uint64_t& reste)
+{
+    TVecteur& va = NaturelInterne::Cellules(a);
+    u64 d = 0;
+    if (va.Compte != 1 || !ValeurMot(NaturelInterne::Cellules(b), d) || d == 0)
+        return false;
+    const std::size_t n = ChiffresSignificatifs(va);
+    va.resize(n);  // smaller: no allocation
+    reste = n == 0 ? 0 : DiviserCellulesMot(va.data(), n, d, va.data());
+    a.Normaliser();
+    return true;
+}
+
+void MultiplierAjouterEnPlace(Naturel& a, const Naturel& facteur, std::uint64_t c) noexcept
+{
+    u64 m = 0;
+    ValeurMot(NaturelInterne::Cellules(facteur), m);
+    TVecteur& v = NaturelInterne::Cellules(a);
+    // The result's cells: at most 20 more than a's, within the vector's room.
+    const std::size_t avant = v.size(), n = std::min(v.capacity(), avant + 40);
+    v.resize(n);  // within the capacity: no allocation
+    std::fill(v.begin() + static_cast<std::ptrdiff_t>(avant), v.end(), 0);
+    MultiplierAjouterCellules(v.data(), n, m, c);
+    a.Normaliser();
+}
+
+void AjouterUnEnPlace(Naturel& a)
+{
+    TVecteur& v = NaturelInterne::Cellules(a);
+    for (auto& x : v) {
+        if (x != 9) {
+            ++x;
+            return;
+        }
+        x = 0;
+    }
+    VerifierTaille(v.size() + 1);
+    v.push_back(1);
+}
+
+void RetirerUnEnPlace(Naturel& a) noexcept
+{
+    TVecteur& v = NaturelInterne::Cellules(a);
+    for (auto& x : v) {
+        if (x != 0) {
+            --x;
+            break;
+        }
+        x = 9;
+    }
+    a.Normaliser();
 }

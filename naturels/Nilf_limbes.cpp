@@ -339,8 +339,8 @@ void MultiplierKaratsuba(const Limbe* a, std::size_t na, const Limbe* b, std::si
     Multiplier(a, h, b, h, r);
     Multiplier(a + h, na1, b + h, nb1, r + 2 * h);
     // Every limb of the work space is written before it is read.
-    const std::unique_ptr<Limbe[]> t(new Limbe[6 * h + 1]);
-    Limbe* da = t.get();
+    Vecteur t(6 * h + 1);
+    Limbe* da = t.data();
     Limbe* db = da + h;
     Limbe* z1 = db + h;
     Limbe* milieu = z1 + 2 * h;
@@ -373,6 +373,36 @@ void MultiplierKaratsuba(const Limbe* a, std::size_t na, const Limbe* b, std::si
     Ajouter(r + h, na + nb - h, milieu, Significatifs(milieu, 2 * h + 1));
 }
 
+namespace {
+
+// The slices of a long a times a much shorter b: each with b in one
+// transform about twice b's length. 0 when the product does not go so.
+std::size_t Tranche(std::size_t na, std::size_t nb)
+{
+    std::size_t T = 16;
+    while (T < 2 * nb)
+        T *= 2;
+    const std::size_t tranche = std::max(nb, T - nb + 1);
+    return na > 2 * tranche && T <= ntt::LongueurTransformee() ? tranche : 0;
+}
+
+}  // namespace
+
+std::size_t OctetsMultiplier(std::size_t na, std::size_t nb, bool carre)
+{
+    if (na < nb)
+        std::swap(na, nb);
+    if (nb < seuils::Ntt)
+        return 0;
+    if (const std::size_t tranche = Tranche(na, nb))
+        return ntt::OctetsTravail(tranche, nb, false);
+    if (nb <= ntt::OperandeMax())
+        return ntt::OctetsTravail(na, nb, carre);
+    // Karatsuba's work space, then its halves' products one at a time.
+    const std::size_t h = (na + 1) / 2;
+    return sizeof(Limbe) * (6 * h + 1) + OctetsMultiplier(h, h, carre);
+}
+
 void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, Limbe* r)
 {
     if (na < nb) {
@@ -389,11 +419,7 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
     }
     // A long a times a much shorter b: slices of a, each with b in one
     // transform about twice b's length.
-    std::size_t T = 16;
-    while (T < 2 * nb)
-        T *= 2;
-    const std::size_t tranche = std::max(nb, T - nb + 1);
-    if (na > 2 * tranche && T <= ntt::LongueurTransformee()) {
+    if (const std::size_t tranche = Tranche(na, nb)) {
         MultiplierParTranches(a, na, b, nb, r, tranche);
         return;
     }

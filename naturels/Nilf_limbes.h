@@ -33,6 +33,12 @@ std::size_t NbChiffres(const Limbe* l, std::size_t nl);
 // r[0..na+nb) = a × b. r must not overlap a or b; a and b may be the same.
 void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, Limbe* r);
 
+// Bytes of work space Multiplier takes at its peak, besides its operands and
+// r, by the program's account (limbs and transforms): the transforms' (see
+// ntt::OctetsTravail), Karatsuba's past the longest operand the transforms
+// take; 0 for the short ways, whose work space is a few kB. O(log n).
+std::size_t OctetsMultiplier(std::size_t na, std::size_t nb, bool carre);
+
 // The ways the product is computed, for the calibration benchmark and the
 // tests; Multiplier chooses among them by the thresholds of Nilf_seuils.h.
 void MultiplierEcole(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, Limbe* r);

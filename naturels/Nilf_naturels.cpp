@@ -317,7 +317,7 @@ Naturel MultiplierChiffre(const Naturel& a, unsigned char c)
     return produit;
 }
 
-Naturel& Naturel::Decaler(std::int32_t k)
+Naturel& Naturel::Decaler(std::int64_t k)
 {
     if (k > 0) {
         VerifierTaille(FVecteur->size() + static_cast<std::size_t>(k));

@@ -29,7 +29,7 @@ class TVecteur : public TCellules {
 public:
     using TCellules::TCellules;
 
-    std::int32_t Compte = 1;
+    std::int64_t Compte = 1;
 };
 
 class Naturel {
@@ -80,20 +80,21 @@ public:
     // TailleMaximale(): when the operands' significant digits add up to more.
     // Neither operand is normalised or changed. Schoolbook on limbs of nine
     // digits, Karatsuba, then from about 4000 digits number-theoretic
-    // transforms (n log n), whose three primes run on threads of their own
-    // for long operands; past 2^24 limbs of result, pieces of transforms.
-    // Work space, in bytes per digit of the result (the product's cells,
-    // 1 per digit, not included): 0.89 of limbs (both operands and the
-    // product) and, for the transforms, 2.7 to 5.3 on three threads (1.3
-    // to 2.7 for each prime's residues, as much again for the threads'
-    // work space, by how far the length is rounded up) or 1.8 to 3.6 on
-    // one thread; the work space is given back before the product's
-    // limbs are written, so the peak of the step is the transforms'.
+    // transforms (n log n) modulo three primes, taken in turn, each
+    // transform and pass on every core the process may use; past 2^24
+    // limbs of result, pieces of transforms. Work space, in bytes per
+    // digit of the result (the product's cells, 1 per digit, not
+    // included): 0.89 of limbs (both operands and the product) and, for
+    // the transforms, the three primes' residues (1.3 to 2.1) and one
+    // prime's work area (0.45 to 0.9, less for a square), whatever the
+    // number of threads; the work space is given back before the product's
+    // cells are written. naturels::OctetsProduit (Nilf_occupation.h) gives
+    // the figure of given lengths.
     Naturel operator*(Naturel b) const;
 
     // In place: multiplies by 10^k by inserting k zero cells at the units end;
     // nothing when k <= 0.
-    Naturel& Decaler(std::int32_t k);
+    Naturel& Decaler(std::int64_t k);
     // In place: multiplies by 2, then normalises.
     Naturel& Doubler();
     // In place: divides by 2 rounding down, then normalises; `reste`, when
@@ -104,12 +105,14 @@ public:
     // makes or grows a vector (parsing included) checks it before allocating
     // and throws TailleExcessive (a std::bad_alloc) when the result would be
     // longer; a failed allocation throws std::bad_alloc. Either way nothing
-    // leaks and the operands keep their values. The default, 1 000 000 000
-    // cells (a billion digits, 1 GB per number), keeps a decomposition step
-    // at that size within a 24 GiB machine: a few numbers of that length and
-    // the product's work space, about 5 bytes per digit of its result. Tests
-    // lower it to reach the limit cheaply; it is one setting for all threads.
-    static constexpr std::size_t TailleMaximaleParDefaut = 1'000'000'000;
+    // leaks and the operands keep their values. The default, 2^56 cells, is
+    // no cap: it passes any machine's memory (a 64-bit process addresses at
+    // most 2^57 bytes), so memory is what bounds a number; it only keeps
+    // every count of bytes derived from a length (a few dozen per cell at
+    // most) inside 64 bits. Lengths, positions and counts are 64-bit
+    // throughout. Tests lower it to reach the limit cheaply; it is one
+    // setting for all threads.
+    static constexpr std::size_t TailleMaximaleParDefaut = std::size_t{1} << 56;
     static void DefinirTailleMaximale(std::size_t n);
     static std::size_t TailleMaximale();
 
@@ -142,6 +145,11 @@ Naturel MultiplierChiffre(const Naturel& a, unsigned char c);
 // checks as operator*.
 Naturel MultiplierParQuotient(const Naturel& a, const Naturel& k, const Naturel& d,
                               const Naturel& c);
+// The same by the square's way, from a's cell count alone (a's cells may be
+// gone, as after a division of a in place): for QuotientParCarre(d), c < d,
+// and k, a of `cellulesA` significant cells, both non-zero.
+Naturel MultiplierParQuotient(std::size_t cellulesA, const Naturel& k, const Naturel& d,
+                              const Naturel& c);
 // Whether MultiplierParQuotient takes the square's way for this d (and any c < d).
 bool QuotientParCarre(const Naturel& d);
 
@@ -153,3 +161,20 @@ bool QuotientParCarre(const Naturel& d);
 // the quotient, and of b), and for long divisors with long quotients a Newton
 // reciprocal built on the fast product.
 _div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b);
+
+// In place, for an a that the caller holds alone (its vector shared with no
+// other handle) and a b that fits in 64 bits: a becomes floor(a / b),
+// normalised, and `reste` receives a mod b, in one pass over a's cells with
+// no allocation. False, with nothing changed, when a is shared or b is zero
+// or longer than a word. A stop (ArretDemande) puts a back as it was first.
+// a keeps its vector's room: MultiplierAjouterEnPlace(a, b, reste) makes it
+// the dividend again.
+bool DiviserEnPlace(Naturel& a, const Naturel& b, std::uint64_t& reste);
+// In place: a = a m + c, m a number that fits in 64 bits, for a result
+// within the room of a's vector (a number whose cells a division in place
+// or RetirerUnEnPlace left smaller). O(cells), no allocation; normalised.
+void MultiplierAjouterEnPlace(Naturel& a, const Naturel& m, std::uint64_t c) noexcept;
+// In place: a + 1 (one more cell only when every cell is 9), and a - 1 for
+// a >= 1, normalised; O(1) but for a run of 9s or 0s at the units end.
+void AjouterUnEnPlace(Naturel& a);
+void RetirerUnEnPlace(Naturel& a) noexcept;

@@ -29,6 +29,13 @@ std::size_t OperandeMax();
 void Multiplier(const limbes::Limbe* a, std::size_t na, const limbes::Limbe* b, std::size_t nb,
                 limbes::Limbe* r);
 
+// Bytes of work space Multiplier takes at its peak for operands of na and
+// nb limbs (a square when `carre`), besides its operands and r: the three
+// primes' residues and the transforms' work areas, counted under
+// Proprietaire::Transformees, as the cores and the longest transform now
+// set them. O(log n).
+std::size_t OctetsTravail(std::size_t na, std::size_t nb, bool carre);
+
 // The longest transform a product uses before it splits into pieces: a
 // power of two from 64 to LongueurMax (the default). Tests lower it to
 // reach the pieces with short operands; one setting for all threads.
@@ -39,9 +46,10 @@ std::size_t LongueurTransformee();
 // benchmark can turn them off to check and time the portable ones.
 bool Avx2();
 void UtiliserAvx2(bool oui);
-// Whether long transforms run the three primes on threads of their own
-// (on by default, when the process may use more than one core: its
-// affinity and its control group's CPU quota decide, not the machine).
+// Whether long transforms, and the long passes over limbs and cells, run on
+// threads (on by default, when the process may use more than one core: its
+// affinity and its control group's CPU quota decide, not the machine; the
+// memory they take does not depend on how many).
 void UtiliserFils(bool oui);
 
 }  // namespace ntt

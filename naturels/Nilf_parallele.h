@@ -16,8 +16,13 @@ namespace parallele {
 // 2^17 limbs some hundreds (not a tuned size: any from 2^16 to 2^20 does).
 constexpr std::size_t Minimum = std::size_t{1} << 18;
 
+// The most parts a piece of work is split in (the caller's thread and the
+// others); a bound of the arrays that hold each part's figures.
+constexpr int PartiesMax = 16;
+
 // Parts for a pass over n elements: one below Minimum, otherwise one per
-// thread to be had (at most three).
+// thread to be had (at most PartiesMax), each of Minimum / 2 elements at
+// least, so that a thread's start stays small beside its range's work.
 int Parties(std::size_t n);
 
 // Where range k of `parts` ranges of [0, n) begins (k = parts: n).
@@ -26,11 +31,13 @@ constexpr std::size_t Borne(std::size_t n, int k, int parts)
     return n * static_cast<std::size_t>(k) / static_cast<std::size_t>(parts);
 }
 
-// Threads besides the caller's that a long operation may start: at most
-// two, as far as the process's cores go, none once ntt::UtiliserFils(false).
+// Threads besides the caller's that a long operation may start: one per
+// core the process may use besides its own (its affinity and CPU quota,
+// CoeursDisponibles), at most PartiesMax - 1, none once
+// ntt::UtiliserFils(false).
 int FilsEnPlus();
 
-// f(0), f(1), ..., f(parts - 1), 1 <= parts <= 3. A part that sees a stop
+// f(0), f(1), ..., f(parts - 1), 1 <= parts <= PartiesMax. A part that sees a stop
 // leaves its work unfinished; once every part is joined the caller checks
 // its flag (ArretDemande). Where no thread can be had, the caller runs the
 // parts left. f may throw only ArretDemande on the other threads: whatever
@@ -46,7 +53,7 @@ void EnParties(int parts, const F& f)
         } catch (const ArretDemande&) {
         }
     };
-    std::thread autres[2];
+    std::thread autres[PartiesMax - 1];
     int lances = 0;
     try {
         for (; lances + 1 < parts; ++lances)

@@ -102,8 +102,8 @@ void MultiplierSoustraire(limbes::Limbe* z, std::size_t n, std::uint64_t d, cons
 {
     constexpr std::uint64_t B = limbes::Base;
     const int parts = parallele::Parties(n);
-    std::size_t bornes[4];
-    std::pair<std::uint64_t, std::uint64_t> retenues[3];
+    std::size_t bornes[parallele::PartiesMax + 1];
+    std::pair<std::uint64_t, std::uint64_t> retenues[parallele::PartiesMax];
     for (int p = 0; p <= parts; ++p)
         bornes[p] = parallele::Borne(n, p, parts);
     const auto tranche = [&](int p) {
@@ -135,32 +135,17 @@ void MultiplierSoustraire(limbes::Limbe* z, std::size_t n, std::uint64_t d, cons
     }
 }
 
-}  // namespace
-
-bool QuotientParCarre(const Naturel& d)
-{
-    std::uint64_t v = 0;
-    return ValeurCourte(NaturelInterne::Cellules(d), v) && v != 0;
-}
-
 // With k d = a + c: a k = (k d - c) k = d k^2 - c k, one square and one pass
 // over its limbs. A square takes one forward transform where a product takes
 // two, about two thirds of the product's time on long numbers; the pass costs
-// a few percent of it.
-Naturel MultiplierParQuotient(const Naturel& a, const Naturel& k, const Naturel& d,
-                              const Naturel& c)
+// a few percent of it. Only a's cell counts are read: na cells, sa of them
+// significant.
+Naturel ParQuotient(std::size_t na, std::size_t sa, const TVecteur& y, std::uint64_t vd,
+                    std::uint64_t vc)
 {
-    const TVecteur& x = NaturelInterne::Cellules(a);
-    const TVecteur& y = NaturelInterne::Cellules(k);
-    std::uint64_t vd = 0, vc = 0;
-    if (x.empty() || y.empty() || !ValeurCourte(NaturelInterne::Cellules(d), vd) || vd == 0
-        || !ValeurMot(NaturelInterne::Cellules(c), vc) || vc >= vd)
-        return a * k;
-    const std::size_t base = x.size() + y.size() - 1;
+    const std::size_t base = na + y.size() - 1;
     VerifierTaille(base);
-    const std::size_t sa = ChiffresSignificatifs(x), sk = ChiffresSignificatifs(y);
-    if (sa == 0 || sk == 0)
-        return a * k;
+    const std::size_t sk = ChiffresSignificatifs(y);
     VerifierTaille(sa + sk);
 
     using limbes::Limbe;
@@ -176,4 +161,36 @@ Naturel MultiplierParQuotient(const Naturel& a, const Naturel& k, const Naturel&
     MultiplierSoustraire(z.data(), z.size(), vd, ek.data(), lk, vc);
     limbes::Vecteur().swap(ek);
     return DepuisLimbes(z.data(), z.size(), base);
+}
+
+}  // namespace
+
+bool QuotientParCarre(const Naturel& d)
+{
+    std::uint64_t v = 0;
+    return ValeurCourte(NaturelInterne::Cellules(d), v) && v != 0;
+}
+
+Naturel MultiplierParQuotient(const Naturel& a, const Naturel& k, const Naturel& d,
+                              const Naturel& c)
+{
+    const TVecteur& x = NaturelInterne::Cellules(a);
+    const TVecteur& y = NaturelInterne::Cellules(k);
+    std::uint64_t vd = 0, vc = 0;
+    if (x.empty() || y.empty() || !ValeurCourte(NaturelInterne::Cellules(d), vd) || vd == 0
+        || !ValeurMot(NaturelInterne::Cellules(c), vc) || vc >= vd)
+        return a * k;
+    const std::size_t sa = ChiffresSignificatifs(x);
+    if (sa == 0 || ChiffresSignificatifs(y) == 0)
+        return a * k;
+    return ParQuotient(x.size(), sa, y, vd, vc);
+}
+
+Naturel MultiplierParQuotient(std::size_t cellulesA, const Naturel& k, const Naturel& d,
+                              const Naturel& c)
+{
+    std::uint64_t vd = 0, vc = 0;
+    ValeurCourte(NaturelInterne::Cellules(d), vd);
+    ValeurMot(NaturelInterne::Cellules(c), vc);
+    return ParQuotient(cellulesA, cellulesA, NaturelInterne::Cellules(k), vd, vc);
 }

@@ -19,4 +19,11 @@ constexpr std::size_t Newton = 100;
 // Reciprocals up to this length by long division.
 constexpr std::size_t Reciproque = 60;
 
+// Coefficients of a transform per thread it runs on (one thread below twice
+// this): a pass over them takes some hundreds of microseconds, a thread some
+// tens to start. Timed on 22/26753 and 25/693551 with all fifteen cores
+// (bench/decompose): every thread from 2^18 on made the first 1.8 times
+// slower.
+constexpr std::size_t TransformeeParFil = std::size_t{1} << 18;
+
 }  // namespace seuils

@@ -168,17 +168,26 @@ const TSourcesMemoire& SourcesSysteme()
 
 u64 PlaceLibre(const TSourcesMemoire& sources)
 {
-    u64 place = UINT64_MAX;
+    return PlaceLibreBornee(sources).Octets;
+}
+
+TPlace PlaceLibreBornee(const TSourcesMemoire& sources)
+{
+    TPlace place{UINT64_MAX, TBorneMemoire::Aucune};
+    const auto borner = [&place](u64 octets, TBorneMemoire borne) {
+        if (octets < place.Octets || place.Borne == TBorneMemoire::Aucune)
+            place = TPlace{std::min(place.Octets, octets), borne};
+    };
     if (const std::optional<std::string> info = sources.Lire("/proc/meminfo"))
         if (const std::optional<u64> disponible = ChampKio(*info, "MemAvailable"))
-            place = std::min(place, Moins(*disponible, marges::Machine));
+            borner(Moins(*disponible, marges::Machine), TBorneMemoire::Machine);
     for (const THierarchie& h : Hierarchies(sources))
         if (const std::optional<u64> p = PlaceGroupes(sources, h))
-            place = std::min(place, *p);
+            borner(*p, TBorneMemoire::Groupe);
     if (const std::optional<u64> limite = sources.LimiteEspace()) {
         const std::optional<std::string> etat = sources.Lire("/proc/self/status");
         const std::optional<u64> taille = etat ? ChampKio(*etat, "VmSize") : std::nullopt;
-        place = std::min(place, Moins(Moins(*limite, taille.value_or(0)), marges::Espace));
+        borner(Moins(Moins(*limite, taille.value_or(0)), marges::Espace), TBorneMemoire::Espace);
     }
     return place;
 }

@@ -42,3 +42,12 @@ constexpr std::uint64_t Espace = 256 * Mio;
 // 0 when a bound is already passed; UINT64_MAX when no figure can be read.
 // Costs a few file reads per control-group level.
 std::uint64_t PlaceLibre(const TSourcesMemoire& sources);
+
+// The same, with the bound that gave it: the machine's memory, a control
+// group's limit, or the address-space limit (Aucune: no figure could be read).
+enum class TBorneMemoire { Aucune, Machine, Groupe, Espace };
+struct TPlace {
+    std::uint64_t Octets;
+    TBorneMemoire Borne;
+};
+TPlace PlaceLibreBornee(const TSourcesMemoire& sources);

@@ -14,6 +14,7 @@ constexpr int TexteArretDemande = 104;
 constexpr int TexteComplet = 105;
 constexpr int TexteArrete = 106;
 constexpr int TexteMemoire = 107;
+constexpr int TexteLimite = 109;
 constexpr int AucunTerme = 130;
 constexpr int UnTerme = 131;
 constexpr int DesTermes = 132;
@@ -142,6 +143,9 @@ QString TexteEtat(const TEtatCalcul& e)
         break;
     case TFinCalcul::Memoire:
         numero = TexteMemoire;
+        break;
+    case TFinCalcul::Limite:
+        numero = TexteLimite;
         break;
     }
     return VersQString(LoadStr(numero)).arg(fraction, Termes(e.Termes, e.Chiffres), duree);

@@ -250,8 +250,9 @@ int main(int argc, char** argv)
                 "l'opération.\n\n",
                 gmp_version);
 
-    std::printf("Produit a × b de deux nombres aléatoires de n chiffres ; Nilfrac fait ses longues\n"
-                "transformées sur trois fils (un par premier), « 1 fil » sur un seul comme GMP\n");
+    std::printf("Produit a × b de deux nombres aléatoires de n chiffres ; Nilfrac fait chaque longue\n"
+                "transformée sur tous les cœurs permis (les trois premiers l'un après l'autre),\n"
+                "« 1 fil » sur un seul comme GMP\n");
     std::printf("%6s %11s %11s %11s %7s %7s  %-28s %-12s %s\n", "n", "Nilfrac", "1 fil", "GMP",
                 "rapport", "1 fil", "mémoire Nilfrac (o/chiffre)", "mémoire GMP", "GMP vers texte");
     for (std::size_t n : tailles) {

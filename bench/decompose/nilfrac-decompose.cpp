@@ -8,7 +8,8 @@
 //
 // Exit status: 0 complete decomposition, 1 rejected input (its message line is
 // printed), 2 wrong arguments, 3 run cut short by exhausted memory (line 302),
-// 4 failure of the driver itself (output not written).
+// 4 failure of the driver itself (output not written), 5 run cut short by the
+// address-space limit (line 303).
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -20,6 +21,8 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <thread>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -39,10 +42,15 @@ class TSortie : public TFenetreCalcul {
 public:
     Texte Entete;
     bool Interrompu = false;  // the run ended with the line 302
+    bool Limite = false;      // the run ended with the line 303
+
+    // The pieces are written as they are: showing the result takes nothing more.
+    double OctetsAffichageParCaractere() const override { return 0; }
 
     void AjouterLigne(const Texte& ligne) override
     {
         Interrompu = Interrompu || ligne == LoadStr(MessageMemoire);
+        Limite = Limite || ligne == LoadStr(303);
         FElements.push_back({VersUtf8(ligne), {}});
         FElements.push_back({"\r\n", {}});
     }
@@ -110,6 +118,45 @@ private:
     std::vector<Element> FElements;
 };
 
+// The process's resident size at its highest during each step, sampled every
+// few milliseconds from another thread while the worker runs (step i is the
+// one in progress while the worker has written i - 1 terms).
+class TEchantillonneur {
+public:
+    TEchantillonneur() : FFil([this] { Tourner(); }) {}
+    ~TEchantillonneur() { Arreter(); }
+    // Bytes at the highest during step i (from 1), 0 when not seen; once
+    // the sampling has ended.
+    std::size_t Pic(std::size_t i) const
+    {
+        return i < FPics.size() ? FPics[i] : 0;
+    }
+    // Ends the sampling; Pic is read only after it.
+    void Arreter()
+    {
+        FFin = true;
+        if (FFil.joinable())
+            FFil.join();
+    }
+
+private:
+    void Tourner()
+    {
+        while (!FFin) {
+            const std::size_t etape = Progression.Termes.load(std::memory_order_relaxed) + 1;
+            const std::size_t octets = static_cast<std::size_t>(LireStatutKio("VmRSS:")) * 1024;
+            if (FPics.size() <= etape)
+                FPics.resize(etape + 1, 0);
+            FPics[etape] = std::max(FPics[etape], octets);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    std::atomic<bool> FFin{false};
+    std::vector<std::size_t> FPics;
+    std::thread FFil;
+};
+
 double Secondes(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
@@ -118,14 +165,29 @@ double Secondes(std::chrono::steady_clock::duration d)
 // The program's own account of its memory at its highest, by owner, in bytes
 // per digit of the last denominator, then the process's peak resident size
 // in the same unit: one line "comptes N total x owner y ... resident z".
-void Rendre(std::size_t chiffres)
+// Before it, one line per step: "étape I chiffres C prévu P compté A écart E
+// résident R", the budget's foreseen peak and the account's (bytes per digit
+// of the last denominator), how far the first is from the second (per cent),
+// and the process's resident size at its highest during the step, sampled.
+void Rendre(std::size_t chiffres, const TEchantillonneur& residents)
 {
-    const TReleveMemoire pic = comptes::AuPlusHaut();
     const double n = chiffres > 0 ? static_cast<double>(chiffres) : 1.0;
+    TReleveMemoire pic;
+    std::size_t i = 0;
+    for (const TMesureEtape& e : Progression.Etapes) {
+        const double compte = static_cast<double>(e.Pic.Total);
+        ++i;
+        std::fprintf(stderr, "étape %zu chiffres %zu prévu %.3f compté %.3f écart %+.1f résident %.3f\n",
+                     i, e.Chiffres, static_cast<double>(e.Prevu) / n, compte / n,
+                     compte > 0 ? 100.0 * (static_cast<double>(e.Prevu) - compte) / compte : 0.0,
+                     static_cast<double>(residents.Pic(i)) / n);
+        if (e.Pic.Total > pic.Total)
+            pic = e.Pic;
+    }
     std::fprintf(stderr, "comptes %zu total %.2f", chiffres, static_cast<double>(pic.Total) / n);
-    for (int i = 0; i < NbProprietaires; ++i)
-        std::fprintf(stderr, " %s %.2f", comptes::Nom(static_cast<Proprietaire>(i)),
-                     static_cast<double>(pic.Octets[i]) / n);
+    for (int k = 0; k < NbProprietaires; ++k)
+        std::fprintf(stderr, " %s %.2f", comptes::Nom(static_cast<Proprietaire>(k)),
+                     static_cast<double>(pic.Octets[k]) / n);
     std::fprintf(stderr, " résident %.2f\n", static_cast<double>(LireStatutKio("VmHWM:")) * 1024 / n);
 }
 
@@ -133,6 +195,7 @@ int Decomposer(const Texte& num, const Texte& den)
 {
     TBoucle boucle;
     TSortie sortie;
+    TEchantillonneur residents;
     FenetreCalcul = &sortie;
     const auto debut = std::chrono::steady_clock::now();
     const TDemande demande = VerifierDemande(num, den);
@@ -145,7 +208,8 @@ int Decomposer(const Texte& num, const Texte& den)
         LancerCalcul(demande);
         boucle.Tourner([] { return AlgoEnCours == nullptr; });
         AttendreTravailleurs();
-        statut = sortie.Interrompu ? 3 : 0;
+        residents.Arreter();
+        statut = sortie.Interrompu ? 3 : sortie.Limite ? 5 : 0;
     }
     FenetreCalcul = nullptr;
     const auto calcul = std::chrono::steady_clock::now();
@@ -157,7 +221,7 @@ int Decomposer(const Texte& num, const Texte& den)
     if (demande.Message == 0) {
         std::fprintf(stderr, "nilfrac-decompose : calcul %.3f s, écriture %.3f s\n",
                      Secondes(calcul - debut), Secondes(fin - calcul));
-        Rendre(sortie.ChiffresDuDernierTerme());
+        Rendre(sortie.ChiffresDuDernierTerme(), residents);
     }
     return statut;
 }

@@ -234,13 +234,15 @@ TEST(NilfracDecompose, WantsExactlyTwoTexts)
     }
 }
 
-TEST(NilfracDecompose, ARunOutOfMemoryShowsTheTermsFoundThenLine302)
+TEST(NilfracDecompose, ARunPastTheAddressSpaceLimitShowsTheTermsFoundThenLine303)
 {
-    // 22/26753 needs well over 48 MiB for its last terms.
+    // 22/26753 needs well over 48 MiB for its last terms: the budget refuses the step that
+    // would pass the address-space limit, and says that this limit, not memory, stopped it.
     const Resultat r = Lancer({"22", "26753"}, rlim_t{48} << 20);
-    EXPECT_EQ(r.Statut, 3) << r.Erreurs;
+    EXPECT_EQ(r.Statut, 5) << r.Erreurs;
     const std::string debut = "22/26753 = 1/1217+1/";
-    const std::string fin = "\r\nCalculs interrompus : m\xc3\xa9moire insuffisante.\r\n";
+    const std::string fin = "\r\nCalculs interrompus : l'\xc3\xa9tape suivante d\xc3\xa9passerait la limite "
+                            "d'espace d'adressage fix\xc3\xa9" "e au programme.\r\n";
     ASSERT_GT(r.Sortie.size(), debut.size() + fin.size());
     EXPECT_EQ(r.Sortie.substr(0, debut.size()), debut);
     EXPECT_EQ(r.Sortie.substr(r.Sortie.size() - fin.size()), fin);

@@ -222,35 +222,54 @@ TEST_F(CalculTest, ExhaustedMemoryShowsTheTermsFoundThenSaysSo)
 TEST_F(CalculTest, AStepThatWouldNotFitIsNotStarted)
 {
     const std::vector<Texte> termes = Termes(u"36", u"457");
-    // What steps 8 and 9 need: before step j the denominator is 457 t_1 ... t_(j-1), and
-    // the result holds the terms before it.
+    // What steps 10 and 11 need (more than a kB apart): before step j the denominator is
+    // 457 t_1 ... t_(j-1), and the result holds the terms before it.
     Naturel den(457);
-    std::uint64_t besoin[10] = {};
-    Texte denAvant[10];
-    for (std::size_t j = 1; j <= 9; ++j) {
+    std::uint64_t besoin[12] = {};
+    Texte denAvant[12];
+    for (std::size_t j = 1; j <= 11; ++j) {
         denAvant[j] = Valeur(den);
         besoin[j] = BesoinEtape(denAvant[j].size(), Joindre(termes, 0, j - 1, false).size(),
                                 TGenreEtape::Carre);
         den = den * Naturel(termes[j - 1]);
     }
-    ASSERT_LT(besoin[8], besoin[9]);
-    // Room for step 8, not for step 9, as the machine's available memory (in kB, rounded up).
-    const std::uint64_t place = (besoin[8] + besoin[9]) / 2 + marges::Machine;
-    const TSourcesMemoire sources{
-        [&](const std::string& chemin) -> std::optional<std::string> {
-            if (chemin != "/proc/meminfo")
-                return std::nullopt;
-            return "MemAvailable: " + std::to_string((place + 1023) / 1024) + " kB\n";
-        },
-        [] { return std::optional<std::uint64_t>(); }};
-    DefinirSourcesMemoire(&sources, 0);
-    Lancer(u"36", u"457");
-    Finir();
-    DefinirSourcesMemoire(nullptr);
-    EXPECT_EQ(Fenetre.Memo, u"\r\n36/457 = " + Joindre(termes, 0, 8, false) + u"\r\n"
-                                + LoadStr(302) + u"\r\n");
-    // The step refused left the fraction as step 8 made it.
-    EXPECT_EQ(Valeur(FractionCourante.Den), denAvant[9]);
+    ASSERT_LT(besoin[10] + 2048, besoin[11]);
+    // Room for step 10, not for step 11 (in kB, rounded up), as the machine's available memory,
+    // then as what the address-space limit leaves: each refusal names its own bound.
+    const std::uint64_t place = (besoin[10] + besoin[11]) / 2;
+    const auto kio = [](std::uint64_t octets) { return std::to_string((octets + 1023) / 1024) + " kB\n"; };
+    const struct {
+        const char* nom;
+        std::string fichier, contenu;
+        std::optional<std::uint64_t> limiteEspace;
+        int ligne;
+        TFinCalcul fin;
+    } cas[] = {
+        {"mémoire de la machine", "/proc/meminfo", "MemAvailable: " + kio(place + marges::Machine),
+         std::nullopt, 302, TFinCalcul::Memoire},
+        {"espace d'adressage", "/proc/self/status", "VmSize: " + kio(1 << 30),
+         (std::uint64_t{1} << 30) + place + marges::Espace, 303, TFinCalcul::Limite},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Fenetre.Vider();
+        const TSourcesMemoire sources{
+            [&](const std::string& chemin) -> std::optional<std::string> {
+                if (chemin != c.fichier)
+                    return std::nullopt;
+                return c.contenu;
+            },
+            [&] { return c.limiteEspace; }};
+        DefinirSourcesMemoire(&sources, 0);
+        Lancer(u"36", u"457");
+        Finir();
+        DefinirSourcesMemoire(nullptr);
+        EXPECT_EQ(Fenetre.Memo, u"\r\n36/457 = " + Joindre(termes, 0, 10, false) + u"\r\n"
+                                    + LoadStr(c.ligne) + u"\r\n");
+        EXPECT_EQ(Progression.Fin, c.fin);
+        // The step refused left the fraction as step 10 made it.
+        EXPECT_EQ(Valeur(FractionCourante.Den), denAvant[11]);
+    }
 }
 
 TEST_F(CalculTest, AStopWinsOverExhaustedMemory)

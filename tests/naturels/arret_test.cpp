@@ -23,6 +23,18 @@ const Operation operations[] = {
     {"produit par transformées", [](const Naturel& a, const Naturel& b) { (void)(a * b); }, 40'000, 40'000},
     {"division par un mot", [](const Naturel& a, const Naturel& b) { (void)Diviser(a, b); },
      arret::Bloc + 100, 12},
+    {"division par un mot en place",
+     [](const Naturel& a, const Naturel& b) {
+         Naturel c(a, "isolé");
+         std::uint64_t reste = 0;
+         try {
+             (void)DiviserEnPlace(c, b, reste);
+         } catch (const ArretDemande&) {
+             EXPECT_TRUE(AccesNaturel::Cellules(c) == AccesNaturel::Cellules(a));  // put back
+             throw;
+         }
+     },
+     3 * arret::Bloc + 100, 12},
     {"division longue", [](const Naturel& a, const Naturel& b) { (void)Diviser(a, b); }, 400'000, 900},
     {"division de Newton", [](const Naturel& a, const Naturel& b) { (void)Diviser(a, b); }, 60'000, 25'000},
     {"somme", [](const Naturel& a, const Naturel& b) { (void)(a + b); }, arret::Bloc + 100, 5},

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "Nilf_arret.h"
 #include "Nilf_chaines.h"
 #include "Nilf_exception.h"
 #include "Nilf_limbes.h"
@@ -31,6 +32,23 @@ void AttendMemeDivision(const std::string& a, const std::string& b)
     EXPECT_EQ(A::Compte(y), 1);
     EXPECT_EQ(A::Compte(obtenu.quot), 1);
     EXPECT_EQ(A::Compte(obtenu.rem), 1);
+    // In place, on a copy held alone (a one-word divisor): the same quotient and remainder;
+    // then the dividend back from them, and from k = q + 1 less one.
+    Naturel enPlace(x, "isolé");
+    Naturel partage = enPlace;
+    std::uint64_t reste = 0;
+    EXPECT_FALSE(DiviserEnPlace(partage, y, reste));
+    partage = Naturel();
+    if (!DiviserEnPlace(enPlace, y, reste))
+        return;
+    ASSERT_EQ(Cellules(enPlace), Cellules(attendu.quot)) << a << " / " << b << " en place";
+    ASSERT_EQ(reste == 0 ? std::string() : std::to_string(reste), Cellules(attendu.rem));
+    Naturel dividende(x, "isolé");
+    dividende.Normaliser();
+    AjouterUnEnPlace(enPlace);
+    RetirerUnEnPlace(enPlace);
+    MultiplierAjouterEnPlace(enPlace, y, reste);
+    EXPECT_EQ(Cellules(enPlace), Cellules(dividende)) << a << " / " << b << " en place";
 }
 
 // a = b q + r with r < b, for operands too long for the step-by-step way.
@@ -124,6 +142,31 @@ TEST(DivisionRapide, OneWordDivisorsOfEveryLength)
         }
     }
     ntt::UtiliserAvx2(avx2);
+}
+
+TEST(DivisionRapide, OneWordDivisionInRangesOnThreads)
+{
+    // Long enough for ranges on threads: the same quotient and remainder as on one thread,
+    // made in a new vector and in place, and the dividend put back in place.
+    std::mt19937_64 gen(21);
+    const std::string texte = Aleatoire(gen, 9 * arret::Bloc + 1000);
+    const Naturel a = Depuis(texte);
+    for (const char* b : {"7", "1844", "1845", "18446744073709551615"}) {
+        SCOPED_TRACE(b);
+        ntt::UtiliserFils(false);
+        const auto seul = Diviser(a, Depuis(b));
+        ntt::UtiliserFils(true);
+        const auto d = Diviser(a, Depuis(b));
+        EXPECT_TRUE(A::Cellules(d.quot) == A::Cellules(seul.quot));
+        EXPECT_TRUE(A::Cellules(d.rem) == A::Cellules(seul.rem));
+        Naturel enPlace(a, "isolé");
+        std::uint64_t reste = 0;
+        ASSERT_TRUE(DiviserEnPlace(enPlace, Depuis(b), reste));
+        EXPECT_TRUE(A::Cellules(enPlace) == A::Cellules(seul.quot));
+        EXPECT_EQ(reste == 0 ? std::string() : std::to_string(reste), Cellules(seul.rem));
+        MultiplierAjouterEnPlace(enPlace, Depuis(b), reste);
+        EXPECT_TRUE(A::Cellules(enPlace) == A::Cellules(a));
+    }
 }
 
 TEST(DivisionRapide, LongDivisorsAgainstTheReference)

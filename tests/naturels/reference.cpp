@@ -9,7 +9,7 @@ Naturel ProduitPasAPas(const Naturel& a, Naturel b)
     const std::vector<int> chiffres = AccesNaturel::Cellules(b);
     for (std::size_t i = 0; i < chiffres.size(); ++i) {
         Naturel t = MultiplierChiffre(a, static_cast<unsigned char>(chiffres[i]));
-        t.Decaler(static_cast<std::int32_t>(i));
+        t.Decaler(static_cast<std::int64_t>(i));
         accumulateur = accumulateur + t;
     }
     return accumulateur;

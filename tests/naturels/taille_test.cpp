@@ -30,7 +30,8 @@ void AttendTropGrand(F f, const char* quoi)
 TEST(Taille, DefaultAndKind)
 {
     EXPECT_EQ(Naturel::TailleMaximale(), Naturel::TailleMaximaleParDefaut);
-    EXPECT_EQ(Naturel::TailleMaximaleParDefaut, 1'000'000'000u);
+    // No cap short of memory: lengths past 32 bits and past 10^9 cells are not refused.
+    EXPECT_GE(Naturel::TailleMaximaleParDefaut, std::size_t{1} << 48);
     const std::bad_alloc& memoire = TailleExcessive();
     EXPECT_NE(std::string(memoire.what()).find("taille maximale"), std::string::npos);
 }

@@ -28,6 +28,7 @@ struct Cas {
     std::map<std::string, std::string> fichiers;
     std::optional<std::uint64_t> limiteEspace;
     std::uint64_t attendu;
+    TBorneMemoire borne;
 };
 
 }  // namespace
@@ -36,12 +37,12 @@ TEST(PlaceLibre, IsTheSmallestBoundLessItsMargin)
 {
     const std::string v1 = "4:memory:/a/b\n3:cpu:/\n0::/\n";
     const Cas cas[] = {
-        {"rien de lisible", {}, std::nullopt, UINT64_MAX},
+        {"rien de lisible", {}, std::nullopt, UINT64_MAX, TBorneMemoire::Aucune},
         {"mémoire disponible",
          {{"/proc/meminfo", "MemTotal: 99999999 kB\nMemAvailable: " + Kio(1024 * Mio) + "\nSwapTotal: 0 kB\n"}},
-         std::nullopt, 1024 * Mio - marges::Machine},
+         std::nullopt, 1024 * Mio - marges::Machine, TBorneMemoire::Machine},
         {"déjà en deçà de la marge", {{"/proc/meminfo", "MemAvailable: " + Kio(100 * Mio) + "\n"}},
-         std::nullopt, 0},
+         std::nullopt, 0, TBorneMemoire::Machine},
         {"v1 : le groupe du processus",
          {{"/proc/self/cgroup", v1},
           {"/proc/self/mountinfo", MontagesV1},
@@ -51,7 +52,7 @@ TEST(PlaceLibre, IsTheSmallestBoundLessItsMargin)
           {"/sys/fs/cgroup/memory/a/memory.usage_in_bytes", std::to_string(900 * Mio) + "\n"},
           {"/sys/fs/cgroup/memory/memory.limit_in_bytes", "9223372036854771712\n"},
           {"/sys/fs/cgroup/memory/memory.usage_in_bytes", std::to_string(5000 * Mio) + "\n"}},
-         std::nullopt, 412 * Mio - marges::Groupe},
+         std::nullopt, 412 * Mio - marges::Groupe, TBorneMemoire::Groupe},
         {"v1 : un groupe parent plus serré",
          {{"/proc/self/cgroup", v1},
           {"/proc/self/mountinfo", MontagesV1},
@@ -59,7 +60,7 @@ TEST(PlaceLibre, IsTheSmallestBoundLessItsMargin)
           {"/sys/fs/cgroup/memory/a/b/memory.usage_in_bytes", std::to_string(100 * Mio)},
           {"/sys/fs/cgroup/memory/a/memory.limit_in_bytes", std::to_string(1000 * Mio)},
           {"/sys/fs/cgroup/memory/a/memory.usage_in_bytes", std::to_string(800 * Mio)}},
-         std::nullopt, 200 * Mio - marges::Groupe},
+         std::nullopt, 200 * Mio - marges::Groupe, TBorneMemoire::Groupe},
         {"v2, « max » au-dessus",
          {{"/proc/self/cgroup", "0::/u/s\n"},
           {"/proc/self/mountinfo", MontageV2},
@@ -67,7 +68,7 @@ TEST(PlaceLibre, IsTheSmallestBoundLessItsMargin)
           {"/sys/fs/cgroup/u/s/memory.current", std::to_string(48 * Mio) + "\n"},
           {"/sys/fs/cgroup/u/memory.max", "max\n"},
           {"/sys/fs/cgroup/u/memory.current", std::to_string(4000 * Mio) + "\n"}},
-         std::nullopt, 2000 * Mio - marges::Groupe},
+         std::nullopt, 2000 * Mio - marges::Groupe, TBorneMemoire::Groupe},
         {"v2 dans un conteneur",
          {{"/proc/self/cgroup", "0::/ctr/app\n"},
           {"/proc/self/mountinfo", MontageV2Conteneur},
@@ -75,10 +76,10 @@ TEST(PlaceLibre, IsTheSmallestBoundLessItsMargin)
           {"/sys/fs/cgroup/app/memory.current", "1000\n"},
           {"/sys/fs/cgroup/memory.max", std::to_string(700 * Mio)},
           {"/sys/fs/cgroup/memory.current", std::to_string(300 * Mio)}},
-         std::nullopt, 400 * Mio - marges::Groupe},
+         std::nullopt, 400 * Mio - marges::Groupe, TBorneMemoire::Groupe},
         {"limite de l'espace d'adressage",
          {{"/proc/self/status", "Name:\tnilfrac\nVmPeak:\t 9999999 kB\nVmSize:\t " + Kio(1000 * Mio) + "\n"}},
-         3000 * Mio, 2000 * Mio - marges::Espace},
+         3000 * Mio, 2000 * Mio - marges::Espace, TBorneMemoire::Espace},
         {"la plus petite des trois",
          {{"/proc/meminfo", "MemAvailable: " + Kio(8000 * Mio) + "\n"},
           {"/proc/self/cgroup", "0::/g\n"},
@@ -86,7 +87,7 @@ TEST(PlaceLibre, IsTheSmallestBoundLessItsMargin)
           {"/sys/fs/cgroup/g/memory.max", std::to_string(1500 * Mio)},
           {"/sys/fs/cgroup/g/memory.current", std::to_string(500 * Mio)},
           {"/proc/self/status", "VmSize: " + Kio(500 * Mio) + "\n"}},
-         1500 * Mio, 1000 * Mio - std::max(marges::Groupe, marges::Espace)},
+         1500 * Mio, 1000 * Mio - std::max(marges::Groupe, marges::Espace), TBorneMemoire::Espace},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -97,6 +98,7 @@ TEST(PlaceLibre, IsTheSmallestBoundLessItsMargin)
             },
             [&] { return c.limiteEspace; }};
         EXPECT_EQ(PlaceLibre(sources), c.attendu);
+        EXPECT_EQ(PlaceLibreBornee(sources).Borne, c.borne);
     }
 }
 

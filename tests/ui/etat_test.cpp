@@ -50,6 +50,8 @@ TEST(LigneEtat, EachStateHasItsText)
          u"Calcul de 22/26753 arrêté par l'utilisateur : 12 termes, le dernier de 1\u202f234\u202f567 chiffres, 2,5 s"},
         {TFinCalcul::Memoire, false,
          u"Calcul de 22/26753 interrompu faute de mémoire : 12 termes, le dernier de 1\u202f234\u202f567 chiffres, 2,5 s"},
+        {TFinCalcul::Limite, false,
+         u"Calcul de 22/26753 interrompu par la limite d'espace d'adressage : 12 termes, le dernier de 1\u202f234\u202f567 chiffres, 2,5 s"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(VersTexte(TexteEtat({entete, 12, 1234567, 2500, c.fin, c.arret})), c.texte);

@@ -1,0 +1,171 @@
+// What the transforms of one prime are made of: the transforms themselves
+// (portable, Nilf_ntt_transformees.cpp; AVX2, Nilf_ntt_avx2.cpp), the
+// pointwise steps (Nilf_ntt_ponctuel.cpp, and their AVX2 forms), and the
+// switch between the two kinds for one prime at one length (Transformeur).
+//
+// Values stay in [0, 4p) in the forward transform and in [0, 2p) in the
+// inverse (4p < 2^32).
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+
+#include "Nilf_arret.h"
+#include "Nilf_ntt_corps.h"
+#include "Nilf_parallele.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#define NILF_AVX2 1
+#endif
+
+namespace ntt {
+
+// A stop is seen inside a long transform, at the levels of its recursion
+// whose blocks hold a few million values (some milliseconds of work each).
+inline void VerifierSiLong(std::size_t S)
+{
+    arret::VerifierSi(2 * S);
+}
+
+// Forward transform of block s of S elements (natural order in, bit-reversed
+// order out), and its inverse, on values of the prime of r.
+void AvantScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r);
+void ArriereScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r);
+// The whole transform of T elements on `parts` threads (this one and
+// others): the top levels as passes split in ranges, then the blocks below
+// them shared out, whole.
+void AvantScalaire(u32* a, std::size_t T, const Racines& r, int parts);
+void ArriereScalaire(u32* a, std::size_t T, const Racines& r, int parts);
+
+// f[i] = x[i] c R^-1 for i < n, zero up to T.
+void ChargerScalaire(u32* f, std::size_t T, const Limbe* x, std::size_t n, u32 c, const Premier& pr);
+// f[i] = f[i] g[i] R^-1.
+void ProduitPointScalaire(u32* f, const u32* g, std::size_t T, const Premier& pr);
+// acc[i] = (acc[i] +) f[i] g[i] R^-1, in [0, 2p); the sum begins at this
+// pair when `premier`.
+void ProduitAjouterScalaire(u32* acc, const u32* f, const u32* g, std::size_t T, bool premier,
+                            const Premier& pr);
+// f[i] = f[i] f[i] k R^-2.
+void CarrePointScalaire(u32* f, std::size_t T, u32 k, const Premier& pr);
+
+// Whether the processor runs AVX2.
+bool Avx2Disponible();
+
+#ifdef NILF_AVX2
+// The same with AVX2 (eight lanes), for a processor that has it; the whole
+// transform of T elements, on `parts` threads.
+void AvantAvx2(u32* a, std::size_t T, const Racines& r, const Premier& pr, int parts);
+void ArriereAvx2(u32* a, std::size_t T, const Racines& r, const Premier& pr, int parts);
+void ChargerAvx2(u32* f, std::size_t T, const Limbe* x, std::size_t n, u32 c, const Premier& pr);
+void ProduitPointAvx2(u32* f, const u32* g, std::size_t T, const Premier& pr);
+void ProduitAjouterAvx2(u32* acc, const u32* f, const u32* g, std::size_t T, bool premier,
+                        const Premier& pr);
+void CarrePointAvx2(u32* f, std::size_t T, u32 c, const Premier& pr);
+#endif
+
+// The loads and transforms of one prime at one length.
+// The loads, transforms and pointwise steps of one prime at one length, on
+// `parts` threads (the transforms split as above, the pointwise steps in
+// ranges of whole vectors from parallele::Minimum values on).
+struct Transformeur {
+    const Premier& pr;
+    std::size_t T;
+    bool avx2;
+    int parts;
+    Racines avant, arriere;
+    u32 echelle;  // R^2 / T: loaded with it, a factor comes out scaled by R / T
+
+    Transformeur(int indice, std::size_t t, bool simd, int fils = 1)
+        : pr(Premiers[indice]), T(t), avx2(simd), parts(fils), avant(TableDe(indice, false).Pour(t / 2)),
+          arriere(TableDe(indice, true).Pour(t / 2))
+    {
+        const u32 inverseT = PuissanceMod((pr.p + 1) / 2, static_cast<u64>(Log2Entier(T)), pr.p);
+        echelle = static_cast<u32>(static_cast<u64>(pr.r2) * inverseT % pr.p);
+    }
+    // f(debut, fin) over [0, n) in ranges of whole vectors, on the threads.
+    template <class F>
+    void EnTranches(std::size_t n, const F& f) const
+    {
+        if (parts <= 1 || n < parallele::Minimum)
+            return f(std::size_t{0}, n);
+        parallele::EnParties(parts, [&](int p) {
+            const std::size_t debut = parallele::Borne(n / 64, p, parts) * 64;
+            const std::size_t fin = p + 1 == parts ? n : parallele::Borne(n / 64, p + 1, parts) * 64;
+            f(debut, fin);
+        });
+    }
+    // d[0..T) = x[0..n) c R^-1, zero past n.
+    void Charger(u32* d, const Limbe* x, std::size_t n, u32 c) const
+    {
+        EnTranches(T, [&](std::size_t debut, std::size_t fin) {
+            const std::size_t m = n > debut ? std::min(n, fin) - debut : 0;
+#ifdef NILF_AVX2
+            if (avx2)
+                return ChargerAvx2(d + debut, fin - debut, x + debut, m, c, pr);
+#endif
+            ChargerScalaire(d + debut, fin - debut, x + debut, m, c, pr);
+        });
+    }
+    void Avant(u32* d) const
+    {
+#ifdef NILF_AVX2
+        if (avx2)
+            return AvantAvx2(d, T, avant, pr, parts);
+#endif
+        AvantScalaire(d, T, avant, parts);
+    }
+    void Arriere(u32* d) const
+    {
+#ifdef NILF_AVX2
+        if (avx2)
+            return ArriereAvx2(d, T, arriere, pr, parts);
+#endif
+        ArriereScalaire(d, T, arriere, parts);
+    }
+    // f[0..T) = f f c R^-2.
+    void CarrePoint(u32* f, u32 c) const
+    {
+        EnTranches(T, [&](std::size_t debut, std::size_t fin) {
+#ifdef NILF_AVX2
+            if (avx2)
+                return CarrePointAvx2(f + debut, fin - debut, c, pr);
+#endif
+            CarrePointScalaire(f + debut, fin - debut, c, pr);
+        });
+    }
+    // f[0..T) = f g R^-1.
+    void ProduitPoint(u32* f, const u32* g) const
+    {
+        EnTranches(T, [&](std::size_t debut, std::size_t fin) {
+#ifdef NILF_AVX2
+            if (avx2)
+                return ProduitPointAvx2(f + debut, g + debut, fin - debut, pr);
+#endif
+            ProduitPointScalaire(f + debut, g + debut, fin - debut, pr);
+        });
+    }
+    // acc[0..n) = (acc +) f g R^-1; the sum begins here when `premier`.
+    void ProduitAjouter(u32* acc, const u32* f, const u32* g, std::size_t n, bool premier) const
+    {
+        EnTranches(n, [&](std::size_t debut, std::size_t fin) {
+#ifdef NILF_AVX2
+            if (avx2)
+                return ProduitAjouterAvx2(acc + debut, f + debut, g + debut, fin - debut, premier, pr);
+#endif
+            ProduitAjouterScalaire(acc + debut, f + debut, g + debut, fin - debut, premier, pr);
+        });
+    }
+    // d[0..n) = d R / T R^-1.
+    void Echelonner(u32* d, std::size_t n) const
+    {
+        EnTranches(n, [&](std::size_t debut, std::size_t fin) {
+#ifdef NILF_AVX2
+            if (avx2)
+                return ChargerAvx2(d + debut, fin - debut, d + debut, fin - debut, echelle, pr);
+#endif
+            ChargerScalaire(d + debut, fin - debut, d + debut, fin - debut, echelle, pr);
+        });
+    }
+};
+
+}  // namespace ntt
