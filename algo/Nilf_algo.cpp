@@ -48,7 +48,7 @@ Nilfalgo::~Nilfalgo() = default;
 
 bool Nilfalgo::Etape()
 {
-    _div_t<Naturel, Naturel> d = Diviser(FractionCourante.Den, FractionCourante.Num);
+    nilfrac::_div_t<Naturel, Naturel> d = Diviser(FractionCourante.Den, FractionCourante.Num);
     d.rem.Normaliser();
     if (d.rem.NbChiffres() == 0) {
         Terme = d.quot;

@@ -45,6 +45,7 @@ void EnParties(int parts, const F& f)
             f(k);
         } catch (const ArretDemande&) {
         }
+        differes::FinDuFil();
     };
     std::thread autres[2];
     int lances = 0;

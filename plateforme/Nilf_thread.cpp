@@ -1,5 +1,7 @@
 #include "Nilf_thread.h"
 
+#include "Nilf_differes.h"
+
 #include <condition_variable>
 #include <list>
 #include <mutex>
@@ -240,6 +242,7 @@ void TThread::Corps(Travailleur* t)
     }
     if (liberer)
         delete this;
+    differes::FinDuFil();
 
     {
         std::lock_guard<std::mutex> verrou(r.M);

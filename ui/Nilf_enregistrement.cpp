@@ -4,37 +4,30 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringEncoder>
-#include <cerrno>
 #include <utility>
 #include <vector>
 
 #include "Nilf_chaines.h"
+#include "Nilf_erreur_fichier.h"
 #include "Nilf_texte_qt.h"
 
 namespace {
 
 int EchecSimule = 0;
 
-// The reason of a failure, from what the system answered (errno just after the failed call);
-// the toolkit refuses some names without asking the system, which leaves errno at 0.
+// The reason of a failure, from what the system answered (its error code just after the
+// failed call); the toolkit refuses some names without asking the system, which leaves the
+// code at 0.
 Texte Raison(int code, const QString& chemin)
 {
     if (code == 0) {
         const QFileInfo fichier(chemin);
-        code = fichier.isDir() ? EISDIR : !fichier.dir().exists() ? ENOENT : EIO;
+        return RaisonErreurFichier(fichier.isDir()            ? TErreurFichier::Dossier
+                                   : !fichier.dir().exists() ? TErreurFichier::DossierAbsent
+                                                             : TErreurFichier::Disque,
+                                   code);
     }
-    const struct {
-        int code;
-        int texte;
-    } raisons[] = {
-        {ENOSPC, 114}, {EDQUOT, 114}, {EFBIG, 114}, {EACCES, 115}, {EPERM, 115},
-        {ENOENT, 116}, {ENOTDIR, 116}, {EROFS, 117}, {EISDIR, 118}, {ENAMETOOLONG, 119},
-        {EIO, 120},
-    };
-    for (const auto& r : raisons)
-        if (r.code == code)
-            return LoadStr(r.texte);
-    return VersTexte(VersQString(LoadStr(121)).arg(code));
+    return RaisonErreurFichier(GenreErreurFichier(code), code);
 }
 
 }  // namespace
@@ -47,9 +40,9 @@ void SimulerEchecEnregistrement(int code)
 Texte EnregistrerMemo(const TMemo& memo, const QString& chemin)
 {
     QSaveFile fichier(chemin);
-    errno = 0;
+    EffacerErreurSysteme();
     if (!fichier.open(QIODevice::WriteOnly))
-        return Raison(errno, chemin);
+        return Raison(ErreurSysteme(), chemin);
     // Each piece of UTF-16 becomes at most three bytes per code unit; the encoder keeps a
     // surrogate pair cut between two pieces.
     constexpr std::size_t Piece = std::size_t{1} << 16;
@@ -67,9 +60,9 @@ Texte EnregistrerMemo(const TMemo& memo, const QString& chemin)
             char* fin = encodeur.appendToBuffer(
                 octets.data(), QStringView(piece.data(), static_cast<qsizetype>(piece.size())));
             const qint64 n = fin - octets.data();
-            errno = 0;
+            EffacerErreurSysteme();
             if (fichier.write(octets.data(), n) != n) {
-                code = errno;
+                code = ErreurSysteme();
                 return false;
             }
             return true;
@@ -84,8 +77,8 @@ Texte EnregistrerMemo(const TMemo& memo, const QString& chemin)
         fichier.cancelWriting();
         return Raison(simule, chemin);
     }
-    errno = 0;
+    EffacerErreurSysteme();
     if (!fichier.commit())
-        return Raison(errno, chemin);
+        return Raison(ErreurSysteme(), chemin);
     return {};
 }

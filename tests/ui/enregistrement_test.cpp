@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
+#include "Nilf_erreur_fichier.h"
 
 #include "Nilf_chaines.h"
 #include "Nilf_enregistrement.h"
@@ -124,8 +124,8 @@ TEST_F(Enregistrement, AFailureSaysWhyAndLeavesAnEarlierFileAsItWas)
         QString chemin;
         int raison;
     } cas[] = {
-        {"disque plein", ENOSPC, existant, 114},
-        {"droits", EACCES, existant, 115},
+        {"disque plein", CodeErreurFichier(TErreurFichier::Place), existant, 114},
+        {"droits", CodeErreurFichier(TErreurFichier::Droits), existant, 115},
         {"dossier disparu", 0, Dossier.filePath(QStringLiteral("parti/sortie.txt")), 116},
         {"nom d'un dossier", 0, Dossier.filePath(QStringLiteral("dossier")), 118},
     };
