@@ -12,6 +12,9 @@ deps=$(sh scripts/windows/dependances.sh)
 chm=$(echo "$deps" | sed -n 1p)
 gt=$(echo "$deps" | sed -n 2p)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+# The toolkit's French texts (the same file on every system), where it looks for them.
+mkdir -p "$qt/translations"
+cp -u /usr/share/qt6/translations/qtbase_fr.qm "$qt/translations/"
 mkdir -p "$dir"
 cmake -G Ninja -S . -B "$dir" \
     -DCMAKE_TOOLCHAIN_FILE="$(pwd)/cmake/mingw-w64-x86_64.cmake" \
@@ -24,3 +27,4 @@ cmake -G Ninja -S . -B "$dir" \
         exit 1
     }
 cmake --build "$dir" -j"$jobs"
+echo "$qt" >"$dir/boite-a-outils"
