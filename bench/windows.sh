@@ -7,6 +7,8 @@
 # process's time and of the computation alone (the driver's own report, which
 # leaves out Wine's start), and the ratios Windows / Linux. Wine's server is
 # kept running through the run, as on a desktop where Wine is in use.
+# Then the whole window from F9 to the result of 22/26753 drawn (nilfrac-fenetre),
+# the Linux one on X11 and the Windows one under Wine, on one Xvfb display.
 # NILFRAC_BENCH_CAS replaces the list of fractions. Left out, with a line
 # saying so, when the Windows build is not there.
 # NILFRAC_BUILD: the build folder prefix (the Windows one is PREFIX-windows).
@@ -75,4 +77,28 @@ for f in $cas; do
     printf '%-10s %11s %11s %7s   %11s %11s %7s   %s\n' "$f" "$tl" "$tw" "$(part "$tw" "$tl")" \
         "$cl" "$cw" "$(part "$cw" "$cl")" "$sortie"
 done
+
+fenetre=$p/bench/nilfrac-fenetre
+fenetre_w=$p-windows/bench/nilfrac-fenetre.exe
+if [ -x "$fenetre" ] && [ -f "$fenetre_w" ] && command -v Xvfb >/dev/null; then
+    ecran=:$((70 + $$ % 20))
+    Xvfb "$ecran" -screen 0 1280x800x24 >/dev/null 2>&1 &
+    xvfb=$!
+    sleep 1
+    : >"$tmp/fl"
+    : >"$tmp/fw"
+    i=0
+    while [ "$i" -lt "$fois" ]; do
+        DISPLAY=$ecran QT_QPA_PLATFORM=xcb "$fenetre" 22 26753 2>/dev/null >>"$tmp/fl"
+        DISPLAY=$ecran WINEQT_QPA_PLATFORM=windows WINEQT_PLUGIN_PATH="$qt/plugins" \
+            $vin "$fenetre_w" 22 26753 2>/dev/null >>"$tmp/fw"
+        i=$((i + 1))
+    done
+    kill "$xvfb" 2>/dev/null || true
+    fl=$(mediane "$tmp/fl" 1) fw=$(mediane "$tmp/fw" 1)
+    echo
+    echo "La fenêtre, de F9 au résultat de 22/26753 affiché (médianes de $fois paires, un même Xvfb)"
+    printf '%-22s %11s %11s %7s\n' "" "Linux (s)" "Wine (s)" "W/L"
+    printf '%-22s %11s %11s %7s\n' "F9 → résultat" "$fl" "$fw" "$(part "$fw" "$fl")"
+fi
 [ "$ecarts" -eq 0 ]
