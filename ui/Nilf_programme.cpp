@@ -4,7 +4,6 @@
 #include <QIcon>
 
 #include "Nilf_About.h"
-#include "Nilf_aide.h"
 #include "Nilf_aide_systeme.h"
 #include "Nilf_application.h"
 #include "Nilf_princeps.h"

@@ -21,6 +21,11 @@ if [ -s tests/wine.exclus ]; then
     sed -n 's/^\([^#][^ ]*\) *\(.*\)$/  \1 : \2/p' tests/wine.exclus
     exclus=$(sed -n 's/^\([^#][^ ]*\).*/\1/p' tests/wine.exclus | paste -sd'|')
 fi
+echo "Tests de Linux seul, non construits pour Windows : decompose_tests (fork, setrlimit, groupes"
+echo "  de contrôle ; la limite d'un job est essayée à part), ui_sans_affichage et ui_installation*"
+echo "  (variables d'affichage X11/Wayland, arborescence Debian ; le paquet Windows est essayé par"
+echo "  scripts/windows/essai.sh), Coeurs.FollowTheAffinityMask (sched_setaffinity ; son pendant"
+echo "  Windows est Coeurs.FollowTheProcessAffinityMask)"
 set -- --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 900
 [ -n "$exclus" ] && set -- "$@" -E "^($exclus)\$"
 ctest "$@"
