@@ -1,7 +1,10 @@
 ; The Windows installer: installs the folder made by scripts/windows/paquet.sh
 ; into Program Files\Nilfrac, adds a Start-menu entry and registers an
 ; uninstaller in the list of programs. /S installs (and uninstalls) silently.
-; Defined by makensis: VERSION, SOURCE (the folder), SORTIE (the installer).
+; Defined by makensis: VERSION, SOURCE (the folder), SORTIE (the installer),
+; TAILLE_KIO (its size) and LISTE (a file of the Delete and RMDir lines that
+; remove exactly the installed files, so that the uninstaller never removes
+; anything else from a folder the user chose).
 Unicode true
 Target amd64-unicode
 !include "MUI2.nsh"
@@ -33,12 +36,15 @@ VIAddVersionKey /LANG=1036 "LegalCopyright" "Licence MIT"
 
 !define CLE "Software\Microsoft\Windows\CurrentVersion\Uninstall\Nilfrac"
 
+; For every user of the machine: the 64-bit registry and the common Start menu.
 Function .onInit
     SetRegView 64
+    SetShellVarContext all
 FunctionEnd
 
 Function un.onInit
     SetRegView 64
+    SetShellVarContext all
 FunctionEnd
 
 Section
@@ -60,6 +66,8 @@ SectionEnd
 
 Section "Uninstall"
     Delete "$SMPROGRAMS\Nilfrac.lnk"
-    RMDir /r "$INSTDIR"
+    !include "${LISTE}"
+    Delete "$INSTDIR\desinstaller.exe"
+    RMDir "$INSTDIR"
     DeleteRegKey HKLM "${CLE}"
 SectionEnd

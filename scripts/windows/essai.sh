@@ -105,7 +105,9 @@ sleep 1
 wine "$programmes/desinstaller.exe" /S
 sleep 3
 wineserver -w
-verifier "désinstallé : Program Files\\Nilfrac parti" test ! -e "$programmes/nilfrac.exe"
+verifier "désinstallé : Program Files\\Nilfrac parti" test ! -e "$programmes"
+verifier "désinstallé : plus d'entrée au menu Démarrer" \
+    sh -c "! find '$WINEPREFIX/drive_c' -name 'Nilfrac.lnk' | grep -q ."
 verifier "désinstallé : plus dans la liste des programmes" \
     sh -c "! wine reg query 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Nilfrac' >/dev/null 2>&1"
 ls "$essai"/*.png

@@ -53,6 +53,12 @@ FIN
 
 (cd "$paquet" && rm -f "nilfrac-$version-win64.zip" && zip -qr -X "nilfrac-$version-win64.zip" Nilfrac)
 taille=$(du -sk "$dossier" | cut -f1)
-makensis -V2 -DVERSION="$version" -DSOURCE="$(cd "$dossier" && pwd)" -DTAILLE_KIO="$taille" \
+# What the uninstaller removes: the files, then their folders, deepest first.
+liste=$(cd "$paquet" && pwd)/fichiers.nsh
+{
+    (cd "$dossier" && find . -type f | sort | sed 's|^\./||; s|/|\\|g; s|.*|    Delete "$INSTDIR\\&"|')
+    (cd "$dossier" && find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|    RMDir "$INSTDIR\\&"|')
+} >"$liste"
+makensis -V2 -DVERSION="$version" -DSOURCE="$(cd "$dossier" && pwd)" -DTAILLE_KIO="$taille" -DLISTE="$liste" \
     -DSORTIE="$(cd "$paquet" && pwd)/nilfrac-$version-setup.exe" resources/windows/nilfrac.nsi
 ls -l "$paquet"/nilfrac-"$version"-*
