@@ -4,10 +4,23 @@
 # from Program Files\Nilfrac, 22/26753 typed and F9, the memo copied through
 # the clipboard and compared with the Linux driver's output, F1, the about box,
 # Ctrl+S into a folder with an accented name, then the uninstaller. Screenshots
-# go to DIR/essai/*.png. Needs xdotool, xclip, xwd (x11-apps) and netpbm.
+# go to DIR/essai/*.png. As root it installs the Debian packages it needs
+# (xdotool, xclip, x11-apps for xwd, netpbm); otherwise it names them.
 # Usage: essai.sh [DIR] (after make windows and make)
 set -eu
 cd "$(dirname "$0")/../.."
+manquants=""
+for p in xdotool xclip x11-apps netpbm xvfb; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants="$manquants $p"
+done
+if [ -n "$manquants" ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Installez d'abord : sudo apt-get install -y$manquants" >&2
+        exit 1
+    fi
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $manquants >/dev/null
+fi
 dir=${1:-build-windows}
 essai=$(pwd)/$dir/essai
 rm -rf "$essai" && mkdir -p "$essai"
