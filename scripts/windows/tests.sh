@@ -13,6 +13,12 @@ NILFRAC_WINEPATH="$qt/bin;$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-
 export NILFRAC_WINEPREFIX NILFRAC_WINEPATH
 # The toolkit's plugins (the offscreen platform for the tests).
 export WINEQT_PLUGIN_PATH="$qt/plugins"
+# One Wine server for the whole run, made to stay: a program started while an idle server
+# shuts down would fail to start.
+mkdir -p "$NILFRAC_WINEPREFIX"
+WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -k 2>/dev/null || true
+WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -p
+trap 'WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -k 2>/dev/null || true' EXIT
 sh scripts/windows/wine.sh cmd /c exit >/dev/null 2>&1 || true
 
 exclus=""
