@@ -13,13 +13,21 @@ NILFRAC_WINEPATH="$qt/bin;$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-
 export NILFRAC_WINEPREFIX NILFRAC_WINEPATH
 # The toolkit's plugins (the offscreen platform for the tests).
 export WINEQT_PLUGIN_PATH="$qt/plugins"
-# One Wine server for the whole run, made to stay: a program started while an idle server
-# shuts down would fail to start.
-mkdir -p "$NILFRAC_WINEPREFIX"
-WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -k 2>/dev/null || true
-WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -p
-trap 'WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -k 2>/dev/null || true' EXIT
+# The prefix made (on first use: wine.sh waits for its server to end), then one Wine server
+# for the whole run, made to stay: a program started while an idle server shuts down would
+# fail to start.
+arreter() {
+    WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -k 2>/dev/null || true
+    WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -w 2>/dev/null || true
+}
+arreter
 sh scripts/windows/wine.sh cmd /c exit >/dev/null 2>&1 || true
+arreter
+WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -p
+trap arreter EXIT
+# Wine's services start with the first program and live on: started here, they hold no test's
+# output open (CTest would wait for it).
+sh scripts/windows/wine.sh cmd /c exit >/dev/null 2>&1 </dev/null || true
 
 exclus=""
 if [ -s tests/wine.exclus ]; then
