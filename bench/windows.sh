@@ -27,7 +27,7 @@ NILFRAC_WINEPREFIX=$(cd "$p-windows" && pwd)/wine
 NILFRAC_WINEPATH="$qt/bin;$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)");/usr/x86_64-w64-mingw32/lib"
 export NILFRAC_WINEPREFIX NILFRAC_WINEPATH
 vin="sh $(dirname "$0")/../scripts/windows/wine.sh"
-WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -p 60
+WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -p 60 2>/dev/null || true
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"; WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -k 2>/dev/null || true' EXIT INT TERM
 $vin "$win" 1 2 >/dev/null 2>&1 || true  # the prefix made and warm
