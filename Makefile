@@ -2,7 +2,7 @@
 BUILD ?= $(or $(NILFRAC_BUILD),build)
 export NILFRAC_BUILD := $(BUILD)
 
-.PHONY: all setup test run bench deb clean
+.PHONY: all setup test run bench deb windows clean
 
 all: setup
 	@sh scripts/build.sh $(BUILD)
@@ -22,5 +22,8 @@ bench: all
 deb: all
 	@sh scripts/deb.sh
 
+windows:
+	@sh scripts/windows/windows.sh $(BUILD)-windows
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(BUILD)-fuzz $(BUILD)-windows

@@ -97,7 +97,7 @@ bool Nilfalgo::Etape()
         if (DiviserEnPlace(FractionCourante.Den, FractionCourante.Num, reste))
             return EtapeEnPlace(cellules, reste);
     }
-    _div_t<Naturel, Naturel> d = Diviser(FractionCourante.Den, FractionCourante.Num);
+    nilfrac::_div_t<Naturel, Naturel> d = Diviser(FractionCourante.Den, FractionCourante.Num);
     d.rem.Normaliser();
     if (d.rem.NbChiffres() == 0) {
         Terme = d.quot;

@@ -6,7 +6,7 @@
 //
 // Like a failed allocation, ArretDemande leaves every operand as it was and
 // frees what the operation had made; its largest blocks go back to the system
-// only once the thread ends (TDifferes), so that the stop is reported first.
+// only once the thread ends (Differes), so that the stop is reported first.
 // Verifier costs one thread-local load and one relaxed atomic load: it is
 // called every few milliseconds of work at most.
 #pragma once
@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <exception>
 #include <new>
+
+#include "Nilf_differes.h"
 
 // The operation in progress was abandoned: its thread was asked to stop.
 class ArretDemande : public std::exception {
@@ -28,34 +30,8 @@ namespace arret {
 inline thread_local const std::atomic<bool>* Drapeau = nullptr;
 
 // Blocks given back while a stopped operation unwinds, kept until the thread
-// ends. Each block holds its own link: keeping one allocates nothing.
-class TDifferes {
-public:
-    TDifferes() = default;
-    TDifferes(const TDifferes&) = delete;
-    TDifferes& operator=(const TDifferes&) = delete;
-    ~TDifferes() { Liberer(); }
-    // bloc (at least 16 bytes, aligned for a pointer) is given to liberer later.
-    void Garder(void* bloc, void (*liberer)(void*)) noexcept { FTete = ::new (bloc) Lien{FTete, liberer}; }
-    void Liberer() noexcept
-    {
-        while (FTete != nullptr) {
-            Lien* l = FTete;
-            FTete = l->Suivant;
-            l->Liberer(l);
-        }
-    }
-
-private:
-    struct Lien {
-        Lien* Suivant;
-        void (*Liberer)(void*);
-    };
-    Lien* FTete = nullptr;
-};
-
-// The calling thread's kept blocks, freed when it ends.
-inline thread_local TDifferes Differes;
+// ends (Nilf_differes.h).
+using differes::Differes;
 
 // Registers a flag for the calling thread while it lives (null: none), then
 // puts the previous one back.
@@ -64,10 +40,6 @@ public:
     explicit TSurveillance(const std::atomic<bool>* drapeau) noexcept : FAncien(Drapeau)
     {
         Drapeau = drapeau;
-        // The thread's first use of its list, which registers the list's end with the
-        // thread's, happens here rather than while an exception unwinds.
-        if (drapeau != nullptr)
-            Differes.Liberer();
     }
     ~TSurveillance() { Drapeau = FAncien; }
     TSurveillance(const TSurveillance&) = delete;

@@ -376,7 +376,7 @@ u64 DiviserCellulesMot(const signed char* c, std::size_t n, u64 d, signed char* 
                                       : DiviserCellulesEnTranches(c, n, DiviseurMot(d), d, q);
 }
 
-_div_t<Naturel, Naturel> DiviserParMot(const TVecteur& a, std::size_t n, u64 d)
+nilfrac::_div_t<Naturel, Naturel> DiviserParMot(const TVecteur& a, std::size_t n, u64 d)
 {
     Naturel quot = NaturelInterne::AEcrire(n);  // every cell is written
     signed char* q = NaturelInterne::Cellules(quot).data();
@@ -389,12 +389,12 @@ _div_t<Naturel, Naturel> DiviserParMot(const TVecteur& a, std::size_t n, u64 d)
     signed char* cr = NaturelInterne::Cellules(rem).data();
     for (std::size_t i = 0; i < chiffres; ++i, r /= 10)
         cr[i] = static_cast<signed char>(r % 10);
-    return _div_t<Naturel, Naturel>{quot, rem};
+    return nilfrac::_div_t<Naturel, Naturel>{quot, rem};
 }
 
 }  // namespace
 
-_div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b)
+nilfrac::_div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b)
 {
     b.Normaliser();
     const TVecteur& vb = NaturelInterne::Cellules(b);
@@ -407,7 +407,7 @@ _div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b)
         Naturel rem(n, 0);
         std::copy(va.begin(), va.begin() + static_cast<std::ptrdiff_t>(n),
                   NaturelInterne::Cellules(rem).begin());
-        return _div_t<Naturel, Naturel>{Naturel(), rem};
+        return nilfrac::_div_t<Naturel, Naturel>{Naturel(), rem};
     }
     u64 d;
     if (ValeurMot(vb, d))
@@ -421,7 +421,7 @@ _div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b)
     limbes::Diviser(u.data(), nl, v.data(), ml, q.data(), r.data());
     limbes::Vecteur().swap(u);
     Naturel quot = DepuisLimbes(q.data(), q.size());
-    return _div_t<Naturel, Naturel>{quot, DepuisLimbes(r.data(), r.size())};
+    return nilfrac::_div_t<Naturel, Naturel>{quot, DepuisLimbes(r.data(), r.size())};
 }
 
 bool DiviserEnPlace(Naturel& a, const Naturel& b, std::uint64_t& reste)

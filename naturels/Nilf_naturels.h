@@ -126,12 +126,16 @@ private:
     friend struct AccesNaturel;  // tests only
 };
 
-// Quotient and remainder of a division.
+namespace nilfrac {
+// Quotient and remainder of a division. In the program's namespace: at global
+// scope a name that begins with an underscore belongs to the C library (whose
+// <stdlib.h> declares a struct _div_t on Windows).
 template <class Q, class R>
 struct _div_t {
     Q quot;
     R rem;
 };
+}  // namespace nilfrac
 
 // a × c for one digit c (0..9), as a new unnormalised number of a's cell count
 // (plus one cell for a final carry).
@@ -160,7 +164,7 @@ bool QuotientParCarre(const Naturel& d);
 // otherwise long division on 9-digit limbs (0.44 bytes per digit of a and of
 // the quotient, and of b), and for long divisors with long quotients a Newton
 // reciprocal built on the fast product.
-_div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b);
+nilfrac::_div_t<Naturel, Naturel> Diviser(const Naturel& a, Naturel b);
 
 // In place, for an a that the caller holds alone (its vector shared with no
 // other handle) and a b that fits in 64 bits: a becomes floor(a / b),

@@ -52,6 +52,7 @@ void EnParties(int parts, const F& f)
             f(k);
         } catch (const ArretDemande&) {
         }
+        differes::FinDuFil();
     };
     std::thread autres[PartiesMax - 1];
     int lances = 0;

@@ -7,8 +7,9 @@
 // The processors of the process's affinity mask (sched_getaffinity), lowered
 // to the CPU quota of its control group when one is set (cgroup v2 cpu.max,
 // or v1 cpu.cfs_quota_us over cpu.cfs_period_us, rounded up); the machine's
-// count where the system gives neither. At least 1. Reads a few small
-// files: callers keep the answer.
+// count where the system gives neither. On Windows the processors of the
+// process's affinity mask (GetProcessAffinityMask). At least 1. Reads a few
+// small files: callers keep the answer.
 unsigned CoeursDisponibles();
 
 // The cores a quota allows, from the text of a cgroup v2 cpu.max file

@@ -1,10 +1,7 @@
 #include "Nilf_memoire.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -140,31 +137,7 @@ std::optional<u64> PlaceGroupes(const TSourcesMemoire& sources, const THierarchi
     }
 }
 
-std::optional<std::string> LireFichier(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f)
-        return std::nullopt;
-    std::ostringstream texte;
-    texte << f.rdbuf();
-    return std::move(texte).str();
-}
-
-std::optional<u64> LimiteEspaceSysteme()
-{
-    rlimit l{};
-    if (getrlimit(RLIMIT_AS, &l) != 0 || l.rlim_cur == RLIM_INFINITY)
-        return std::nullopt;
-    return static_cast<u64>(l.rlim_cur);
-}
-
 }  // namespace
-
-const TSourcesMemoire& SourcesSysteme()
-{
-    static const TSourcesMemoire sources{LireFichier, LimiteEspaceSysteme};
-    return sources;
-}
 
 u64 PlaceLibre(const TSourcesMemoire& sources)
 {

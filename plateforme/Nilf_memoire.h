@@ -18,7 +18,9 @@ struct TSourcesMemoire {
     std::function<std::optional<std::uint64_t>()> LimiteEspace;
 };
 
-// The running system's figures.
+// The running system's figures: on Linux its files and getrlimit; on Windows
+// the same figures from GlobalMemoryStatusEx, the process's commit and its
+// job's limits, in that shape (Nilf_memoire_windows.cpp).
 const TSourcesMemoire& SourcesSysteme();
 
 // What each bound keeps for others, subtracted from it: the system and its

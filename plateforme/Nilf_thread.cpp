@@ -1,5 +1,7 @@
 #include "Nilf_thread.h"
 
+#include "Nilf_differes.h"
+
 #include <condition_variable>
 #include <list>
 #include <mutex>
@@ -242,6 +244,7 @@ void TThread::Corps(Travailleur* t)
     }
     if (liberer)
         delete this;
+    differes::FinDuFil();
     // What the run freed goes back to the system now that its end has been shown (a stop's
     // line comes before this), rather than staying with the allocator until the next run.
     RendreMemoireLibre();

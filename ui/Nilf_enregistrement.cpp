@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringEncoder>
-#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -17,19 +16,19 @@ namespace {
 int EchecSimule = 0;
 constexpr int TexteSansRaison = 173;
 
-// The reason of a failure: what the system answered (errno just after the failed call). The
-// toolkit refuses some names without asking the system, which leaves errno at 0: the answer
-// the system would give is then read from the place itself.
+// The reason of a failure: what the system answered (its error code just after the failed
+// call). The toolkit refuses some names without asking the system, which leaves the code at
+// 0: the answer the system would give is then read from the place itself.
 Texte Raison(int code, const QString& chemin)
 {
     if (code == 0) {
         const QFileInfo fichier(chemin);
         if (fichier.isDir())
-            code = EISDIR;
+            code = CodeErreurSysteme(TCasFichier::Dossier);
         else if (!fichier.dir().exists())
-            code = ENOENT;
+            code = CodeErreurSysteme(TCasFichier::DossierAbsent);
         else if (fichier.exists() && !fichier.isWritable())
-            code = EACCES;
+            code = CodeErreurSysteme(TCasFichier::Droits);
         else
             return LoadStr(TexteSansRaison);
     }
@@ -46,9 +45,9 @@ void SimulerEchecEnregistrement(int code)
 Texte EnregistrerMemo(const TMemo& memo, const QString& chemin)
 {
     QSaveFile fichier(chemin);
-    errno = 0;
+    EffacerErreurSysteme();
     if (!fichier.open(QIODevice::WriteOnly))
-        return Raison(errno, chemin);
+        return Raison(ErreurSysteme(), chemin);
     // Each piece of UTF-16 becomes at most three bytes per code unit; the encoder keeps a
     // surrogate pair cut between two pieces.
     constexpr std::size_t Piece = std::size_t{1} << 16;
@@ -66,9 +65,9 @@ Texte EnregistrerMemo(const TMemo& memo, const QString& chemin)
             char* fin = encodeur.appendToBuffer(
                 octets.data(), QStringView(piece.data(), static_cast<qsizetype>(piece.size())));
             const qint64 n = fin - octets.data();
-            errno = 0;
+            EffacerErreurSysteme();
             if (fichier.write(octets.data(), n) != n) {
-                code = errno;
+                code = ErreurSysteme();
                 return false;
             }
             return true;
@@ -83,8 +82,8 @@ Texte EnregistrerMemo(const TMemo& memo, const QString& chemin)
         fichier.cancelWriting();
         return Raison(simule, chemin);
     }
-    errno = 0;
+    EffacerErreurSysteme();
     if (!fichier.commit())
-        return Raison(errno, chemin);
+        return Raison(ErreurSysteme(), chemin);
     return {};
 }

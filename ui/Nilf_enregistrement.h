@@ -15,5 +15,6 @@
 Texte EnregistrerMemo(const TMemo& memo, const QString& chemin);
 
 // For tests, which run with every right: the next save fails once its file is half written,
-// as if the system had answered `code` (an errno value, e.g. ENOSPC). 0: no failure.
+// as if the system had answered `code` (a system code, as ErreurSysteme gives). 0: no
+// failure.
 void SimulerEchecEnregistrement(int code);

@@ -4,7 +4,7 @@
 #include <QIcon>
 
 #include "Nilf_About.h"
-#include "Nilf_aide.h"
+#include "Nilf_aide_systeme.h"
 #include "Nilf_application.h"
 #include "Nilf_princeps.h"
 
@@ -36,7 +36,7 @@ int ProgrammeNilfrac(int& argc, char** argv, const std::function<void()>& apresC
         // toolkit.
         application.SetTitle(u"Programme Nilfrac");
         application.SetHelpFile(QStringLiteral("Nilfrac.chm"));
-        application.SetHelpViewer([] { return std::make_unique<TFenetreAide>(); });
+        application.SetHelpViewer(AfficheurAideSysteme);
         application.CreateForm(Princeps);
         application.CreateForm(AboutBox);
         if (apresCreation)

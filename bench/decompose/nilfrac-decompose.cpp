@@ -10,13 +10,8 @@
 // printed), 2 wrong arguments, 3 run cut short by exhausted memory (line 302),
 // 4 failure of the driver itself (output not written), 5 run cut short by the
 // address-space limit (line 303).
-#include <sys/uio.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -31,6 +26,7 @@
 #include "Nilf_boucle.h"
 #include "Nilf_chaines.h"
 #include "Nilf_demande.h"
+#include "ecriture.h"
 #include "memoire_processus.h"
 
 namespace {
@@ -66,37 +62,16 @@ public:
         FElements.push_back({"\r\n", {}});
     }
 
-    // Everything in one gathered write (repeated only if the system takes less).
-    bool Ecrire(int fd) const
+    // Everything in one gathered write.
+    bool Ecrire() const
     {
-        std::vector<iovec> v;
-        const auto ajouter = [&v](const std::string& m) {
-            if (!m.empty())
-                v.push_back(iovec{const_cast<char*>(m.data()), m.size()});
-        };
+        std::vector<std::string_view> v;
         for (const Element& e : FElements) {
-            ajouter(e.texte);
+            v.push_back(e.texte);
             for (const std::string& m : e.resultat.Morceaux())
-                ajouter(m);
+                v.push_back(m);
         }
-        std::size_t i = 0;
-        while (i < v.size()) {
-            const int n = static_cast<int>(std::min<std::size_t>(v.size() - i, IOV_MAX));
-            const ssize_t ecrit = writev(fd, &v[i], n);
-            if (ecrit < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            std::size_t reste = static_cast<std::size_t>(ecrit);
-            while (i < v.size() && reste >= v[i].iov_len)
-                reste -= v[i++].iov_len;
-            if (i < v.size()) {
-                v[i].iov_base = static_cast<char*>(v[i].iov_base) + reste;
-                v[i].iov_len -= reste;
-            }
-        }
-        return true;
+        return EcrireSortie(v);
     }
 
     // Digits of the result's last term (its last denominator), 0 without one.
@@ -213,7 +188,7 @@ int Decomposer(const Texte& num, const Texte& den)
     }
     FenetreCalcul = nullptr;
     const auto calcul = std::chrono::steady_clock::now();
-    if (!sortie.Ecrire(STDOUT_FILENO)) {
+    if (!sortie.Ecrire()) {
         std::perror("nilfrac-decompose : sortie");
         return 4;
     }

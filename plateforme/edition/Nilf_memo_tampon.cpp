@@ -5,9 +5,7 @@
 #include <cstdlib>
 #include <new>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "Nilf_reserve.h"
 
 namespace {
 
@@ -23,16 +21,13 @@ TTampon::TTampon(std::size_t n, bool peupler) : Octets(n * sizeof(char16_t))
 {
     if (Octets > GLimite.load(std::memory_order_relaxed))
         throw std::bad_alloc();
-#if defined(__linux__) && defined(MAP_POPULATE)
     if (Octets >= Seuil) {
-        void* p = mmap(nullptr, Octets, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | (peupler ? MAP_POPULATE : 0), -1, 0);
-        if (p != MAP_FAILED) {
+        if (void* p = ReserverBloc(Octets, peupler)) {
             Donnees = static_cast<char16_t*>(p);
             Projete = true;
             return;
         }
     }
-#endif
     Donnees = static_cast<char16_t*>(std::malloc(Octets ? Octets : 1));
     if (!Donnees)
         throw std::bad_alloc();
@@ -40,20 +35,15 @@ TTampon::TTampon(std::size_t n, bool peupler) : Octets(n * sizeof(char16_t))
 
 bool TTampon::Agrandir(std::size_t n)
 {
-#if defined(__linux__) && defined(MREMAP_MAYMOVE)
     const std::size_t octets = n * sizeof(char16_t);
     if (!Projete || octets <= Octets || octets > GLimite.load(std::memory_order_relaxed))
         return false;
-    void* p = mremap(Donnees, Octets, octets, MREMAP_MAYMOVE);
-    if (p == MAP_FAILED)
+    void* p = AgrandirBloc(Donnees, Octets, octets);
+    if (!p)
         return false;
     Donnees = static_cast<char16_t*>(p);
     Octets = octets;
     return true;
-#else
-    (void)n;
-    return false;
-#endif
 }
 
 TTampon::~TTampon() { Liberer(); }
@@ -73,13 +63,11 @@ void TTampon::Liberer()
 {
     if (!Donnees)
         return;
-#if defined(__linux__)
     if (Projete) {
-        munmap(Donnees, Octets);
+        LibererBloc(Donnees, Octets);
         Donnees = nullptr;
         return;
     }
-#endif
     std::free(Donnees);
     Donnees = nullptr;
 }

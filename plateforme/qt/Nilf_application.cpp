@@ -17,12 +17,6 @@ TApplication* Application = nullptr;
 
 namespace {
 
-bool Defini(const char* variable)
-{
-    const char* valeur = std::getenv(variable);
-    return valeur != nullptr && *valeur != '\0';
-}
-
 QtMessageHandler GestionnairePrecedent = nullptr;
 
 // While the application object is being built: the toolkit's fatal error (no display could be
@@ -66,18 +60,6 @@ TApplication::~TApplication()
         FFenetres.pop_back();
     FDispatcheur.reset();
     Application = nullptr;
-}
-
-bool TApplication::AffichageDisponible()
-{
-    // With QT_QPA_PLATFORM the toolkit is told where to draw (offscreen, for instance).
-    if (Defini("QT_QPA_PLATFORM") || Defini("DISPLAY") || Defini("WAYLAND_DISPLAY"))
-        return true;
-    std::fputs("Nilfrac : aucun affichage graphique n'est disponible (ni DISPLAY ni WAYLAND_DISPLAY "
-               "n'est défini).\nLancez Nilfrac depuis une session graphique, ou par exemple sous "
-               "xvfb-run.\n",
-               stderr);
-    return false;
 }
 
 void TApplication::SetTitle(const Texte& titre)

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -46,13 +47,24 @@ void* Allouer(std::size_t n, std::size_t alignement = 0)
             Tenir();
     }
     if (alignement != 0) {
-        // aligned_alloc wants a size that is a multiple of the alignment.
-        if (void* p = std::aligned_alloc(alignement, (n + alignement - 1) / alignement * alignement))
+        // From malloc (aligned_alloc is not everywhere): the block's own address is kept
+        // just before the aligned one, for LibererAligne.
+        if (void* brut = std::malloc(n + alignement + sizeof(void*))) {
+            const auto debut = reinterpret_cast<std::uintptr_t>(brut) + sizeof(void*);
+            void** p = reinterpret_cast<void**>((debut + alignement - 1) / alignement * alignement);
+            p[-1] = brut;
             return p;
+        }
     } else if (void* p = std::malloc(n ? n : 1)) {
         return p;
     }
     throw std::bad_alloc();
+}
+
+void LibererAligne(void* p) noexcept
+{
+    if (p != nullptr)
+        std::free(static_cast<void**>(p)[-1]);
 }
 
 void* AllouerSansErreur(std::size_t n) noexcept
@@ -119,7 +131,7 @@ void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void* operator new(std::size_t n, std::align_val_t a) { return Allouer(n, static_cast<std::size_t>(a)); }
 void* operator new[](std::size_t n, std::align_val_t a) { return Allouer(n, static_cast<std::size_t>(a)); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { LibererAligne(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { LibererAligne(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { LibererAligne(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { LibererAligne(p); }

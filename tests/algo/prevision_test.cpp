@@ -88,7 +88,7 @@ TEST(Prevision, SaysTheStepAfterTheOneInProgressWillNotFitBeforeItStarts)
         e.Caracteres = caracteres;
         e.Carre = QuotientParCarre(num);
         etats.push_back({e, BesoinEtape(e.ChiffresDen, caracteres, TGenreEtape::Carre)});
-        _div_t<Naturel, Naturel> d = Diviser(den, num);
+        nilfrac::_div_t<Naturel, Naturel> d = Diviser(den, num);
         const Naturel k = d.quot + Naturel(1);
         Naturel m = num * k - den;
         m.Normaliser();

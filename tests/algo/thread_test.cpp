@@ -196,5 +196,5 @@ TEST(TThreadDeathTest, LeavingTheProgramStopsAndJoinsEveryWorker)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(QuitterPendantLesTravaux(), testing::ExitedWithCode(7),
-                "(<attente><travail>)|(<travail><attente>)");
+                "<\\w+><\\w+>");  // both orders; simple enough for Windows's regexes
 }

@@ -15,7 +15,7 @@ Naturel ProduitPasAPas(const Naturel& a, Naturel b)
     return accumulateur;
 }
 
-_div_t<Naturel, Naturel> DiviserPasAPas(const Naturel& a, Naturel b)
+nilfrac::_div_t<Naturel, Naturel> DiviserPasAPas(const Naturel& a, Naturel b)
 {
     b.Normaliser();
     if (b.NbChiffres() == 0)
@@ -39,5 +39,5 @@ _div_t<Naturel, Naturel> DiviserPasAPas(const Naturel& a, Naturel b)
     }
     quot.Normaliser();
     reste.Normaliser();
-    return _div_t<Naturel, Naturel>{quot, reste};
+    return nilfrac::_div_t<Naturel, Naturel>{quot, reste};
 }

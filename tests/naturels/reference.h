@@ -10,4 +10,4 @@ Naturel ProduitPasAPas(const Naturel& a, Naturel b);
 
 // Doubling the divisor up past the dividend, then halving it back down,
 // subtracting where it fits.
-_div_t<Naturel, Naturel> DiviserPasAPas(const Naturel& a, Naturel b);
+nilfrac::_div_t<Naturel, Naturel> DiviserPasAPas(const Naturel& a, Naturel b);

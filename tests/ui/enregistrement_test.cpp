@@ -6,11 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
-#include <sys/stat.h>
 
 #include "Nilf_chaines.h"
 #include "Nilf_enregistrement.h"
+#include "echecs_systeme.h"
 #include "Nilf_icones_fichiers.h"
 #include "Nilf_princeps.h"
 #include "Nilf_texte_qt.h"
@@ -125,33 +124,20 @@ TEST_F(Enregistrement, AFailureSaysWhyAndLeavesAnEarlierFileAsItWas)
     // Enough text for the writer to be past its first piece when the failure comes.
     Princeps->Sortie->AjouterLigne(Texte(200000, u'5'));
     // What the system answered, in the program's own French.
-    const struct {
-        const char* nom;
-        int simule;
-        QString chemin;
-        const char16_t* raison;
-    } cas[] = {
-        {"disque plein", ENOSPC, existant, u"plus de place sur le périphérique (ENOSPC)"},
-        {"quota", EDQUOT, existant, u"quota d'espace disque dépassé (EDQUOT)"},
-        {"droits", EACCES, existant, u"permission refusée (EACCES)"},
-        {"inconnue", 4242, existant, u"erreur du système n° 4242"},
-        {"dossier disparu", 0, Dossier.filePath(QStringLiteral("parti/sortie.txt")),
-         u"aucun fichier ou dossier de ce nom (ENOENT)"},
-        {"nom d'un dossier", 0, Dossier.filePath(QStringLiteral("dossier")), u"c'est un dossier (EISDIR)"},
-        // The system's own answer: nothing can be created among its processes' files.
-        {"sous /proc", 0, QStringLiteral("/proc/Nilfrac.txt"), u"aucun fichier ou dossier de ce nom (ENOENT)"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        SimulerEchecEnregistrement(c.simule);
-        Reponse = c.chemin;
+    for (const TEchecSysteme& c : EchecsSysteme()) {
+        SCOPED_TRACE(c.Nom);
+        const QString chemin = c.Chemin.isEmpty()              ? existant
+                               : QDir::isAbsolutePath(c.Chemin) ? c.Chemin
+                                                                : Dossier.filePath(c.Chemin);
+        SimulerEchecEnregistrement(c.Simule);
+        Reponse = chemin;
         std::vector<TBoiteVue> boites;
         TGuetteurBoites guetteur(boites);
         Princeps->Enregistrer1->trigger();
         ASSERT_EQ(boites.size(), 1u);
         EXPECT_EQ(boites[0].Texte.toStdString(),
                   QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré : %2.")
-                      .arg(QDir::toNativeSeparators(c.chemin), QString::fromUtf16(c.raison))
+                      .arg(QDir::toNativeSeparators(chemin), QString::fromUtf16(c.Raison))
                       .toStdString());
         EXPECT_EQ(Lire(existant), QByteArray("ancien contenu\n"));
         EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -169,14 +155,17 @@ TEST_F(Enregistrement, AFailureSaysWhyAndLeavesAnEarlierFileAsItWas)
 TEST_F(Enregistrement, TheDialogNamesFilesWithoutOpeningThem)
 {
     const QString tube = Dossier.filePath(QStringLiteral("tube"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    const bool special = CreerTube(tube);
     QFile(Dossier.filePath(QStringLiteral("sans-extension"))).open(QIODevice::WriteOnly);
     ASSERT_TRUE(QDir(Dossier.path()).mkdir(QStringLiteral("dossier")));
     const TIconesFichiers icones;
-    const struct {
+    struct Cas {
         const char* nom;
         int texte;
-    } cas[] = {{"tube", 172}, {"sans-extension", 171}, {"dossier", 170}};
+    };
+    std::vector<Cas> cas{{"sans-extension", 171}, {"dossier", 170}};
+    if (special)
+        cas.push_back({"tube", 172});
     for (const auto& c : cas) {
         const QFileInfo fichier(Dossier.filePath(QString::fromLatin1(c.nom)));
         EXPECT_EQ(VersTexte(icones.type(fichier)), LoadStr(c.texte)) << c.nom;
@@ -198,7 +187,7 @@ TEST_F(Enregistrement, TheDialogNamesFilesWithoutOpeningThem)
     });
     Princeps->Enregistrer1->trigger();
     EXPECT_TRUE(vu);
-    EXPECT_TRUE(QFileInfo(tube).exists());
+    EXPECT_EQ(QFileInfo(tube).exists(), special);
 }
 
 }  // namespace

@@ -418,7 +418,7 @@ QUrl TFenetreAide::Adresse(const QString& chemin)
 
 bool TFenetreAide::Ouvrir(const QString& chemin)
 {
-    auto fichier = std::make_unique<TFichierChm>(QFile::encodeName(chemin).toStdString());
+    auto fichier = std::make_unique<TFichierChm>(chemin.toUtf8().toStdString());
     if (!fichier->Ouvert())
         return false;
     const std::vector<TEntree> sommaire = LirePlanDuFichier(*fichier, fichier->Sommaire);

@@ -11,7 +11,8 @@ struct chmFile;
 
 class TFichierChm {
 public:
-    // Opens the file; Ouvert() is false when it is missing or is not a compiled help file.
+    // Opens the file named in UTF-8 (on Windows chmlib opens it by its UTF-16 name, shared
+    // with other readers); Ouvert() is false when it is missing or is not a compiled help file.
     explicit TFichierChm(const std::string& chemin);
     ~TFichierChm();
     TFichierChm(const TFichierChm&) = delete;

@@ -11,8 +11,6 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
-#include <fstream>
-#include <unistd.h>
 #include <functional>
 #include <memory>
 
@@ -20,6 +18,7 @@
 #include "Nilf_memo_enroulement.h"
 #include "Nilf_memo_tampon.h"
 #include "Nilf_selection_primaire.h"
+#include "resident.h"
 #include "Nilf_texte_qt.h"
 #include "memo_affiche.h"
 
@@ -57,15 +56,6 @@ protected:
         return {r.x(), r.center().y()};
     }
 };
-
-// The process's resident memory, in bytes.
-std::size_t Resident()
-{
-    std::ifstream statm("/proc/self/statm");
-    std::size_t taille = 0, resident = 0;
-    statm >> taille >> resident;
-    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
 
 TEST_F(Memo, AfterUndoTheViewShowsTheCaretWithTheTextAboveIt)
 {

@@ -1,0 +1,33 @@
+// Blocks on Linux: anonymous private mappings, grown by mremap.
+#include "Nilf_reserve.h"
+
+#include <sys/mman.h>
+
+void* ReserverBloc(std::size_t octets, bool peupler)
+{
+    int options = MAP_PRIVATE | MAP_ANONYMOUS;
+#ifdef MAP_POPULATE
+    if (peupler)
+        options |= MAP_POPULATE;
+#else
+    (void)peupler;
+#endif
+    void* p = mmap(nullptr, octets, PROT_READ | PROT_WRITE, options, -1, 0);
+    return p == MAP_FAILED ? nullptr : p;
+}
+
+void* AgrandirBloc(void* p, std::size_t octets, std::size_t nouveaux)
+{
+#ifdef MREMAP_MAYMOVE
+    void* q = mremap(p, octets, nouveaux, MREMAP_MAYMOVE);
+    return q == MAP_FAILED ? nullptr : q;
+#else
+    (void)p, (void)octets, (void)nouveaux;
+    return nullptr;
+#endif
+}
+
+void LibererBloc(void* p, std::size_t octets)
+{
+    munmap(p, octets);
+}

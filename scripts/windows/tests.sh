@@ -1,0 +1,45 @@
+#!/bin/sh
+# Runs every test of the Windows build DIR under Wine (scripts/windows/wine.sh),
+# in a Wine prefix of the build's own. A test that cannot pass under Wine is
+# listed in tests/wine.exclus with the limit it meets: it is skipped by name,
+# and the list is printed.
+# Usage: tests.sh DIR QT_PREFIX
+set -eu
+cd "$(dirname "$0")/../.."
+dir=$1 qt=$2
+jobs=${NILFRAC_JOBS:-$(nproc 2>/dev/null || echo 2)}
+NILFRAC_WINEPREFIX=$(cd "$dir" && pwd)/wine
+NILFRAC_WINEPATH="$qt/bin;$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)");/usr/x86_64-w64-mingw32/lib"
+export NILFRAC_WINEPREFIX NILFRAC_WINEPATH
+# The toolkit's plugins (the offscreen platform for the tests).
+export WINEQT_PLUGIN_PATH="$qt/plugins"
+# The prefix made (on first use: wine.sh waits for its server to end), then one Wine server
+# for the whole run, made to stay: a program started while an idle server shuts down would
+# fail to start.
+arreter() {
+    WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -k 2>/dev/null || true
+    WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -w 2>/dev/null || true
+}
+arreter
+sh scripts/windows/wine.sh cmd /c exit >/dev/null 2>&1 || true
+arreter
+WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -p
+trap arreter EXIT
+# Wine's services start with the first program and live on: started here, they hold no test's
+# output open (CTest would wait for it).
+sh scripts/windows/wine.sh cmd /c exit >/dev/null 2>&1 </dev/null || true
+
+exclus=""
+if [ -s tests/wine.exclus ]; then
+    echo "Tests laissés de côté sous Wine :"
+    sed -n 's/^\([^#][^ ]*\) *\(.*\)$/  \1 : \2/p' tests/wine.exclus
+    exclus=$(sed -n 's/^\([^#][^ ]*\).*/\1/p' tests/wine.exclus | paste -sd'|')
+fi
+echo "Tests de Linux seul, non construits pour Windows : decompose_tests (fork, setrlimit, groupes"
+echo "  de contrôle ; la limite d'un job est essayée à part), ui_sans_affichage et ui_installation*"
+echo "  (variables d'affichage X11/Wayland, arborescence Debian ; le paquet Windows est essayé par"
+echo "  scripts/windows/essai.sh), Coeurs.FollowTheAffinityMask (sched_setaffinity ; son pendant"
+echo "  Windows est Coeurs.FollowTheProcessAffinityMask)"
+set -- --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 900
+[ -n "$exclus" ] && set -- "$@" -E "^($exclus)\$"
+ctest "$@"

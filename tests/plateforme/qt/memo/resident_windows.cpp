@@ -1,0 +1,11 @@
+#include <windows.h>
+#include <psapi.h>
+
+#include "resident.h"
+
+std::size_t Resident()
+{
+    PROCESS_MEMORY_COUNTERS c{};
+    c.cb = sizeof c;
+    return GetProcessMemoryInfo(GetCurrentProcess(), &c, sizeof c) ? c.WorkingSetSize : 0;
+}
