@@ -1,13 +1,12 @@
 // Work split in a few parts run at once: part 0 on the calling thread, the
-// others on threads of their own that watch the caller's stop flag.
+// others on the process's team of threads, watching the caller's stop flag.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
-#include <system_error>
-#include <thread>
 
 #include "Nilf_arret.h"
+#include "Nilf_equipe.h"
 
 namespace parallele {
 
@@ -37,42 +36,39 @@ constexpr std::size_t Borne(std::size_t n, int k, int parts)
 // ntt::UtiliserFils(false).
 int FilsEnPlus();
 
-// f(0), f(1), ..., f(parts - 1), 1 <= parts <= PartiesMax. A part that sees a stop
-// leaves its work unfinished; once every part is joined the caller checks
-// its flag (ArretDemande). Where no thread can be had, the caller runs the
-// parts left. f may throw only ArretDemande on the other threads: whatever
-// it needs is made ready first.
+// f(0), f(1), ..., f(parts - 1), 1 <= parts <= PartiesMax: part 0 and any
+// part no thread can be had for on the calling thread, the others on the
+// process's team of threads (Nilf_equipe.h). A part that sees a stop leaves
+// its work unfinished; once every part is back the caller checks its flag
+// (ArretDemande). f may throw only ArretDemande on the other threads:
+// whatever it needs is made ready first.
 template <class F>
 void EnParties(int parts, const F& f)
 {
-    const std::atomic<bool>* const drapeau = arret::Drapeau;
-    const auto autre = [&](int k) {
-        const arret::TSurveillance surveillance(drapeau);
-        try {
-            f(k);
-        } catch (const ArretDemande&) {
+    struct Lot final : equipe::TLot {
+        Lot(const F& f, const std::atomic<bool>* drapeau) : FF(f), FDrapeau(drapeau) {}
+        void Executer(int k) noexcept override
+        {
+            const arret::TSurveillance surveillance(FDrapeau);
+            try {
+                FF(k);
+            } catch (const ArretDemande&) {
+            }
+            differes::FinDuFil();
         }
-        differes::FinDuFil();
-    };
-    std::thread autres[PartiesMax - 1];
-    int lances = 0;
-    try {
-        for (; lances + 1 < parts; ++lances)
-            autres[lances] = std::thread(autre, lances + 1);
-    } catch (const std::system_error&) {
-        // No thread to be had: this thread does what is left.
-    }
+        const F& FF;
+        const std::atomic<bool>* FDrapeau;
+    } lot(f, arret::Drapeau);
+    const int lances = parts > 1 ? equipe::Partager(lot, 1, parts, PartiesMax - 1) : 0;
     try {
         f(0);
         for (int k = lances + 1; k < parts; ++k)
             f(k);
     } catch (...) {
-        for (int i = 0; i < lances; ++i)
-            autres[i].join();
+        lot.Attendre(lances);
         throw;
     }
-    for (int i = 0; i < lances; ++i)
-        autres[i].join();
+    lot.Attendre(lances);
     arret::Verifier();
 }
 

@@ -1,0 +1,5 @@
+#include "Nilf_fourche.h"
+
+void SurveillerFourche(void (*)(), void (*)(), void (*)())
+{
+}
