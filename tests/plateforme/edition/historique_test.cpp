@@ -84,7 +84,7 @@ TEST(Historique, AnAppendUndoneHandsTheStorageOver)
     const std::size_t avant = t.Historique.Octets();
     ASSERT_TRUE(t.Annuler());
     EXPECT_EQ(Contenu(t.Doc), u"2/3 = 1/2+1/6\n");
-    EXPECT_GE(t.Historique.Octets(), avant + 2 * resultat.size()); // the former storage
+    EXPECT_GE(t.Historique.Octets(), avant + resultat.size()); // the former storage, a byte a digit
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(t.Retablir());
         EXPECT_EQ(Contenu(t.Doc), u"2/3 = 1/2+1/6\n" + resultat);
