@@ -134,14 +134,27 @@ void TTexteMemo::Reserver(std::size_t n, bool peupler)
 void TTexteMemo::Elargir(std::size_t extra)
 {
     // The whole buffer at once, gap kept where it is: one pass, and every later edit as before.
-    const std::size_t taille = Taille();
-    const std::size_t besoin = taille + extra;
-    const std::size_t capacite = besoin + std::max<std::size_t>(4096, besoin / 8);
+    const std::size_t besoin = Taille() + extra;
+    // Never fewer code units than now: the moves below count on it.
+    const std::size_t capacite = std::max(Capacite, besoin + std::max<std::size_t>(4096, besoin / 64));
     const std::size_t queue = Capacite - Fin;
-    TTampon nouveau(capacite);
-    Convertir(Etroit(), Debut, nouveau.get());
-    Convertir(Etroit() + Fin, queue, nouveau.get() + capacite - queue);
-    Tampon = std::move(nouveau);
+    if (Tampon.Agrandir(capacite)) {
+        // In place, so that the text never takes its one-byte and two-byte forms at once. The
+        // byte at b + j goes to the code unit at 2(j') >= j, backwards: no code unit written
+        // covers a byte still to be read. After the gap first (its new place, 2(capacite -
+        // queue) >= 2 Fin, lies past every byte before the gap), then before it.
+        const unsigned char* const b = Etroit();
+        char16_t* const w = Tampon.get();
+        for (std::size_t k = queue; k-- > 0;)
+            w[capacite - queue + k] = b[Fin + k];
+        for (std::size_t k = Debut; k-- > 0;)
+            w[k] = b[k];
+    } else {
+        TTampon nouveau(capacite);
+        Convertir(Etroit(), Debut, nouveau.get());
+        Convertir(Etroit() + Fin, queue, nouveau.get() + capacite - queue);
+        Tampon = std::move(nouveau);
+    }
     Capacite = capacite;
     Fin = capacite - queue;
     Large = true;

@@ -137,4 +137,28 @@ TEST(TexteMemo, ALongTextGrowsAndMovesItsGap)
     t.LireContigu(0, t.Taille(), [](const auto* p) { EXPECT_EQ(p[9'000'003], u'8'); });
 }
 
+TEST(TexteMemo, ALongLatin1TextWidensWhereverItsGapIs)
+{
+    // A buffer large enough to be mapped widens in place: before the gap, after it, both.
+    std::u16string modele(9'000'000, u'5');
+    for (std::size_t i = 0; i < modele.size(); i += 1'000'000)
+        modele[i] = i % 2'000'000 ? u'\n' : u'\u00e9';
+    for (const std::size_t trou : {std::size_t{0}, std::size_t{4'500'000}, modele.size()}) {
+        TTexteMemo t;
+        t.Inserer(0, modele);
+        t.Inserer(trou, u"x"); // the gap goes there
+        std::u16string attendu = modele;
+        attendu.insert(trou, u"x");
+        ASSERT_FALSE(t.EstLarge());
+        const std::size_t paragraphes = t.NbParagraphes();
+        t.Inserer(3'000'001, u"\u20ac");
+        attendu.insert(3'000'001, u"\u20ac");
+        ASSERT_TRUE(t.EstLarge());
+        EXPECT_EQ(t.NbParagraphes(), paragraphes);
+        ASSERT_EQ(Contenu(t), attendu);
+        for (std::size_t i = 0; i < attendu.size(); i += 999'983)
+            EXPECT_EQ(t[i], attendu[i]);
+    }
+}
+
 } // namespace

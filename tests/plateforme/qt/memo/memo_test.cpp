@@ -319,6 +319,27 @@ TEST_F(Memo, SelectionCopyCutAndPasteUsePlainLines)
     EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("def"));
 }
 
+TEST_F(Memo, ACharacterAboveLatin1TypedInTheMiddleCopiesAndUndoesAsAnyOther)
+{
+    // The text is kept a byte a character until the euro sign goes in; nothing shows it.
+    QClipboard* presse = QGuiApplication::clipboard();
+    const std::u16string avant = u"27/18294823 = 1/677587+\r\nNum\u00e9rateur 1234567890";
+    Ecrire(avant, 28);
+    QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(u'\u20ac'));
+    QApplication::sendEvent(memo, &euro);
+    const std::u16string apres = u"27/18294823 = 1/677587+\r\nNum\u00e9\u20acrateur 1234567890";
+    EXPECT_EQ(memo->Text(), apres);
+    EXPECT_EQ(memo->Curseur(), 29u);
+    memo->Selectionner(16, 40);
+    Touche(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(presse->text(), QString::fromStdU16String(u"677587+\nNum\u00e9\u20acrateur 1234"));
+    Touche(Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(memo->Text(), avant);
+    memo->Selectionner(16, 40);
+    Touche(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(presse->text(), QString::fromStdU16String(u"677587+\nNum\u00e9rateur 12345"));
+}
+
 TEST_F(Memo, PageKeysAndWheelScroll)
 {
     std::u16string t;
