@@ -8,6 +8,15 @@
 #include <emmintrin.h>
 #endif
 
+// Whether every code unit of [p, p + n) is below U+0100 (Latin-1).
+inline bool ToutLatin(const char16_t* p, std::size_t n)
+{
+    char16_t ou = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        ou |= p[i];
+    return ou < 0x100;
+}
+
 // Number of ASCII digits at the start of [p, p + n).
 inline std::size_t LongueurChiffres(const char16_t* p, std::size_t n)
 {

@@ -7,15 +7,6 @@
 
 namespace {
 
-// Whether every code unit of [p, p + n) is below U+0100.
-bool ToutLatin(const char16_t* p, std::size_t n)
-{
-    char16_t ou = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        ou |= p[i];
-    return ou < 0x100;
-}
-
 // n code units from p to d, the one-byte and the two-byte forms converted.
 template <class S, class D>
 void Convertir(const S* p, std::size_t n, D* d)

@@ -675,32 +675,33 @@ TEST_F(Memo, UndoHistoryKeepsWithinItsBoundLatestStepFirst)
     memo->AjouterTexte(Texte(1'000'000, u'7'));
     EXPECT_LT(memo->OctetsAnnulations() - avant, 1000u);
 
-    // Texts of 40 000 characters (80 000 bytes) set, then erased, under a bound of 100 000
-    // bytes: the history keeps the latest erase and what came after the one before.
+    // Texts of 80 000 characters (80 000 bytes, Latin-1 being kept a byte a character) set,
+    // then erased, under a bound of 100 000 bytes: the history keeps the latest erase and what
+    // came after the one before.
     memo->DefinirLimiteAnnulations(100'000);
     for (char16_t c : {u'a', u'b', u'c'}) {
-        memo->SetText(Texte(40'000, c));
+        memo->SetText(Texte(80'000, c));
         memo->ToutSelectionner();
         Touche(Qt::Key_Delete);
     }
     EXPECT_LE(memo->OctetsAnnulations(), 100'000u);
     EXPECT_GT(memo->OctetsAnnulations(), 80'000u);
     memo->Annuler();
-    EXPECT_EQ(memo->Text(), Texte(40'000, u'c'));
+    EXPECT_EQ(memo->Text(), Texte(80'000, u'c'));
     memo->Annuler();
     EXPECT_EQ(memo->Text(), u"");
     EXPECT_FALSE(memo->PeutAnnuler());
     memo->Retablir();
-    EXPECT_EQ(memo->Text(), Texte(40'000, u'c'));
+    EXPECT_EQ(memo->Text(), Texte(80'000, u'c'));
 
     // A step larger than the bound is kept all the same, as the only one.
-    memo->SetText(Texte(40'000, u'd'));
+    memo->SetText(Texte(80'000, u'd'));
     memo->DefinirLimiteAnnulations(1000);
     memo->ToutSelectionner();
     Touche(Qt::Key_Delete);
     EXPECT_GT(memo->OctetsAnnulations(), 80'000u);
     memo->Annuler();
-    EXPECT_EQ(memo->Text(), Texte(40'000, u'd'));
+    EXPECT_EQ(memo->Text(), Texte(80'000, u'd'));
     EXPECT_FALSE(memo->PeutAnnuler());
 }
 
