@@ -200,7 +200,7 @@ bool TTexteMemo::Parcourir(std::size_t taille, const std::function<bool(std::u16
             if constexpr (sizeof(*p) == sizeof(char16_t))
                 suite = f(std::u16string_view(p + i, m));
             else {
-                large.resize(std::min<std::size_t>(taille, 1 << 16));
+                large.resize(std::min<std::size_t>(taille, 4096));
                 for (std::size_t k = 0; suite && k < m; k += large.size()) {
                     const std::size_t l = std::min(large.size(), m - k);
                     Convertir(p + i + k, l, large.data());

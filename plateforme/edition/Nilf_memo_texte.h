@@ -100,7 +100,8 @@ public:
 
     // The text in order, '\n' line breaks, in pieces of at most `taille` code units (> 0) read
     // in place on each side of the gap (one-byte text is widened through a buffer of at most
-    // `taille` code units): f(piece) returns false to stop, and then so does this.
+    // 4096 code units, in pieces of that size): f(piece) returns false to stop, and then so
+    // does this.
     bool Parcourir(std::size_t taille, const std::function<bool(std::u16string_view)>& f) const;
 
     // Outside form: line breaks are "\r\n" (lone "\r" and "\n" are read as breaks too).
