@@ -100,7 +100,7 @@ void TTexteMemo::Reserver(std::size_t n, bool peupler)
     const std::size_t taille = Taille();
     const std::size_t besoin = taille + n;
     // A small margin: a few edits more without moving everything, while the
-    // buffer stays near two bytes per character.
+    // buffer stays near the size of its text.
     const std::size_t capacite = besoin + std::max<std::size_t>(4096, besoin / 8);
     const std::size_t queue = Capacite - Fin;
     const std::size_t u = Unite();
