@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "Nilf_chaines.h"
+#include "Nilf_rendre.h"
 #include "Nilf_selection_primaire.h"
 #include "Nilf_texte_accessible.h"
 #include "Nilf_texte_qt.h"
@@ -36,6 +37,8 @@ std::size_t TrancheAjout = TrancheParDefaut;
 // A removal at least this long, and at least as long as what stays, hands the text's
 // storage over to the history instead of copying what it removes.
 constexpr std::size_t SeuilCession = std::size_t{1} << 20;
+// Read pages of a result's piece are given back by at least this many bytes at a time.
+constexpr std::size_t SeuilRendu = std::size_t{1} << 20;
 
 // The commands that change the text.
 bool Modifie(TCommande c)
@@ -70,6 +73,7 @@ struct TEditeur::TAjout {
     std::size_t Debut = 0;             // the text's size before the header went in
     std::size_t Morceau = 0;           // the piece reading has got to, and where in it
     std::size_t DansMorceau = 0;
+    std::size_t Rendu = 0;             // of it, given back to the system
     std::size_t CurseurAvant = 0;
     std::size_t AncreAvant = 0;
     Texte LigneRefus;
@@ -94,7 +98,12 @@ struct TEditeur::TAjout {
             if (DansMorceau == m.size()) {
                 std::string().swap(m);
                 ++Morceau;
-                DansMorceau = 0;
+                DansMorceau = Rendu = 0;
+            } else if (DansMorceau - Rendu >= SeuilRendu) {
+                // The pages read of a long piece go as the text takes them over: the result
+                // is held once, not in the memo and in its piece at the same time.
+                RendrePages(m.data() + Rendu, DansMorceau - Rendu);
+                Rendu = DansMorceau;
             }
         }
     }
