@@ -164,24 +164,6 @@ std::size_t TTexteMemo::Contigu(std::size_t debut, std::size_t fin)
     return debut < Debut || (debut == Debut && fin == debut) ? debut : debut + (Fin - Debut);
 }
 
-template <class F>
-void TTexteMemo::Morceaux(std::size_t debut, std::size_t fin, F&& f) const
-{
-    auto lire = [&](std::size_t j, std::size_t n) {
-        if (Large)
-            f(static_cast<const char16_t*>(Tampon.get() + j), n);
-        else
-            f(static_cast<const unsigned char*>(Etroit() + j), n);
-    };
-    if (debut < Debut) {
-        const std::size_t m = std::min(fin, Debut);
-        lire(debut, m - debut);
-        debut = m;
-    }
-    if (debut < fin)
-        lire(debut + (Fin - Debut), fin - debut);
-}
-
 void TTexteMemo::Copier(std::size_t debut, std::size_t fin, char16_t* dest) const
 {
     Morceaux(debut, fin, [&](const auto* p, std::size_t n) {

@@ -8,6 +8,7 @@
 // its visual lines after the first.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -95,6 +96,26 @@ public:
         else
             f(static_cast<const unsigned char*>(Etroit() + j));
     }
+    // f(start, length) for the pieces of [debut, fin) in place on each side of the gap (at most
+    // two, in order), start a const unsigned char* (one byte a code unit) or a const
+    // char16_t* as the text is kept. O(1) besides f.
+    template <class F>
+    void Morceaux(std::size_t debut, std::size_t fin, F&& f) const
+    {
+        auto lire = [&](std::size_t j, std::size_t n) {
+            if (Large)
+                f(static_cast<const char16_t*>(Tampon.get() + j), n);
+            else
+                f(static_cast<const unsigned char*>(Etroit() + j), n);
+        };
+        if (debut < Debut) {
+            const std::size_t m = std::min(fin, Debut);
+            lire(debut, m - debut);
+            debut = m;
+        }
+        if (debut < fin)
+            lire(debut + (Fin - Debut), fin - debut);
+    }
     void Copier(std::size_t debut, std::size_t fin, char16_t* dest) const;
     std::u16string Extraire(std::size_t debut, std::size_t fin) const;
 
@@ -131,10 +152,6 @@ private:
     std::size_t Unite() const { return Large ? 2 : 1; }
     // The buffer's TTampon length (in char16_t) for c code units.
     std::size_t Unites(std::size_t c) const { return Large ? c : (c + 1) / 2; }
-    // Calls f(start, length) for the pieces of [debut, fin) on each side of the gap, start a
-    // const unsigned char* or a const char16_t* as the buffer is.
-    template <class F>
-    void Morceaux(std::size_t debut, std::size_t fin, F&& f) const;
     // The buffer's index of [debut, fin) in one piece.
     std::size_t Contigu(std::size_t debut, std::size_t fin);
     // Inserts n code units of p (Latin-1 bytes or UTF-16) at i, line breaks as outside text.
