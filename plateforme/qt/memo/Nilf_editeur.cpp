@@ -803,7 +803,8 @@ bool TEditeur::Tranche()
             Doc.Reserver(a.Entete.size() + a.Total + 2, a.Total <= TrancheAjout);
             Doc.InsererExterne(avant, a.Entete);
         }
-        a.Fait += a.Verser(Doc, a.Fait == 0 && a.Total <= TrancheAjout ? a.Total : std::min(TrancheAjout, a.Total - a.Fait));
+        const bool entier = a.Fait == 0 && a.Total <= TrancheAjout;
+        a.Fait += a.Verser(Doc, entier ? a.Total : std::min(TrancheAjout, a.Total - a.Fait));
         if (a.Fait == a.Total)
             Doc.InsererExterne(Doc.Taille(), u"\r\n");
     } catch (const std::bad_alloc&) {
