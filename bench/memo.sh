@@ -12,7 +12,8 @@
 # default 10; target 0.2 s), Ctrl+Z while its result goes into the memo (until
 # line 301 stands in its place), the longest the event loop stood still while
 # the result went into the memo (target 0.5 s), and the window's peak memory
-# beside the headless driver's. NILFRAC_BENCH_REACTIVITE=0 leaves that part out.
+# beside the headless driver's, also in bytes per digit of the last denominator
+# (target 5 for the window, the memo's text included). NILFRAC_BENCH_REACTIVITE=0 leaves that part out.
 # Offscreen platform.
 # NILFRAC_BENCH_FOIS: runs of each memo or edit box case (median; default 3);
 # NILFRAC_BENCH_DELAI_PAIR: seconds after which a QPlainTextEdit or QLineEdit
@@ -58,6 +59,11 @@ printf '%-30s %9s   (%s caractères)\n' "plus long gel à l'affichage" "$gel_aff
 read -r t pic_pilote statut <<EOF_
 $("$b/nilfrac-mesure" 600 "$tmp/sortie" "$b/nilfrac-decompose" "$num" "$den" 2>/dev/null)
 EOF_
+# The last denominator's digits: what follows the output's last '/'.
+chiffres=$(tr -d '\r\n' <"$tmp/sortie" | tr '/' '\n' | tail -n 1 | wc -c)
+par_chiffre() { awk -v k="$1" -v n="$chiffres" 'BEGIN { if (n > 0) printf "%.2f", k * 1024 / n; else printf "-" }'; }
 echo "Mémoire de pointe : fenêtre $((pic_fenetre / 1024)) Mio, nilfrac-decompose $((pic_pilote / 1024)) Mio," \
     "rapport $(awk -v a="$pic_fenetre" -v b="$pic_pilote" 'BEGIN { printf "%.2f", a / b }')"
+echo "  par chiffre du dernier dénominateur ($chiffres chiffres) : fenêtre $(par_chiffre "$pic_fenetre") o," \
+    "nilfrac-decompose $(par_chiffre "$pic_pilote") o (objectif fenêtre <= 5)"
 exit $code

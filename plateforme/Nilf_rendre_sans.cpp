@@ -3,3 +3,5 @@
 #include "Nilf_rendre.h"
 
 void RendreMemoireLibre() noexcept {}
+
+void RendrePages(void*, std::size_t) noexcept {}

@@ -23,10 +23,9 @@ namespace {
 
 inline bool EstChiffre(char16_t c) { return static_cast<char16_t>(c - u'0') <= 9; }
 
-} // namespace
-
-void Enrouler(const char16_t* p, std::size_t n, std::int64_t largeur, const TChasse& chasse,
-              std::vector<std::uint32_t>& coupures, bool arithmetique)
+template <class T>
+void EnroulerDe(const T* p, std::size_t n, std::int64_t largeur, const TChasse& chasse,
+                std::vector<std::uint32_t>& coupures, bool arithmetique)
 {
     coupures.clear();
     const std::int64_t a = arithmetique ? chasse.Chiffres() : 0;
@@ -125,6 +124,20 @@ void Enrouler(const char16_t* p, std::size_t n, std::int64_t largeur, const TCha
         x = 0;
         i = j;
     }
+}
+
+} // namespace
+
+void Enrouler(const char16_t* p, std::size_t n, std::int64_t largeur, const TChasse& chasse,
+              std::vector<std::uint32_t>& coupures, bool arithmetique)
+{
+    EnroulerDe(p, n, largeur, chasse, coupures, arithmetique);
+}
+
+void Enrouler(const unsigned char* p, std::size_t n, std::int64_t largeur, const TChasse& chasse,
+              std::vector<std::uint32_t>& coupures, bool arithmetique)
+{
+    EnroulerDe(p, n, largeur, chasse, coupures, arithmetique);
 }
 
 std::int64_t Largeur(const char16_t* p, std::size_t debut, std::size_t fin, const TChasse& chasse)

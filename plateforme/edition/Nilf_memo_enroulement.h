@@ -38,7 +38,12 @@ inline bool EstHaute(char16_t c) { return c >= 0xD800 && c < 0xDC00; } // first 
 inline bool EstBasse(char16_t c) { return c >= 0xDC00 && c < 0xE000; } // second
 
 // The code point at p[i] and the number of code units it takes (a surrogate
-// pair is one character: never split).
+// pair is one character: never split; a Latin-1 byte is its own code point).
+inline char32_t PointDeCode(const unsigned char* p, std::size_t, std::size_t i, std::size_t& longueur)
+{
+    longueur = 1;
+    return p[i];
+}
 inline char32_t PointDeCode(const char16_t* p, std::size_t n, std::size_t i, std::size_t& longueur)
 {
     const char16_t c = p[i];
@@ -53,7 +58,10 @@ inline char32_t PointDeCode(const char16_t* p, std::size_t n, std::size_t i, std
 // Breaks of the paragraph p[0, n) at the width largeur (1/64 px): the offset of
 // every visual line after the first, increasing. Every line holds at least one
 // character. With arithmetique false, digits are measured one by one (same result).
+// p is UTF-16 or Latin-1 (one byte a character), with the same breaks.
 void Enrouler(const char16_t* p, std::size_t n, std::int64_t largeur, const TChasse& chasse,
+              std::vector<std::uint32_t>& coupures, bool arithmetique = true);
+void Enrouler(const unsigned char* p, std::size_t n, std::int64_t largeur, const TChasse& chasse,
               std::vector<std::uint32_t>& coupures, bool arithmetique = true);
 
 // Width of p[debut, fin).

@@ -1,11 +1,77 @@
 #include "Nilf_memo_historique.h"
 
-std::size_t THistorique::Poids(const TModification& m)
+#include <new>
+
+#include "Nilf_memo_balayage.h"
+
+THistorique::TPiece::TPiece(std::u16string s)
+{
+    if (!ToutLatin(s.data(), s.size())) {
+        Unites = std::move(s);
+        Large = true;
+        return;
+    }
+    try {
+        Octets.resize(s.size());
+    } catch (const std::bad_alloc&) {
+        // Kept as it came, which allocates nothing: an undo already made stays made.
+        Unites = std::move(s);
+        Large = true;
+        return;
+    }
+    for (std::size_t i = 0; i < s.size(); ++i)
+        Octets[i] = static_cast<char>(s[i]);
+}
+
+std::size_t THistorique::TPiece::Poids() const
 {
     // A short text lives inside its string; a longer one takes its capacity and the end mark.
-    static const std::size_t enPlace = std::u16string().capacity();
-    const std::size_t texte = m.Ailleurs.capacity() > enPlace ? (m.Ailleurs.capacity() + 1) * sizeof(char16_t) : 0;
-    return sizeof(TModification) + texte + (m.Etat ? m.Etat->Octets() : 0);
+    static const std::size_t enPlace = std::string().capacity();
+    static const std::size_t enPlaceLarge = std::u16string().capacity();
+    return (Octets.capacity() > enPlace ? Octets.capacity() + 1 : 0)
+           + (Unites.capacity() > enPlaceLarge ? (Unites.capacity() + 1) * sizeof(char16_t) : 0);
+}
+
+std::u16string THistorique::TPiece::EnUtf16() const
+{
+    if (Large)
+        return Unites;
+    std::u16string r(Octets.size(), u'\0');
+    for (std::size_t i = 0; i < Octets.size(); ++i)
+        r[i] = static_cast<unsigned char>(Octets[i]);
+    return r;
+}
+
+void THistorique::TPiece::Elargir()
+{
+    Unites = EnUtf16();
+    std::string().swap(Octets);
+    Large = true;
+}
+
+void THistorique::TPiece::Prefixer(std::u16string_view s)
+{
+    if (!Large && !ToutLatin(s.data(), s.size()))
+        Elargir();
+    if (Large)
+        Unites.insert(0, s);
+    else
+        Octets.insert(0, TPiece(std::u16string(s)).Octets);
+}
+
+void THistorique::TPiece::Suffixer(std::u16string_view s)
+{
+    if (!Large && !ToutLatin(s.data(), s.size()))
+        Elargir();
+    if (Large)
+        Unites += s;
+    else
+        Octets += TPiece(std::u16string(s)).Octets;
+}
+
+std::size_t THistorique::Poids(const TModification& m)
+{
+    return sizeof(TModification) + m.Ailleurs.Poids() + (m.Etat ? m.Etat->Octets() : 0);
 }
 
 void THistorique::Borner()
@@ -44,11 +110,11 @@ void THistorique::Noter(std::size_t debut, std::u16string retire, std::size_t n,
             m.Longueur += n;
             fusionne = true;
         } else if (fusion == TFusion::Retour && n == 0 && m.Longueur == 0 && debut + retire.size() == m.Position) {
-            m.Ailleurs.insert(0, retire);
+            m.Ailleurs.Prefixer(retire);
             m.Position = debut;
             fusionne = true;
         } else if (fusion == TFusion::Suppression && n == 0 && m.Longueur == 0 && debut == m.Position) {
-            m.Ailleurs += retire;
+            m.Ailleurs.Suffixer(retire);
             fusionne = true;
         }
         if (fusionne) {
@@ -57,7 +123,7 @@ void THistorique::Noter(std::size_t debut, std::u16string retire, std::size_t n,
             return;
         }
     }
-    Faites.push_back({debut, std::move(retire), n, curseur, ancre, fusion});
+    Faites.push_back({debut, TPiece(std::move(retire)), n, curseur, ancre, fusion});
     FOctets += Poids(Faites.back());
     Borner();
 }
@@ -131,7 +197,7 @@ void THistorique::Echanger(TModification& m, TCible& cible)
             return;
         }
     }
-    std::u16string la = cible.Remplacer(m.Position, m.Position + m.Longueur, m.Ailleurs);
+    TPiece la(cible.Remplacer(m.Position, m.Position + m.Longueur, m.Ailleurs.EnUtf16()));
     m.Longueur = m.Ailleurs.size();
     m.Ailleurs = std::move(la);
 }

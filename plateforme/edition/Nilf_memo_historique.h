@@ -7,6 +7,8 @@
 // A long removal, and the undo of a long insertion (a result taken away),
 // keeps the text's whole former storage rather than a copy of what it
 // removed (TTexteMemo::Ceder): undone and redone, the two storages swap.
+// A piece a step keeps is one byte a code unit while they are all below U+0100,
+// as the text's storage is.
 // The history keeps within a bound in bytes (LimiteParDefaut unless changed)
 // by dropping its oldest steps, then the oldest of those to be redone; the
 // latest step done and the latest undone stay, whatever their size.
@@ -77,9 +79,30 @@ public:
     bool Retablir(TCible& cible, std::size_t& curseur);
 
 private:
+    // A piece of text, in one byte a code unit while every one is below U+0100, else UTF-16.
+    class TPiece {
+    public:
+        TPiece() = default;
+        TPiece(std::u16string s);
+        bool empty() const { return size() == 0; }
+        std::size_t size() const { return Large ? Unites.size() : Octets.size(); }
+        // The bytes it takes beyond its own object.
+        std::size_t Poids() const;
+        std::u16string EnUtf16() const;
+        void Prefixer(std::u16string_view s);
+        void Suffixer(std::u16string_view s);
+
+    private:
+        void Elargir();
+
+        std::string Octets;
+        std::u16string Unites;
+        bool Large = false;
+    };
+
     struct TModification {
         std::size_t Position;
-        std::u16string Ailleurs; // the piece not in the text now
+        TPiece Ailleurs;         // the piece not in the text now
         std::size_t Longueur;    // the length of the one in the text
         std::size_t CurseurAvant;
         std::size_t AncreAvant;

@@ -5,11 +5,26 @@
 
 #include "Nilf_memo_balayage.h"
 
+namespace {
+
+// n code units from p to d, the one-byte and the two-byte forms converted.
+template <class S, class D>
+void Convertir(const S* p, std::size_t n, D* d)
+{
+    if constexpr (sizeof(S) == sizeof(D))
+        std::memcpy(d, p, n * sizeof(D));
+    else
+        for (std::size_t i = 0; i < n; ++i)
+            d[i] = static_cast<D>(p[i]);
+}
+
+} // namespace
+
 TTexteMemo::TTexteMemo() : Paragraphes(1) {}
 
 std::size_t TTexteMemo::TEtat::Octets() const
 {
-    std::size_t octets = Capacite * sizeof(char16_t) + Paragraphes.capacity() * sizeof(Paragraphe);
+    std::size_t octets = (Large ? Capacite * sizeof(char16_t) : Capacite) + Paragraphes.capacity() * sizeof(Paragraphe);
     for (const Paragraphe& p : Paragraphes)
         octets += p.Coupures.capacity() * sizeof(std::uint32_t);
     return octets;
@@ -18,8 +33,9 @@ std::size_t TTexteMemo::TEtat::Octets() const
 void TTexteMemo::Ceder(std::size_t debut, std::size_t fin, TEtat& etat)
 {
     TTexteMemo reste;
+    reste.Large = Large;
     reste.Reserver(Taille() - (fin - debut), false);
-    auto ajouter = [&reste](const char16_t* p, std::size_t n) { reste.Inserer(reste.Taille(), {p, n}); };
+    auto ajouter = [&reste](const auto* p, std::size_t n) { reste.InsererDe(reste.Taille(), p, n); };
     Morceaux(0, debut, ajouter);
     Morceaux(fin, Taille(), ajouter);
     if (Observateur)
@@ -29,6 +45,7 @@ void TTexteMemo::Ceder(std::size_t debut, std::size_t fin, TEtat& etat)
     etat.Debut = Debut;
     etat.Fin = Fin;
     etat.Paragraphes = std::move(Paragraphes);
+    etat.Large = Large;
     Tampon = std::move(reste.Tampon);
     Capacite = reste.Capacite;
     Debut = reste.Debut;
@@ -45,6 +62,7 @@ void TTexteMemo::Permuter(TEtat& etat, std::size_t debut, std::size_t avant, std
     std::swap(Debut, etat.Debut);
     std::swap(Fin, etat.Fin);
     std::swap(Paragraphes, etat.Paragraphes);
+    std::swap(Large, etat.Large);
     // Wraps made before the storage was handed over may be for another width: the
     // view's generation number tells.
     if (Observateur && apres > 0)
@@ -60,14 +78,16 @@ std::size_t TTexteMemo::ParaDe(std::size_t i) const
 
 void TTexteMemo::PlacerTrou(std::size_t i)
 {
+    unsigned char* const b = Etroit();
+    const std::size_t u = Unite();
     if (i < Debut) {
         const std::size_t n = Debut - i;
-        std::memmove(Tampon.get() + Fin - n, Tampon.get() + i, n * sizeof(char16_t));
+        std::memmove(b + (Fin - n) * u, b + i * u, n * u);
         Debut -= n;
         Fin -= n;
     } else if (i > Debut) {
         const std::size_t n = i - Debut;
-        std::memmove(Tampon.get() + Debut, Tampon.get() + Fin, n * sizeof(char16_t));
+        std::memmove(b + Debut * u, b + Fin * u, n * u);
         Debut += n;
         Fin += n;
     }
@@ -80,27 +100,58 @@ void TTexteMemo::Reserver(std::size_t n, bool peupler)
     const std::size_t taille = Taille();
     const std::size_t besoin = taille + n;
     // A small margin: a few edits more without moving everything, while the
-    // buffer stays near two bytes per character.
+    // buffer stays near the size of its text.
     const std::size_t capacite = besoin + std::max<std::size_t>(4096, besoin / 8);
     const std::size_t queue = Capacite - Fin;
-    if (Tampon.Agrandir(capacite)) {
+    const std::size_t u = Unite();
+    if (Tampon.Agrandir(Unites(capacite))) {
         // The pages moved without a copy; only what follows the gap goes to the new end.
-        std::memmove(Tampon.get() + capacite - queue, Tampon.get() + Fin, queue * sizeof(char16_t));
+        std::memmove(Etroit() + (capacite - queue) * u, Etroit() + Fin * u, queue * u);
         Capacite = capacite;
         Fin = capacite - queue;
         return;
     }
-    TTampon nouveau(capacite, peupler);
+    TTampon nouveau(Unites(capacite), peupler);
+    unsigned char* const b = reinterpret_cast<unsigned char*>(nouveau.get());
     if (Debut)
-        std::memcpy(nouveau.get(), Tampon.get(), Debut * sizeof(char16_t));
+        std::memcpy(b, Etroit(), Debut * u);
     if (queue)
-        std::memcpy(nouveau.get() + capacite - queue, Tampon.get() + Fin, queue * sizeof(char16_t));
+        std::memcpy(b + (capacite - queue) * u, Etroit() + Fin * u, queue * u);
     Tampon = std::move(nouveau);
     Capacite = capacite;
     Fin = capacite - queue;
 }
 
-const char16_t* TTexteMemo::Contigu(std::size_t debut, std::size_t fin)
+void TTexteMemo::Elargir(std::size_t extra)
+{
+    // The whole buffer at once, gap kept where it is: one pass, and every later edit as before.
+    const std::size_t besoin = Taille() + extra;
+    // Never fewer code units than now: the moves below count on it.
+    const std::size_t capacite = std::max(Capacite, besoin + std::max<std::size_t>(4096, besoin / 64));
+    const std::size_t queue = Capacite - Fin;
+    if (Tampon.Agrandir(capacite)) {
+        // In place, so that the text never takes its one-byte and two-byte forms at once. The
+        // byte at b + j goes to the code unit at 2(j') >= j, backwards: no code unit written
+        // covers a byte still to be read. After the gap first (its new place, 2(capacite -
+        // queue) >= 2 Fin, lies past every byte before the gap), then before it.
+        const unsigned char* const b = Etroit();
+        char16_t* const w = Tampon.get();
+        for (std::size_t k = queue; k-- > 0;)
+            w[capacite - queue + k] = b[Fin + k];
+        for (std::size_t k = Debut; k-- > 0;)
+            w[k] = b[k];
+    } else {
+        TTampon nouveau(capacite);
+        Convertir(Etroit(), Debut, nouveau.get());
+        Convertir(Etroit() + Fin, queue, nouveau.get() + capacite - queue);
+        Tampon = std::move(nouveau);
+    }
+    Capacite = capacite;
+    Fin = capacite - queue;
+    Large = true;
+}
+
+std::size_t TTexteMemo::Contigu(std::size_t debut, std::size_t fin)
 {
     if (debut < Debut && Debut < fin) {
         if (fin - Debut < Debut - debut)
@@ -110,26 +161,13 @@ const char16_t* TTexteMemo::Contigu(std::size_t debut, std::size_t fin)
     }
     if (!Tampon)
         Reserver(1);
-    return debut < Debut || (debut == Debut && fin == debut) ? Tampon.get() + debut
-                                                             : Tampon.get() + debut + (Fin - Debut);
-}
-
-template <class F>
-void TTexteMemo::Morceaux(std::size_t debut, std::size_t fin, F&& f) const
-{
-    if (debut < Debut) {
-        const std::size_t m = std::min(fin, Debut);
-        f(Tampon.get() + debut, m - debut);
-        debut = m;
-    }
-    if (debut < fin)
-        f(Tampon.get() + debut + (Fin - Debut), fin - debut);
+    return debut < Debut || (debut == Debut && fin == debut) ? debut : debut + (Fin - Debut);
 }
 
 void TTexteMemo::Copier(std::size_t debut, std::size_t fin, char16_t* dest) const
 {
-    Morceaux(debut, fin, [&](const char16_t* p, std::size_t n) {
-        std::memcpy(dest, p, n * sizeof(char16_t));
+    Morceaux(debut, fin, [&](const auto* p, std::size_t n) {
+        Convertir(p, n, dest);
         dest += n;
     });
 }
@@ -137,9 +175,21 @@ void TTexteMemo::Copier(std::size_t debut, std::size_t fin, char16_t* dest) cons
 bool TTexteMemo::Parcourir(std::size_t taille, const std::function<bool(std::u16string_view)>& f) const
 {
     bool suite = true;
-    Morceaux(0, Taille(), [&](const char16_t* p, std::size_t n) {
-        for (std::size_t i = 0; suite && i < n; i += taille)
-            suite = f(std::u16string_view(p + i, std::min(taille, n - i)));
+    std::u16string large;
+    Morceaux(0, Taille(), [&](const auto* p, std::size_t n) {
+        for (std::size_t i = 0; suite && i < n; i += taille) {
+            const std::size_t m = std::min(taille, n - i);
+            if constexpr (sizeof(*p) == sizeof(char16_t))
+                suite = f(std::u16string_view(p + i, m));
+            else {
+                large.resize(std::min<std::size_t>(taille, 4096));
+                for (std::size_t k = 0; suite && k < m; k += large.size()) {
+                    const std::size_t l = std::min(large.size(), m - k);
+                    Convertir(p + i + k, l, large.data());
+                    suite = f(std::u16string_view(large.data(), l));
+                }
+            }
+        }
     });
     return suite;
 }
@@ -174,37 +224,52 @@ void TTexteMemo::IndexerInsertion(std::size_t k, std::size_t n, const std::vecto
         premier[static_cast<std::ptrdiff_t>(j)].Debut = debuts[j];
 }
 
-void TTexteMemo::InsererExterne(std::size_t i, std::u16string_view s)
+template <class S, class D>
+std::size_t TTexteMemo::Recopier(std::size_t i, const S* p, const S* e, D* d0, std::vector<std::size_t>& debuts)
 {
-    if (s.empty())
-        return;
-    const std::size_t k = ParaDe(i);
-    const bool fin = i == FinPara(k);
-    Reserver(s.size());
-    PlacerTrou(i);
-    // Everything that may fail comes before the text and its paragraphs change: the copy
-    // goes into the gap, which counts only once Debut moves past it.
-    char16_t* const d0 = Tampon.get() + Debut;
-    char16_t* d = d0;
-    const char16_t* p = s.data();
-    const char16_t* e = p + s.size();
-    std::vector<std::size_t> debuts;
+    D* d = d0;
     while (p < e) {
-        const char16_t* q = ChercherSaut(p, e);
-        std::memcpy(d, p, static_cast<std::size_t>(q - p) * sizeof(char16_t));
+        const S* q = ChercherSaut(p, e);
+        Convertir(p, static_cast<std::size_t>(q - p), d);
         d += q - p;
         if (q == e)
             break;
-        *d++ = u'\n';
+        *d++ = D('\n');
         debuts.push_back(i + static_cast<std::size_t>(d - d0));
-        p = q + 1 + (*q == u'\r' && q + 1 < e && q[1] == u'\n');
+        p = q + 1 + (*q == '\r' && q + 1 < e && q[1] == '\n');
     }
+    return static_cast<std::size_t>(d - d0);
+}
+
+template <class S>
+void TTexteMemo::InsererDe(std::size_t i, const S* p, std::size_t taille)
+{
+    if (taille == 0)
+        return;
+    const std::size_t k = ParaDe(i);
+    const bool fin = i == FinPara(k);
+    if constexpr (sizeof(S) == sizeof(char16_t))
+        if (!Large && !ToutLatin(p, taille))
+            Elargir(taille);
+    Reserver(taille);
+    PlacerTrou(i);
+    // Everything that may fail comes before the text and its paragraphs change: the copy
+    // goes into the gap, which counts only once Debut moves past it.
+    std::vector<std::size_t> debuts;
+    const std::size_t n = Large ? Recopier(i, p, p + taille, Tampon.get() + Debut, debuts)
+                                : Recopier(i, p, p + taille, Etroit() + Debut, debuts);
     Paragraphes.reserve(Paragraphes.size() + debuts.size());
-    const std::size_t n = static_cast<std::size_t>(d - d0);
     Debut += n;
     IndexerInsertion(k, n, debuts, fin);
     if (Observateur)
         Observateur->ApresInsertion(*this, i, n);
+}
+
+void TTexteMemo::InsererExterne(std::size_t i, std::u16string_view s) { InsererDe(i, s.data(), s.size()); }
+
+void TTexteMemo::InsererExterne(std::size_t i, std::string_view latin1)
+{
+    InsererDe(i, reinterpret_cast<const unsigned char*>(latin1.data()), latin1.size());
 }
 
 void TTexteMemo::Supprimer(std::size_t debut, std::size_t fin)
@@ -235,7 +300,11 @@ std::u16string TTexteMemo::VersExterne() const
     std::u16string r;
     r.reserve(Taille() + Paragraphes.size() - 1);
     for (std::size_t k = 0; k < Paragraphes.size(); ++k) {
-        Morceaux(DebutPara(k), FinPara(k), [&](const char16_t* p, std::size_t n) { r.append(p, n); });
+        Morceaux(DebutPara(k), FinPara(k), [&](const auto* p, std::size_t n) {
+            const std::size_t m = r.size();
+            r.resize(m + n);
+            Convertir(p, n, r.data() + m);
+        });
         if (k + 1 < Paragraphes.size())
             r.append(u"\r\n");
     }
@@ -247,7 +316,9 @@ std::size_t TTexteMemo::RemplacerExterne(std::u16string_view s, std::u16string* 
     // The text is usually what it was with more at its end: the gap goes
     // there, and the common beginning is found by comparing blocks.
     PlacerTrou(Taille());
-    const char16_t* t = Tampon.get();
+    const char16_t* const large = Tampon.get();
+    const unsigned char* const etroit = Etroit();
+    auto t = [&](std::size_t j) -> char16_t { return Large ? large[j] : etroit[j]; };
     std::size_t i = 0;
     std::size_t q = 0;
     for (std::size_t k = 0; k < Paragraphes.size(); ++k) {
@@ -255,9 +326,12 @@ std::size_t TTexteMemo::RemplacerExterne(std::u16string_view s, std::u16string* 
         const std::size_t n = std::min(fin - i, s.size() - q);
         std::size_t m = 0;
         constexpr std::size_t bloc = 4096;
-        while (m + bloc <= n && std::memcmp(t + i + m, s.data() + q + m, bloc * sizeof(char16_t)) == 0)
+        while (Large && m + bloc <= n && std::memcmp(large + i + m, s.data() + q + m, bloc * sizeof(char16_t)) == 0)
             m += bloc;
-        while (m < n && t[i + m] == s[q + m])
+        if (!Large)
+            while (m < n && etroit[i + m] == s[q + m])
+                ++m;
+        while (m < n && t(i + m) == s[q + m])
             ++m;
         i += m;
         q += m;

@@ -1,9 +1,14 @@
 // Text of the memo: UTF-16 code units in one gap buffer, with the start of
 // every paragraph (a paragraph ends at a line break, stored as one '\n').
+// While every code unit is below U+0100 (Latin-1, which a result's digits and
+// most French text are) the buffer keeps one byte a code unit; the first one at
+// or above U+0100 widens the whole buffer to two bytes once, O(size), and it
+// stays wide. Reading gives UTF-16 either way.
 // Each paragraph keeps the cache of its wrap: the offsets, from its start, of
 // its visual lines after the first.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -44,6 +49,7 @@ public:
         std::size_t Debut = 0;
         std::size_t Fin = 0;
         std::vector<Paragraphe> Paragraphes;
+        bool Large = false; // two bytes a code unit rather than one
         // The bytes it holds: its buffer, its index and the wraps in it.
         std::size_t Octets() const;
     };
@@ -58,7 +64,13 @@ public:
     void Permuter(TEtat& etat, std::size_t debut, std::size_t avant, std::size_t apres);
 
     std::size_t Taille() const { return Capacite - (Fin - Debut); }
-    char16_t operator[](std::size_t i) const { return Tampon.get()[i < Debut ? i : i + (Fin - Debut)]; }
+    char16_t operator[](std::size_t i) const
+    {
+        const std::size_t j = i < Debut ? i : i + (Fin - Debut);
+        return Large ? Tampon.get()[j] : Etroit()[j];
+    }
+    // Two bytes a code unit (some code unit went in at or above U+0100), or one.
+    bool EstLarge() const { return Large; }
 
     std::size_t NbParagraphes() const { return Paragraphes.size(); }
     Paragraphe& Para(std::size_t k) { return Paragraphes[k]; }
@@ -73,19 +85,53 @@ public:
     // belongs to the next paragraph).
     std::size_t ParaDe(std::size_t i) const;
 
-    // [debut, fin) in one piece: the gap is moved out of it if needed.
-    const char16_t* Contigu(std::size_t debut, std::size_t fin);
+    // f(p) with [debut, fin) in one piece at p, a const unsigned char* (Latin-1, one byte a
+    // code unit) or a const char16_t*: the gap is moved out of it if needed.
+    template <class F>
+    void LireContigu(std::size_t debut, std::size_t fin, F&& f)
+    {
+        const std::size_t j = Contigu(debut, fin);
+        if (Large)
+            f(static_cast<const char16_t*>(Tampon.get() + j));
+        else
+            f(static_cast<const unsigned char*>(Etroit() + j));
+    }
+    // f(start, length) for the pieces of [debut, fin) in place on each side of the gap (at most
+    // two, in order), start a const unsigned char* (one byte a code unit) or a const
+    // char16_t* as the text is kept. O(1) besides f.
+    template <class F>
+    void Morceaux(std::size_t debut, std::size_t fin, F&& f) const
+    {
+        auto lire = [&](std::size_t j, std::size_t n) {
+            if (Large)
+                f(static_cast<const char16_t*>(Tampon.get() + j), n);
+            else
+                f(static_cast<const unsigned char*>(Etroit() + j), n);
+        };
+        if (debut < Debut) {
+            const std::size_t m = std::min(fin, Debut);
+            lire(debut, m - debut);
+            debut = m;
+        }
+        if (debut < fin)
+            lire(debut + (Fin - Debut), fin - debut);
+    }
     void Copier(std::size_t debut, std::size_t fin, char16_t* dest) const;
     std::u16string Extraire(std::size_t debut, std::size_t fin) const;
 
     // The text in order, '\n' line breaks, in pieces of at most `taille` code units (> 0) read
-    // in place on each side of the gap: f(piece) returns false to stop, and then so does this.
+    // in place on each side of the gap (one-byte text is widened through a buffer of at most
+    // 4096 code units, in pieces of that size): f(piece) returns false to stop, and then so
+    // does this.
     bool Parcourir(std::size_t taille, const std::function<bool(std::u16string_view)>& f) const;
 
     // Outside form: line breaks are "\r\n" (lone "\r" and "\n" are read as breaks too).
     std::u16string VersExterne() const;
     // Either inserts all of s or, when memory fails (std::bad_alloc), leaves the text as it was.
     void InsererExterne(std::size_t i, std::u16string_view s);
+    // The same from Latin-1 text (one byte a character, as ASCII is): nothing is widened
+    // while the buffer is one byte a code unit.
+    void InsererExterne(std::size_t i, std::string_view latin1);
     // Room for n more code units, so that inserting that many allocates nothing more than the
     // index of the paragraphs they begin. std::bad_alloc leaves the text as it was.
     // peupler: as for TTampon.
@@ -94,6 +140,7 @@ public:
     // Edits with '\n' line breaks; the paragraphs they touch lose their wrap.
     // The text never holds a '\r': inserting it is inserting outside text.
     void Inserer(std::size_t i, std::u16string_view s) { InsererExterne(i, s); }
+    void Inserer(std::size_t i, std::string_view latin1) { InsererExterne(i, latin1); }
     void Supprimer(std::size_t debut, std::size_t fin);
     // Replaces the whole text by s. The common beginning stays in place (with
     // its wraps): only what differs after it is rewritten. Returns the length
@@ -101,9 +148,19 @@ public:
     std::size_t RemplacerExterne(std::u16string_view s, std::u16string* retire = nullptr);
 
 private:
-    // Calls f(start, length) for the pieces of [debut, fin) on each side of the gap.
-    template <class F>
-    void Morceaux(std::size_t debut, std::size_t fin, F&& f) const;
+    unsigned char* Etroit() const { return reinterpret_cast<unsigned char*>(Tampon.get()); }
+    std::size_t Unite() const { return Large ? 2 : 1; }
+    // The buffer's TTampon length (in char16_t) for c code units.
+    std::size_t Unites(std::size_t c) const { return Large ? c : (c + 1) / 2; }
+    // The buffer's index of [debut, fin) in one piece.
+    std::size_t Contigu(std::size_t debut, std::size_t fin);
+    // Inserts n code units of p (Latin-1 bytes or UTF-16) at i, line breaks as outside text.
+    template <class S>
+    void InsererDe(std::size_t i, const S* p, std::size_t n);
+    template <class S, class D>
+    std::size_t Recopier(std::size_t i, const S* p, const S* e, D* d0, std::vector<std::size_t>& debuts);
+    // Two bytes a code unit from now on; extra: room for that many more. O(Taille()).
+    void Elargir(std::size_t extra);
     void PlacerTrou(std::size_t i);
     void Decaler(std::size_t apres, std::ptrdiff_t delta);
     // Paragraph k got n code units at i; debuts: the starts of the paragraphs
@@ -115,5 +172,6 @@ private:
     std::size_t Debut = 0; // gap [Debut, Fin) of the buffer
     std::size_t Fin = 0;
     std::vector<Paragraphe> Paragraphes;
+    bool Large = false;
     TObservateur* Observateur = nullptr;
 };

@@ -2,7 +2,7 @@
 // the memo's text engine. Ten million characters are pasted, typed into and
 // scrolled through in milliseconds: it only ever measures the characters it
 // shows and those between the caret and the view, and it holds a little more
-// than two bytes per character.
+// than one byte per character (two once a character above U+00FF is in it).
 // Keys, mouse, clipboard, primary selection, text dropped on it, undo and redo
 // (from its context menu, or Alt+Backspace and the platform's redo key,
 // Ctrl+Maj+Z), input method: as a line edit does.

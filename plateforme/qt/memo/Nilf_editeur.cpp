@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "Nilf_chaines.h"
+#include "Nilf_rendre.h"
 #include "Nilf_selection_primaire.h"
 #include "Nilf_texte_accessible.h"
 #include "Nilf_texte_qt.h"
@@ -36,6 +37,8 @@ std::size_t TrancheAjout = TrancheParDefaut;
 // A removal at least this long, and at least as long as what stays, hands the text's
 // storage over to the history instead of copying what it removes.
 constexpr std::size_t SeuilCession = std::size_t{1} << 20;
+// Read pages of a result's piece are given back by at least this many bytes at a time.
+constexpr std::size_t SeuilRendu = std::size_t{1} << 20;
 
 // The commands that change the text.
 bool Modifie(TCommande c)
@@ -66,20 +69,24 @@ struct TEditeur::TAjout {
     std::vector<std::string> Morceaux; // or as ASCII pieces
     std::size_t Total = 0;             // characters of the result
     std::size_t Fait = 0;              // of them already in the text
+    std::size_t Lu = 0;                // of them read (Corps)
     std::size_t Debut = 0;             // the text's size before the header went in
     std::size_t Morceau = 0;           // the piece reading has got to, and where in it
     std::size_t DansMorceau = 0;
+    std::size_t Rendu = 0;             // of it, given back to the system
     std::size_t CurseurAvant = 0;
     std::size_t AncreAvant = 0;
     Texte LigneRefus;
 
-    // Appends the result's next n characters to t; a piece read to its end is freed.
+    // Appends the result's next n characters to t: a UTF-16 result to a Texte, ASCII pieces
+    // to a std::string, byte for byte; a piece read to its end is freed.
     void Lire(std::size_t n, Texte& t)
     {
-        if (Morceaux.empty()) {
-            t.append(Corps, Fait, n);
-            return;
-        }
+        t.append(Corps, Lu, n);
+        Lu += n;
+    }
+    void Lire(std::size_t n, std::string& t)
+    {
         t.reserve(t.size() + n);
         while (n > 0) {
             std::string& m = Morceaux[Morceau];
@@ -91,9 +98,34 @@ struct TEditeur::TAjout {
             if (DansMorceau == m.size()) {
                 std::string().swap(m);
                 ++Morceau;
-                DansMorceau = 0;
+                DansMorceau = Rendu = 0;
+            } else if (DansMorceau - Rendu >= SeuilRendu) {
+                // The pages read of a long piece go as the text takes them over: the result
+                // is held once, not in the memo and in its piece at the same time.
+                RendrePages(m.data() + Rendu, DansMorceau - Rendu);
+                Rendu = DansMorceau;
             }
         }
+    }
+
+    // Puts the result's next n characters at doc's end, one more when the last is the '\r' of
+    // a line break (never cut in two); returns how many went in. An ASCII result goes into the
+    // text's one-byte storage from a slice of one byte a character, never widened to UTF-16.
+    template <class S>
+    std::size_t Verser(TTexteMemo& doc, std::size_t n)
+    {
+        S tranche;
+        Lire(n, tranche);
+        if (Fait + n < Total && !tranche.empty() && tranche.back() == '\r') {
+            Lire(1, tranche);
+            ++n;
+        }
+        doc.InsererExterne(doc.Taille(), tranche);
+        return n;
+    }
+    std::size_t Verser(TTexteMemo& doc, std::size_t n)
+    {
+        return Morceaux.empty() ? Verser<Texte>(doc, n) : Verser<std::string>(doc, n);
     }
 };
 
@@ -765,30 +797,16 @@ bool TEditeur::Tranche()
     // The caret at the text's end follows what comes in; elsewhere it stays, with the view.
     const bool auBout = Curseur == avant && Ancre == avant;
     try {
-        if (a.Fait == 0 && a.Total <= TrancheAjout) {
-            // In one piece: the append either happens whole or not at all.
-            Texte t = a.Entete;
-            a.Lire(a.Total, t);
-            t += u"\r\n";
-            Doc.InsererExterne(avant, t);
-            a.Fait = a.Total;
-        } else {
-            if (a.Fait == 0) {
-                Doc.Reserver(a.Entete.size() + a.Total + 2, false);
-                Doc.InsererExterne(avant, a.Entete);
-            }
-            std::size_t n = std::min(TrancheAjout, a.Total - a.Fait);
-            Texte tranche;
-            a.Lire(n, tranche);
-            if (a.Fait + n < a.Total && !tranche.empty() && tranche.back() == u'\r') {
-                a.Lire(1, tranche); // a line break is never cut in two
-                ++n;
-            }
-            Doc.InsererExterne(Doc.Taille(), tranche);
-            a.Fait += n;
-            if (a.Fait == a.Total)
-                Doc.InsererExterne(Doc.Taille(), u"\r\n");
+        if (a.Fait == 0) {
+            // A short result goes in at once, with its pages made; a long one in slices, each
+            // page made as it is written. What fails is taken back whole below.
+            Doc.Reserver(a.Entete.size() + a.Total + 2, a.Total <= TrancheAjout);
+            Doc.InsererExterne(avant, a.Entete);
         }
+        const bool entier = a.Fait == 0 && a.Total <= TrancheAjout;
+        a.Fait += a.Verser(Doc, entier ? a.Total : std::min(TrancheAjout, a.Total - a.Fait));
+        if (a.Fait == a.Total)
+            Doc.InsererExterne(Doc.Taille(), u"\r\n");
     } catch (const std::bad_alloc&) {
         // Of this result only its header stays, on a line of its own, followed by the refusal
         // (as a run that memory cut short shows what it found, then says so); said once.

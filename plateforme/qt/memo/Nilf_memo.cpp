@@ -85,7 +85,7 @@ const TTexteMemo::Paragraphe& TMemo::Enroule(std::size_t k)
         const std::size_t debut = Doc.DebutPara(k) + (p.Coupures.empty() ? 0 : p.Coupures.back());
         const std::size_t fin = Doc.FinPara(k);
         std::vector<std::uint32_t> suite;
-        Enrouler(Doc.Contigu(debut, fin), fin - debut, LargeurEnroulement, *Chasse, suite);
+        Doc.LireContigu(debut, fin, [&](const auto* t) { Enrouler(t, fin - debut, LargeurEnroulement, *Chasse, suite); });
         const std::uint32_t decalage = static_cast<std::uint32_t>(debut - Doc.DebutPara(k));
         for (std::uint32_t c : suite)
             p.Coupures.push_back(c + decalage);
@@ -93,7 +93,8 @@ const TTexteMemo::Paragraphe& TMemo::Enroule(std::size_t k)
     } else if (p.Generation != Generation) {
         const std::size_t debut = Doc.DebutPara(k);
         const std::size_t fin = Doc.FinPara(k);
-        Enrouler(Doc.Contigu(debut, fin), fin - debut, LargeurEnroulement, *Chasse, p.Coupures);
+        Doc.LireContigu(debut, fin,
+                        [&](const auto* t) { Enrouler(t, fin - debut, LargeurEnroulement, *Chasse, p.Coupures); });
         p.Prolonge = false;
         if (p.Coupures.capacity() > 2 * p.Coupures.size() + 64)
             p.Coupures.shrink_to_fit();

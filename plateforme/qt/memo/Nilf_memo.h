@@ -69,8 +69,9 @@ public:
     bool ArreterAjout(const Texte& ligne) { return Ed.ArreterAjout(ligne); }
 
     // The whole text with "\n" line breaks, as it is stored, in pieces of at most `taille`
-    // code units read in place (a surrogate pair may straddle two pieces): nothing is copied.
-    // f returns false to stop, and then so does this. O(size of the text) time, O(1) memory.
+    // code units read in place, or widened 4096 at a time while the text is one byte a
+    // character (a surrogate pair may straddle two pieces). f returns false to stop, and then
+    // so does this. O(size of the text) time, O(1) memory.
     bool LireParMorceaux(const std::function<bool(std::u16string_view)>& f,
                          std::size_t taille = std::size_t{1} << 16) const
     {

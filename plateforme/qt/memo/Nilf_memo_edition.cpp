@@ -43,34 +43,47 @@ bool EstChiffre(char16_t c) { return static_cast<char16_t>(c - u'0') <= 9; }
 // A number of millions of digits is one word: its digits are read by blocks.
 constexpr std::size_t Bloc = 4096;
 
-// The end of the run of ASCII digits that starts at pos.
+// The end of the run of ASCII digits that starts at pos, read in place.
 std::size_t FinChiffres(const TTexteMemo& t, std::size_t pos)
 {
-    char16_t bloc[Bloc];
-    while (pos < t.Taille()) {
-        const std::size_t m = std::min(Bloc, t.Taille() - pos);
-        t.Copier(pos, pos + m, bloc);
-        const std::size_t k = LongueurChiffres(bloc, m);
+    bool suite = true;
+    t.Morceaux(pos, t.Taille(), [&](const auto* p, std::size_t n) {
+        if (!suite)
+            return;
+        const std::size_t k = LongueurChiffres(p, n);
         pos += k;
-        if (k < m)
-            break;
-    }
+        suite = k == n;
+    });
     return pos;
 }
 
-// The start of the run of ASCII digits that ends at pos.
+// Digits at the end of p[0, n).
+template <class T>
+std::size_t ChiffresALaFin(const T* p, std::size_t n)
+{
+    std::size_t k = n;
+    while (k > 0 && EstChiffre(p[k - 1]))
+        --k;
+    return n - k;
+}
+
+// The start of the run of ASCII digits that ends at pos, read in place by blocks.
 std::size_t DebutChiffres(const TTexteMemo& t, std::size_t pos)
 {
-    char16_t bloc[Bloc];
     while (pos > 0) {
         const std::size_t m = std::min(Bloc, pos);
-        t.Copier(pos - m, pos, bloc);
-        std::size_t k = m;
-        while (k > 0 && EstChiffre(bloc[k - 1]))
-            --k;
-        pos -= m - k;
-        if (k > 0)
-            break;
+        std::size_t tailles[2] = {0, 0}, chiffres[2] = {0, 0};
+        int pieces = 0;
+        t.Morceaux(pos - m, pos, [&](const auto* p, std::size_t n) {
+            tailles[pieces] = n;
+            chiffres[pieces++] = ChiffresALaFin(p, n);
+        });
+        // The piece nearer pos first.
+        for (int j = pieces - 1; j >= 0; --j) {
+            pos -= chiffres[j];
+            if (chiffres[j] < tailles[j])
+                return pos;
+        }
     }
     return pos;
 }

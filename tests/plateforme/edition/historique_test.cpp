@@ -73,6 +73,32 @@ TEST(Historique, KeepsTheLastStepUndoneWhateverItsSize)
     EXPECT_TRUE(t.Retablir());
 }
 
+TEST(Historique, ErasedLatin1IsKeptAByteACharacterUntilAWiderOneJoinsIt)
+{
+    // Backspace held down over "é" then "€": one step, widened when the euro sign joins it.
+    Texte t;
+    const std::u16string debut(100'000, u'\u00e9');
+    t.Ajouter(u"\u20ac" + debut);
+    t.Historique.Rompre();
+    const std::size_t avant = t.Historique.Octets();
+    const std::size_t fin = t.Doc.Taille();
+    auto effacer = [&](std::size_t a, std::size_t b) {
+        const std::u16string retire = t.Doc.Extraire(a, b);
+        t.Doc.Supprimer(a, b);
+        t.Historique.Noter(a, retire, 0, b, b, TFusion::Retour);
+    };
+    effacer(1, fin);
+    const std::size_t etroit = t.Historique.Octets() - avant;
+    EXPECT_GE(etroit, debut.size());
+    EXPECT_LT(etroit, debut.size() + 1000);
+    effacer(0, 1);
+    EXPECT_GE(t.Historique.Octets() - avant, 2 * debut.size());
+    ASSERT_TRUE(t.Annuler());
+    EXPECT_EQ(Contenu(t.Doc), u"\u20ac" + debut);
+    ASSERT_TRUE(t.Retablir());
+    EXPECT_EQ(Contenu(t.Doc), u"");
+}
+
 TEST(Historique, AnAppendUndoneHandsTheStorageOver)
 {
     // Taking a long result away keeps its storage in the step, swapped back by redo, then
@@ -84,7 +110,7 @@ TEST(Historique, AnAppendUndoneHandsTheStorageOver)
     const std::size_t avant = t.Historique.Octets();
     ASSERT_TRUE(t.Annuler());
     EXPECT_EQ(Contenu(t.Doc), u"2/3 = 1/2+1/6\n");
-    EXPECT_GE(t.Historique.Octets(), avant + 2 * resultat.size()); // the former storage
+    EXPECT_GE(t.Historique.Octets(), avant + resultat.size()); // the former storage, a byte a digit
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(t.Retablir());
         EXPECT_EQ(Contenu(t.Doc), u"2/3 = 1/2+1/6\n" + resultat);

@@ -30,8 +30,11 @@ TEST(TexteMemo, RandomEditsMatchAPlainString)
     std::mt19937 alea(12345);
     TTexteMemo t;
     std::u16string modele;
-    const std::u16string lettres = u"ab\n1 ";
     for (int tour = 0; tour < 3000; ++tour) {
+        // Latin-1 first (one byte a character), then a character above U+00FF widens the text.
+        const std::u16string lettres = tour < 1500 ? u"ab\n1 \u00e9" : u"ab\n1 \u00e9\u20ac";
+        if (tour == 1500)
+            EXPECT_FALSE(t.EstLarge());
         const std::size_t i = alea() % (modele.size() + 1);
         if (alea() % 3 && modele.size() < 5000) {
             std::u16string s(alea() % 9, u'a');
@@ -50,7 +53,9 @@ TEST(TexteMemo, RandomEditsMatchAPlainString)
             // Reading a piece in one block moves the gap, not the text.
             const std::size_t a = alea() % (modele.size() + 1);
             const std::size_t b = a + alea() % (modele.size() - a + 1);
-            ASSERT_EQ(std::u16string(t.Contigu(a, b), b - a), modele.substr(a, b - a));
+            std::u16string piece;
+            t.LireContigu(a, b, [&](const auto* p) { piece.assign(p, p + (b - a)); });
+            ASSERT_EQ(piece, modele.substr(a, b - a));
             // Read in pieces in place, on both sides of the gap wherever it is.
             const std::size_t taille = 1 + alea() % 700;
             std::u16string lu;
@@ -67,6 +72,7 @@ TEST(TexteMemo, RandomEditsMatchAPlainString)
         ASSERT_EQ(t.Taille(), modele.size());
         ASSERT_NO_FATAL_FAILURE(VerifierParagraphes(t, modele));
     }
+    EXPECT_TRUE(t.EstLarge());
     EXPECT_EQ(Contenu(t), modele);
     for (std::size_t i = 0; i < modele.size(); i += 7)
         ASSERT_EQ(t[i], modele[i]);
@@ -128,7 +134,31 @@ TEST(TexteMemo, ALongTextGrowsAndMovesItsGap)
     EXPECT_EQ(t.Extraire(5'000'002, 5'000'006), u"7\n88");
     EXPECT_EQ(t.NbParagraphes(), 2u);
     EXPECT_EQ(t.DebutPara(1), 5'000'004u);
-    EXPECT_EQ(t.Contigu(0, t.Taille())[9'000'003], u'8');
+    t.LireContigu(0, t.Taille(), [](const auto* p) { EXPECT_EQ(p[9'000'003], u'8'); });
+}
+
+TEST(TexteMemo, ALongLatin1TextWidensWhereverItsGapIs)
+{
+    // A buffer large enough to be mapped widens in place: before the gap, after it, both.
+    std::u16string modele(9'000'000, u'5');
+    for (std::size_t i = 0; i < modele.size(); i += 1'000'000)
+        modele[i] = i % 2'000'000 ? u'\n' : u'\u00e9';
+    for (const std::size_t trou : {std::size_t{0}, std::size_t{4'500'000}, modele.size()}) {
+        TTexteMemo t;
+        t.Inserer(0, modele);
+        t.Inserer(trou, u"x"); // the gap goes there
+        std::u16string attendu = modele;
+        attendu.insert(trou, u"x");
+        ASSERT_FALSE(t.EstLarge());
+        const std::size_t paragraphes = t.NbParagraphes();
+        t.Inserer(3'000'001, u"\u20ac");
+        attendu.insert(3'000'001, u"\u20ac");
+        ASSERT_TRUE(t.EstLarge());
+        EXPECT_EQ(t.NbParagraphes(), paragraphes);
+        ASSERT_EQ(Contenu(t), attendu);
+        for (std::size_t i = 0; i < attendu.size(); i += 999'983)
+            EXPECT_EQ(t[i], attendu[i]);
+    }
 }
 
 } // namespace

@@ -309,6 +309,27 @@ TEST_F(Memo, SelectionCopyCutAndPasteUsePlainLines)
     EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("def"));
 }
 
+TEST_F(Memo, ACharacterAboveLatin1TypedInTheMiddleCopiesAndUndoesAsAnyOther)
+{
+    // The text is kept a byte a character until the euro sign goes in; nothing shows it.
+    QClipboard* presse = QGuiApplication::clipboard();
+    const std::u16string avant = u"27/18294823 = 1/677587+\r\nNum\u00e9rateur 1234567890";
+    Ecrire(avant, 28);
+    QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(u'\u20ac'));
+    QApplication::sendEvent(memo, &euro);
+    const std::u16string apres = u"27/18294823 = 1/677587+\r\nNum\u00e9\u20acrateur 1234567890";
+    EXPECT_EQ(memo->Text(), apres);
+    EXPECT_EQ(memo->Curseur(), 29u);
+    memo->Selectionner(16, 40);
+    Touche(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(presse->text(), QString::fromStdU16String(u"677587+\nNum\u00e9\u20acrateur 1234"));
+    Touche(Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(memo->Text(), avant);
+    memo->Selectionner(16, 40);
+    Touche(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(presse->text(), QString::fromStdU16String(u"677587+\nNum\u00e9rateur 12345"));
+}
+
 TEST_F(Memo, PageKeysAndWheelScroll)
 {
     std::u16string t;
@@ -644,32 +665,33 @@ TEST_F(Memo, UndoHistoryKeepsWithinItsBoundLatestStepFirst)
     memo->AjouterTexte(Texte(1'000'000, u'7'));
     EXPECT_LT(memo->OctetsAnnulations() - avant, 1000u);
 
-    // Texts of 40 000 characters (80 000 bytes) set, then erased, under a bound of 100 000
-    // bytes: the history keeps the latest erase and what came after the one before.
+    // Texts of 80 000 characters (80 000 bytes, Latin-1 being kept a byte a character) set,
+    // then erased, under a bound of 100 000 bytes: the history keeps the latest erase and what
+    // came after the one before.
     memo->DefinirLimiteAnnulations(100'000);
     for (char16_t c : {u'a', u'b', u'c'}) {
-        memo->SetText(Texte(40'000, c));
+        memo->SetText(Texte(80'000, c));
         memo->ToutSelectionner();
         Touche(Qt::Key_Delete);
     }
     EXPECT_LE(memo->OctetsAnnulations(), 100'000u);
     EXPECT_GT(memo->OctetsAnnulations(), 80'000u);
     memo->Annuler();
-    EXPECT_EQ(memo->Text(), Texte(40'000, u'c'));
+    EXPECT_EQ(memo->Text(), Texte(80'000, u'c'));
     memo->Annuler();
     EXPECT_EQ(memo->Text(), u"");
     EXPECT_FALSE(memo->PeutAnnuler());
     memo->Retablir();
-    EXPECT_EQ(memo->Text(), Texte(40'000, u'c'));
+    EXPECT_EQ(memo->Text(), Texte(80'000, u'c'));
 
     // A step larger than the bound is kept all the same, as the only one.
-    memo->SetText(Texte(40'000, u'd'));
+    memo->SetText(Texte(80'000, u'd'));
     memo->DefinirLimiteAnnulations(1000);
     memo->ToutSelectionner();
     Touche(Qt::Key_Delete);
     EXPECT_GT(memo->OctetsAnnulations(), 80'000u);
     memo->Annuler();
-    EXPECT_EQ(memo->Text(), Texte(40'000, u'd'));
+    EXPECT_EQ(memo->Text(), Texte(80'000, u'd'));
     EXPECT_FALSE(memo->PeutAnnuler());
 }
 
