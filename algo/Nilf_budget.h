@@ -25,7 +25,11 @@
 // beside the denominator, or in its cells). The number library's own figures of each
 // operation (Nilf_occupation.h) make it. O(log n).
 enum class TGenreEtape { Division, Produit, Carre, DivisionEnPlace };
+// The memo's bytes a character of text shown: its own storage (two bytes a
+// character once it holds one above U+00FF, one before) and an eighth more
+// for its growth.
 constexpr double OctetsMemoParCaractere = 2.25;
+constexpr double OctetsMemoEtroitParCaractere = 1.125;
 std::uint64_t BesoinEtape(std::size_t chiffres, std::size_t caracteres, TGenreEtape genre,
                           double affichage = OctetsMemoParCaractere);
 

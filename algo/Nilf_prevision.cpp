@@ -55,12 +55,12 @@ TPrevision Prevoir(const TEtatPrevision& e, const TModeleDurees& durees)
     p.Chiffres = e.ChiffresDen >= e.ChiffresNum ? e.ChiffresDen - e.ChiffresNum + 1 : 1;
     p.Secondes = durees.Duree(e.ChiffresDen);
     const TGenreEtape genre = e.Carre ? TGenreEtape::Carre : TGenreEtape::Produit;
-    p.Octets = BesoinEtape(e.ChiffresDen, e.Caracteres, genre);
+    p.Octets = BesoinEtape(e.ChiffresDen, e.Caracteres, genre, e.Affichage);
     p.Place = e.Place;
 
     const std::size_t den = e.ChiffresDen + p.Chiffres;
     const std::size_t caracteres = e.Caracteres + p.Chiffres + SeparateurMax;
-    p.OctetsSuivante = BesoinEtape(den, caracteres, genre);
+    p.OctetsSuivante = BesoinEtape(den, caracteres, genre, e.Affichage);
     // Held by the run when the step after is checked, beyond what it held at its start.
     const std::uint64_t tenu = std::uint64_t{den} + p.Chiffres + caracteres;
     const std::uint64_t depuisDepart = e.PlaceDepart > tenu ? e.PlaceDepart - tenu : 0;

@@ -42,6 +42,7 @@ struct TEtatPrevision {
     std::uint64_t Place = 0;        // what the system leaves now (PlaceLibre)
     std::uint64_t PlaceDepart = 0;  // the same just before the run started
     std::uint64_t Plancher = PlancherParDefaut;  // below it the budget does not ask the system
+    double Affichage = OctetsMemoParCaractere;   // bytes the window takes a character shown
 };
 
 // The figures the worker published for its latest term (Progression, Nilf_algo.h), read so

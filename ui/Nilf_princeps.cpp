@@ -332,6 +332,11 @@ void TPrinceps::Lancer(const TDemande& demande)
     AfficherEtat();
 }
 
+double TPrinceps::OctetsAffichageParCaractere() const
+{
+    return Sortie->TexteLarge() ? OctetsMemoParCaractere : OctetsMemoEtroitParCaractere;
+}
+
 void TPrinceps::AfficherEtat()
 {
     // A run whose end was not reported (its report failed) is over all the same.
@@ -367,6 +372,7 @@ void TPrinceps::AfficherPrevision()
     TEtatPrevision etat = r.Etat;
     etat.Place = PlaceLibre(SourcesSysteme());
     etat.PlaceDepart = FPlaceDepart;
+    etat.Affichage = OctetsAffichageParCaractere();
     lbPrevision->setAccessibleName(QString());
     lbPrevision->Afficher(TextePrevision(Prevoir(etat, FDurees)));
     lbPrevision->show();

@@ -43,6 +43,9 @@ public:
     // the result is never held whole as UTF-16 beside the memo.
     void AfficherResultatAscii(TTexteAscii&& r) override;
     void CalculTermine() override;
+    // What the memo will take a character of the result: its text is kept in one byte a
+    // character until it holds one above U+00FF.
+    double OctetsAffichageParCaractere() const override;
     // Whether a result still goes into the memo, or changes wait for one.
     bool AjoutsEnAttente() const;
     // For tests: the characters of a slice (0: back to the default).

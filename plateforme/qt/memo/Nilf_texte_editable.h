@@ -20,6 +20,8 @@ public:
     explicit TTexteEditable(QWidget* widget) : Ed(widget, *this) {}
 
     std::size_t Taille() const { return Ed.Doc.Taille(); }
+    // Whether the text takes two bytes a character (one holds a character above U+00FF).
+    bool TexteLarge() const { return Ed.Doc.EstLarge(); }
     std::size_t Curseur() const { return Ed.Curseur; }
     std::size_t Ancre() const { return Ed.Ancre; }
     std::size_t SelDebut() const { return Ed.SelDebut(); }
