@@ -1,4 +1,5 @@
-// Faulting in fresh memory ahead of its first write.
+// Faulting in fresh memory ahead of its first write, and giving a block's
+// pages back ahead of its release.
 #pragma once
 
 #include <cstddef>
@@ -13,3 +14,11 @@
 // system has no such call, or when it refuses (memory short: the write
 // faults the pages in later, as it would have).
 void PeuplerPages(void* debut, std::size_t octets) noexcept;
+
+// Gives the whole pages inside [debut, debut + octets) back to the system,
+// their contents lost (they read as zeros if touched again): for a block
+// about to be freed, so that threads can each give back a range of it and
+// the release itself has little left to do (on Linux, unmapping a page
+// costs about as much as faulting it). Same bounds and costs as
+// PeuplerPages; does nothing where the system has no such call.
+void RendrePages(void* debut, std::size_t octets) noexcept;
