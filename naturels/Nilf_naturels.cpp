@@ -172,8 +172,10 @@ Naturel::~Naturel()
 
 void Naturel::Liberer()
 {
-    if (--FVecteur->Compte == 0)
+    if (--FVecteur->Compte == 0) {
+        parallele::RendreAvantLiberation(FVecteur->data(), FVecteur->capacity());
         delete FVecteur;
+    }
 }
 
 // ---------------------------------------------------------------------------
