@@ -8,13 +8,35 @@
 #include <vector>
 
 #include "Nilf_comptes.h"
+#include "Nilf_parallele.h"
 
 namespace limbes {
 
 using Limbe = std::uint32_t;
+// The limbs' allocator: counted in the program's account, and a long
+// block's pages given back on threads before the block is freed
+// (parallele::RendreAvantLiberation).
+template <class T>
+struct AllocateurLimbes : AllocateurCompte<T, Proprietaire::Limbes> {
+    AllocateurLimbes() = default;
+    template <class U>
+    AllocateurLimbes(const AllocateurLimbes<U>&) noexcept {}
+    template <class U>
+    struct rebind {
+        using other = AllocateurLimbes<U>;
+    };
+    void deallocate(T* p, std::size_t n) noexcept
+    {
+        parallele::RendreAvantLiberation(p, n * sizeof(T));
+        AllocateurCompte<T, Proprietaire::Limbes>::deallocate(p, n);
+    }
+    template <class U>
+    bool operator==(const AllocateurLimbes<U>&) const noexcept { return true; }
+};
+
 // Limbs of a number inside a product or a division: counted in the
 // program's account, and left unwritten when made without a value.
-using Vecteur = std::vector<Limbe, AllocateurCompte<Limbe, Proprietaire::Limbes>>;
+using Vecteur = std::vector<Limbe, AllocateurLimbes<Limbe>>;
 constexpr Limbe Base = 1'000'000'000;
 constexpr int ChiffresParLimbe = 9;
 

@@ -13,6 +13,8 @@
 #include "Nilf_exception.h"
 #include "Nilf_interne.h"
 #include "Nilf_ntt.h"
+#include "Nilf_pages.h"
+#include "Nilf_parallele.h"
 
 namespace {
 
@@ -170,8 +172,10 @@ Naturel::~Naturel()
 
 void Naturel::Liberer()
 {
-    if (--FVecteur->Compte == 0)
+    if (--FVecteur->Compte == 0) {
+        parallele::RendreAvantLiberation(FVecteur->data(), FVecteur->capacity());
         delete FVecteur;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -203,14 +207,38 @@ void Naturel::AjouterTexte(std::string& texte) const
         texte += '0';
         return;
     }
-    // The text grows block by block: its new pages are touched (and zeroed) a block at a time,
-    // between two checks. A failure or a stop gives back what was added.
+    // Characters [a, b) of the digits are cells n - b to n - a, read downwards.
     const std::size_t debut = texte.size(), n = v.size();
+    const auto ecrire = [&](std::size_t a, std::size_t b) {
+        EnChiffres(v.data() + (n - b), b - a, texte.data() + debut + a);
+    };
+    const int parts = parallele::Parties(n / limbes::ChiffresParLimbe);
+    // A failure or a stop gives back what was added.
     try {
-        arret::ParBlocs(n, [&](std::size_t a, std::size_t b) {
-            texte.resize(debut + b);
-            EnChiffres(v.data() + (n - b), b - a, texte.data() + debut + a);
-        });
+        if (parts == 1) {
+            // The text grows block by block: its new pages are touched (and zeroed) a block
+            // at a time, between two checks.
+            arret::ParBlocs(n, [&](std::size_t a, std::size_t b) {
+                texte.resize(debut + b);
+                ecrire(a, b);
+            });
+            return;
+        }
+        // The room's fresh pages are faulted in by every thread at once, in ranges; the
+        // characters' filling by resize is then one pass over pages already there (a tenth
+        // of the faults' time), and the digits go in ranges again.
+        texte.reserve(debut + n);
+        char* const place = texte.data() + debut;
+        const auto enParties = [&](const auto& f) {
+            parallele::EnParties(parts, [&](int k) {
+                const std::size_t a = parallele::Borne(n, k, parts);
+                arret::ParBlocs(parallele::Borne(n, k + 1, parts) - a,
+                                [&](std::size_t x, std::size_t y) { f(a + x, a + y); });
+            });
+        };
+        enParties([&](std::size_t a, std::size_t b) { PeuplerPages(place + a, b - a); });
+        texte.resize(debut + n);
+        enParties(ecrire);
     } catch (...) {
         texte.resize(debut);
         throw;

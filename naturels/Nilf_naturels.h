@@ -61,8 +61,10 @@ public:
     // Decimal text; high-order zero cells print as leading '0's.
     Texte EnTexte() const;
     // Appends the characters of EnTexte() to `texte`, one byte each (ASCII),
-    // with no text of its own in between. O(cells). On a failure
-    // (std::bad_alloc) `texte` is unchanged.
+    // with no text of its own in between. O(cells); from parallele::Minimum
+    // limbs' worth of cells on, in ranges on every core the process may use,
+    // the text's fresh pages included. On a failure (std::bad_alloc) or a
+    // stop `texte` is unchanged.
     void AjouterTexte(std::string& texte) const;
 
     // True when this value is below b's. Normalises both in place.

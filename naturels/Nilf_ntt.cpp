@@ -16,6 +16,7 @@
 #include "Nilf_arret.h"
 #include "Nilf_comptes.h"
 #include "Nilf_ntt_fils.h"
+#include "Nilf_parallele.h"
 #include "Nilf_ntt_noyaux.h"
 #include "Nilf_ntt_recomposition.h"
 
@@ -44,8 +45,10 @@ struct Tampon {
         comptes::Rendre(Proprietaire::Transformees, FOctets);
         if (arret::AGarder(FOctets))
             arret::Differes.Garder(FDonnees, [](void* p) { ::operator delete[](p, std::align_val_t{64}); });
-        else
+        else {
+            parallele::RendreAvantLiberation(FDonnees, FOctets);
             ::operator delete[](FDonnees, std::align_val_t{64});
+        }
     }
     Tampon(const Tampon&) = delete;
     Tampon& operator=(const Tampon&) = delete;

@@ -5,7 +5,10 @@
 #include <atomic>
 
 #include "Nilf_coeurs.h"
+#include "Nilf_limbes.h"
 #include "Nilf_ntt.h"
+#include "Nilf_pages.h"
+#include "Nilf_parallele.h"
 #include "Nilf_seuils.h"
 
 namespace ntt {
@@ -48,4 +51,20 @@ int parallele::FilsEnPlus()
         return 0;
     static const unsigned coeurs = CoeursDisponibles();  // reads a few files
     return std::min<int>(PartiesMax - 1, static_cast<int>(coeurs) - 1);
+}
+
+void parallele::RendreAvantLiberation(void* bloc, std::size_t octets) noexcept
+{
+    const int parts = Parties(octets / sizeof(limbes::Limbe));
+    if (parts == 1)
+        return;
+    char* const debut = static_cast<char*>(bloc);
+    try {
+        EnParties(parts, [&](int k) {
+            const std::size_t a = Borne(octets, k, parts);
+            RendrePages(debut + a, Borne(octets, k + 1, parts) - a);
+        });
+    } catch (...) {
+        // A stop seen at the end, or no thread: the release gives back what is left.
+    }
 }

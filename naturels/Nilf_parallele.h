@@ -72,4 +72,10 @@ void EnParties(int parts, const F& f)
     arret::Verifier();
 }
 
+// Before a block of `octets` bytes is freed: from Minimum limbs' worth on,
+// its pages are given back in ranges on threads (RendrePages), so that the
+// release, one thread's work, finds little left to unmap. Its contents are
+// lost. Never throws.
+void RendreAvantLiberation(void* bloc, std::size_t octets) noexcept;
+
 }  // namespace parallele

@@ -3,5 +3,3 @@
 #include "Nilf_rendre.h"
 
 void RendreMemoireLibre() noexcept {}
-
-void RendrePages(void*, std::size_t) noexcept {}

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Nilf_arret.h"
+#include "Nilf_parallele.h"
 #include "aleatoire.h"
 
 namespace {
@@ -18,6 +19,17 @@ struct Operation {
     std::function<void(const Naturel&, const Naturel&)> faire;
     std::size_t chiffresA, chiffresB;  // long operands
 };
+
+void AjouterTexte(const Naturel& a, const Naturel&)
+{
+    std::string t = "1/";
+    try {
+        a.AjouterTexte(t);
+    } catch (...) {
+        EXPECT_EQ(t, "1/");  // what the blocks before the stop added is given back
+        throw;
+    }
+}
 
 const Operation operations[] = {
     {"produit par transformées", [](const Naturel& a, const Naturel& b) { (void)(a * b); }, 40'000, 40'000},
@@ -39,17 +51,8 @@ const Operation operations[] = {
     {"division de Newton", [](const Naturel& a, const Naturel& b) { (void)Diviser(a, b); }, 60'000, 25'000},
     {"somme", [](const Naturel& a, const Naturel& b) { (void)(a + b); }, arret::Bloc + 100, 5},
     {"texte", [](const Naturel& a, const Naturel&) { (void)a.EnTexte(); }, arret::Bloc + 100, 1},
-    {"texte ajouté",
-     [](const Naturel& a, const Naturel&) {
-         std::string t = "1/";
-         try {
-             a.AjouterTexte(t);
-         } catch (...) {
-             EXPECT_EQ(t, "1/");  // what the blocks before the stop added is given back
-             throw;
-         }
-     },
-     arret::Bloc + 100, 1},
+    {"texte ajouté", AjouterTexte, arret::Bloc + 100, 1},
+    {"texte ajouté en parties", AjouterTexte, 2 * 9 * parallele::Minimum, 1},
 };
 
 }  // namespace

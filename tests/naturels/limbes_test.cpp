@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "Nilf_arret.h"
 #include "Nilf_groupes.h"
 #include "Nilf_limbes.h"
 #include "Nilf_ntt.h"
+#include "Nilf_parallele.h"
 
 using limbes::Limbe;
 
@@ -87,6 +89,27 @@ TEST(Limbes, LongCellsRoundTripInRanges)
         std::fill(retour.begin(), retour.end(), -1);
         limbes::VersCellules(l.data(), retour.data(), n);
         EXPECT_TRUE(retour == c) << (fils ? "sur des fils" : "sur un fil");
+    }
+    ntt::UtiliserFils(true);
+}
+
+// A block about to be freed gives its pages back in ranges: only the whole
+// pages inside it, so that the bytes before and after it (another block's,
+// in the same pages) keep their values, at lengths around the one from
+// which it goes on threads, on threads and on one.
+TEST(Limbes, PagesGivenBackStayInsideTheBlock)
+{
+    const std::size_t seuil = parallele::Minimum * sizeof(Limbe);
+    for (bool fils : {true, false}) {
+        ntt::UtiliserFils(fils);
+        for (const std::size_t n : {std::size_t{0}, seuil - 1, seuil + 1, 3 * seuil + 4097}) {
+            std::vector<unsigned char> v(n + 2 * 4096 + 200, 7);
+            parallele::RendreAvantLiberation(v.data() + 4096 + 100, n);
+            for (std::size_t i = 0; i < 4096 + 100; ++i)
+                ASSERT_EQ(v[i], 7) << n << " avant, " << i;
+            for (std::size_t i = 4096 + 100 + n; i < v.size(); ++i)
+                ASSERT_EQ(v[i], 7) << n << " après, " << i;
+        }
     }
     ntt::UtiliserFils(true);
 }

@@ -8,6 +8,8 @@
 #include "Nilf_arret.h"
 #include "Nilf_chaines.h"
 #include "Nilf_exception.h"
+#include "Nilf_ntt.h"
+#include "Nilf_parallele.h"
 #include "aleatoire.h"
 
 namespace {
@@ -86,22 +88,31 @@ TEST(Analyse, LongTextsRoundTrip)
 }
 
 // The digits appended as bytes after what the text holds, at every length
-// around the 32-digit steps of the vector path and across a block, high-order
-// zero cells printed as '0's.
+// around the 32-digit steps of the vector path, across a block and around
+// the length from which they go in ranges on threads (on threads and on
+// one), high-order zero cells printed as '0's.
 TEST(Analyse, AppendedDigitsAsBytes)
 {
     std::mt19937_64 gen(33);
     std::vector<std::size_t> longueurs;
     for (std::size_t n = 0; n <= 100; ++n)
         longueurs.push_back(n);
-    longueurs.push_back(arret::Bloc + 45);
-    for (const std::size_t n : longueurs) {
-        const std::string chiffres = Aleatoire(gen, n, n % 3);
-        const Naturel x = Depuis(chiffres);
-        std::string texte = "+1/";
-        x.AjouterTexte(texte);
-        EXPECT_TRUE(texte == "+1/" + (chiffres.empty() ? std::string("0") : chiffres)) << n;
+    // Aleatoire adds n % 3 high-order zeros: enParties - 3 stays below the bound.
+    const std::size_t enParties = 9 * parallele::Minimum;
+    for (const std::size_t n : {arret::Bloc + 45, enParties - 3, enParties + 1, 2 * enParties + 33})
+        longueurs.push_back(n);
+    for (bool fils : {true, false}) {
+        ntt::UtiliserFils(fils);
+        for (const std::size_t n : longueurs) {
+            const std::string chiffres = Aleatoire(gen, n, n % 3);
+            const Naturel x = Depuis(chiffres);
+            std::string texte = "+1/";
+            x.AjouterTexte(texte);
+            EXPECT_TRUE(texte == "+1/" + (chiffres.empty() ? std::string("0") : chiffres))
+                << n << (fils ? " sur des fils" : " sur un fil");
+        }
     }
+    ntt::UtiliserFils(true);
 }
 
 TEST(Construction, FromIntegersAndRuns)

@@ -18,7 +18,7 @@
 #include <system_error>
 
 #include "Nilf_chaines.h"
-#include "Nilf_rendre.h"
+#include "Nilf_pages.h"
 #include "Nilf_selection_primaire.h"
 #include "Nilf_texte_accessible.h"
 #include "Nilf_texte_qt.h"
