@@ -23,9 +23,8 @@ if [ ! -f "$win" ] || [ ! -f "$p-windows/boite-a-outils" ]; then
     exit 0
 fi
 qt=$(cat "$p-windows/boite-a-outils")
-NILFRAC_WINEPREFIX=$(cd "$p-windows" && pwd)/wine
-NILFRAC_WINEPATH="$qt/bin;$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)");/usr/x86_64-w64-mingw32/lib"
-export NILFRAC_WINEPREFIX NILFRAC_WINEPATH
+. "$(dirname "$0")/../scripts/windows/environnement.sh"
+environnement_wine "$p-windows" "$qt"
 vin="sh $(dirname "$0")/../scripts/windows/wine.sh"
 WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -p 60 2>/dev/null || true
 tmp=$(mktemp -d)

@@ -11,8 +11,9 @@
 namespace parallele {
 
 // Elements (limbs) from which a pass over limbs or cells goes in ranges on
-// threads: a thread costs some tens of microseconds to start, a range of
-// 2^17 limbs some hundreds (not a tuned size: any from 2^16 to 2^20 does).
+// threads: handing a part to a team thread and waking it costs some
+// microseconds (tens under Wine), a range of 2^17 limbs some hundreds (not a
+// tuned size: any from 2^16 to 2^20 does).
 constexpr std::size_t Minimum = std::size_t{1} << 18;
 
 // The most parts a piece of work is split in (the caller's thread and the
@@ -21,7 +22,7 @@ constexpr int PartiesMax = 16;
 
 // Parts for a pass over n elements: one below Minimum, otherwise one per
 // thread to be had (at most PartiesMax), each of Minimum / 2 elements at
-// least, so that a thread's start stays small beside its range's work.
+// least, so that a part's hand-over stays small beside its range's work.
 int Parties(std::size_t n);
 
 // Where range k of `parts` ranges of [0, n) begins (k = parts: n).

@@ -8,9 +8,8 @@ set -eu
 cd "$(dirname "$0")/../.."
 dir=$1 qt=$2
 jobs=${NILFRAC_JOBS:-$(nproc 2>/dev/null || echo 2)}
-NILFRAC_WINEPREFIX=$(cd "$dir" && pwd)/wine
-NILFRAC_WINEPATH="$qt/bin;$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)");/usr/x86_64-w64-mingw32/lib"
-export NILFRAC_WINEPREFIX NILFRAC_WINEPATH
+. scripts/windows/environnement.sh
+environnement_wine "$dir" "$qt"
 # The toolkit's plugins (the offscreen platform for the tests).
 export WINEQT_PLUGIN_PATH="$qt/plugins"
 # The prefix made (on first use: wine.sh waits for its server to end), then one Wine server
