@@ -234,6 +234,27 @@ TEST(NilfracDecompose, WantsExactlyTwoTexts)
     }
 }
 
+TEST(NilfracDecompose, ALongResultGoesToTheFileAfterWhatItHeldInRangesOrInOrder)
+{
+    // 25/693551 writes about 150 MB: in ranges from several threads to a file at an offset,
+    // in one gathered write to a file opened for appending. Both after the file's "abc".
+    const auto apres = [](bool ajout) {
+        return [ajout] {
+            return (!ajout || fcntl(1, F_SETFL, fcntl(1, F_GETFL) | O_APPEND) == 0)
+                   && write(1, "abc", 3) == 3;
+        };
+    };
+    const Resultat enTranches = Lancer({"25", "693551"}, 0, apres(false));
+    const Resultat aLaSuite = Lancer({"25", "693551"}, 0, apres(true));
+    EXPECT_EQ(enTranches.Statut, 0) << enTranches.Erreurs;
+    EXPECT_EQ(aLaSuite.Statut, 0) << aLaSuite.Erreurs;
+    const std::string debut = "abc25/693551 = 1/27743+1/", fin = "\r\n";
+    ASSERT_GT(enTranches.Sortie.size(), std::size_t{128} << 20);
+    EXPECT_EQ(enTranches.Sortie.substr(0, debut.size()), debut);
+    EXPECT_EQ(enTranches.Sortie.substr(enTranches.Sortie.size() - fin.size()), fin);
+    EXPECT_TRUE(enTranches.Sortie == aLaSuite.Sortie);
+}
+
 TEST(NilfracDecompose, ARunPastTheAddressSpaceLimitShowsTheTermsFoundThenLine303)
 {
     // 22/26753 needs well over 48 MiB for its last terms: the budget refuses the step that
