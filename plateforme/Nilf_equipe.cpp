@@ -40,8 +40,10 @@ namespace {
 // follow one another within some tens of microseconds, a sleeping thread's
 // wake-up takes that much on Linux and several times it under Wine, where a
 // pass is often over before its last thread is up. The spin costs at most
-// this much processor time per thread and pass (not a tuned size: from 20 to
-// 200 us the product's time moves within the noise).
+// this much processor time per thread and pass (not a tuned size: on
+// 25/693551 with 15 cores, 0 to 200 us give the same time within the noise,
+// under Wine and on Linux; 1 ms makes Linux 15 % slower, the spinning
+// threads then taking the cores of the work).
 constexpr auto Patience = std::chrono::microseconds(50);
 
 inline void Pause() noexcept
