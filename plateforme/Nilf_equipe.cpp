@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <bit>
-#include <chrono>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -36,38 +35,16 @@ struct TOuvrier {
 
 namespace {
 
-// How long a thread spins on a word before it sleeps: a product's passes
-// follow one another within some tens of microseconds, a sleeping thread's
-// wake-up takes that much on Linux and several times it under Wine, where a
-// pass is often over before its last thread is up. The spin costs at most
-// this much processor time per thread and pass (not a tuned size: on
-// 25/693551 with 15 cores, 0 to 200 us give the same time within the noise,
-// under Wine and on Linux; 1 ms makes Linux 15 % slower, the spinning
-// threads then taking the cores of the work).
-constexpr auto Patience = std::chrono::microseconds(50);
-
-inline void Pause() noexcept
-{
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-}
-
-// Spins until pret() (at most Patience, with a pause between looks), then
-// sleeps on mot while !pret(): drapeau is raised while it may sleep.
+// Sleeps on mot until pret(), drapeau raised while it may sleep. No spinning
+// first: a product's passes follow one another within some tens of
+// microseconds, yet spinning that long before sleeping gained nothing under
+// Wine (25/693551, 15 cores: 50 us 1.00 times the time of none) and cost
+// Linux cores the work needed (27/18294823, 15 cores: 1.09 times).
 template <class Pret, class Drapeau>
 void Guetter(const std::atomic<std::uint32_t>& mot, const Pret& pret, Drapeau& drapeau) noexcept
 {
     if (pret())
         return;
-    const auto limite = std::chrono::steady_clock::now() + Patience;
-    for (unsigned tours = 1;; ++tours) {
-        Pause();
-        if (pret())
-            return;
-        if (tours % 64 == 0 && std::chrono::steady_clock::now() >= limite)
-            break;
-    }
     for (;;) {
         drapeau.Lever();
         const std::uint32_t vu = mot.load(std::memory_order_seq_cst);

@@ -3,12 +3,11 @@
 // creation and join cost some tens of microseconds on Linux and about 2 ms
 // under Wine, for each of a product's many passes.
 //
-// A team thread whose part is over spins a short while for the next one, then
-// sleeps on a word of its own (the system's address wait: a futex on Linux,
-// WaitOnAddress on Windows), and costs nothing. So does a caller waiting for
-// its parts. Handing out a part is a few atomic operations, plus a wake-up
-// only when the thread sleeps; a product's back-to-back passes thus reach
-// neither the kernel nor, under Wine, Wine's server.
+// A team thread whose part is over sleeps on a word of its own (the system's
+// address wait: a futex on Linux, WaitOnAddress on Windows), and costs
+// nothing; so does a caller waiting for its parts. Handing out a part is a
+// few atomic operations, plus a wake-up when the thread sleeps, which under
+// Wine stays in the process instead of going through Wine's server.
 //
 // Threads are started on demand, never more than the largest number ever
 // asked for at once, and are not stopped: the process's end takes them (what

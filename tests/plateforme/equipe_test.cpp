@@ -1,6 +1,6 @@
 // The team of threads: callers on several threads hand out parts at once,
-// back to back (the team threads still spinning) and after a pause (asleep);
-// every part runs once, and is over, its writes seen, when Attendre returns.
+// back to back and after a pause (the team asleep); every part runs once,
+// and is over, its writes seen, when Attendre returns.
 #include <gtest/gtest.h>
 
 #include <array>
