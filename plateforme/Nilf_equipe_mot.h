@@ -1,8 +1,9 @@
 // Sleeping on a 32-bit word until another thread changes it, for the team of
 // threads (Nilf_equipe.cpp): the system's address wait, one file per system
-// (Nilf_equipe_posix.cpp, Nilf_equipe_windows.cpp). Neither goes through
-// Wine's server under Wine, unlike a condition variable of MinGW's threads,
-// whose every wait and wake-up is a round trip to it (tens of microseconds).
+// (Nilf_equipe_linux.cpp, Nilf_equipe_windows.cpp, Nilf_equipe_posix.cpp for
+// other POSIX systems). None goes through Wine's server under Wine, unlike a
+// condition variable of MinGW's threads, whose every wait and wake-up is a
+// round trip to it (tens of microseconds).
 #pragma once
 
 #include <atomic>

@@ -1,5 +1,5 @@
-// The address wait on POSIX: the standard library's atomic wait, a futex on
-// Linux, which makes no system call to wake a word nobody sleeps on.
+// The address wait on a POSIX system other than Linux: the standard library's
+// atomic wait (Linux has its own file, Nilf_equipe_linux.cpp).
 #include "Nilf_equipe_mot.h"
 
 void equipe::AttendreMot(const std::atomic<std::uint32_t>& mot, std::uint32_t valeur) noexcept
