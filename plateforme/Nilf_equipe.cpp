@@ -186,7 +186,7 @@ int Partager(TLot& lot, int premier, int parts, int plafond) noexcept
 {
     TEquipe& e = Equipe();
     int n = 0;
-    int voulus = parts - premier;
+    const int voulus = parts - premier;
     // Idle threads first, as many as wanted taken in one atomic step each round.
     std::uint64_t libres = e.Libres.load(std::memory_order_relaxed);
     while (n < voulus && libres != 0) {

@@ -21,7 +21,6 @@ void equipe::AttendreMot(const std::atomic<std::uint32_t>& mot, std::uint32_t va
 {
     // Returns at once when mot no longer holds valeur, or on a signal (EINTR).
     syscall(SYS_futex, &mot, FUTEX_WAIT_PRIVATE, valeur, nullptr, nullptr, 0);
-    std::atomic_thread_fence(std::memory_order_acquire);
 }
 
 void equipe::ReveillerMot(std::atomic<std::uint32_t>& mot) noexcept

@@ -12,7 +12,8 @@
 namespace equipe {
 
 // Blocks while mot holds valeur; may also return without a change, so the
-// caller loops on its own condition. Acquire on the value it returns on.
+// caller loops on its own condition, reading mot again (with the ordering it
+// needs: this orders nothing).
 void AttendreMot(const std::atomic<std::uint32_t>& mot, std::uint32_t valeur) noexcept;
 
 // Wakes every thread blocked on mot in AttendreMot. Called after mot changed;

@@ -15,7 +15,6 @@ static_assert(std::atomic<std::uint32_t>::is_always_lock_free);
 void equipe::AttendreMot(const std::atomic<std::uint32_t>& mot, std::uint32_t valeur) noexcept
 {
     WaitOnAddress(const_cast<std::atomic<std::uint32_t>*>(&mot), &valeur, sizeof valeur, INFINITE);
-    std::atomic_thread_fence(std::memory_order_acquire);
 }
 
 void equipe::ReveillerMot(std::atomic<std::uint32_t>& mot) noexcept
