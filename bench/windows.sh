@@ -27,7 +27,9 @@ qt=$(cat "$p-windows/boite-a-outils")
 environnement_wine "$p-windows" "$qt"
 vin="sh $(dirname "$0")/../scripts/windows/wine.sh"
 WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -p 60 2>/dev/null || true
-tmp=$(mktemp -d)
+# The outputs in memory (/dev/shm) where it is there: written to disk, the 150 MB of
+# 25/693551 at each run made the whole-process figures those of the disk's writeback.
+tmp=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$tmp"; WINEPREFIX=$NILFRAC_WINEPREFIX wineserver -k 2>/dev/null || true' EXIT INT TERM
 $vin "$win" 1 2 >/dev/null 2>&1 || true  # the prefix made and warm
 

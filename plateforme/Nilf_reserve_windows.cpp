@@ -13,16 +13,22 @@
 
 namespace {
 
-// Addresses reserved for one block: 64 GB, a small share of 64-bit Windows'
-// 128 TB, so that a memo grows to any size memory allows without moving.
-constexpr std::size_t Reserve = std::size_t{64} << 30;
+// Addresses reserved for one block: 4 GB, or four times the block when it is
+// larger, so that a memo grows far in place (past that it moves, as a block
+// of the C library would). Not more: Windows reserves any range at no cost,
+// but Wine keeps a byte per reserved page, which it writes when it reserves:
+// a first reservation of 64 GB took 9 to 11 ms under Wine, one of 4 GB 0.7 ms
+// (medians of 3), and the memo reserves its block between F9 and a long
+// result's display.
+constexpr std::size_t Reserve = std::size_t{4} << 30;
 
 }  // namespace
 
 void* ReserverBloc(std::size_t octets, bool)
 {
     // Committed memory is made on first touch: there is no cheaper way to make it at once.
-    for (std::size_t r = std::max(Reserve, octets);; r = std::max(r / 2, octets)) {
+    const std::size_t voulu = std::max(Reserve, octets <= SIZE_MAX / 4 ? 4 * octets : octets);
+    for (std::size_t r = voulu;; r = std::max(r / 2, octets)) {
         if (void* p = VirtualAlloc(nullptr, r, MEM_RESERVE, PAGE_NOACCESS)) {
             if (VirtualAlloc(p, octets, MEM_COMMIT, PAGE_READWRITE))
                 return p;
