@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Nilf_arret.h"
+#include "Nilf_blocs.h"
 #include "Nilf_budget.h"
 #include "Nilf_chaines.h"
 #include "Nilf_comptes.h"
@@ -182,11 +183,15 @@ void Nilfalgo::Execute()
         FPrevu = comptes::Maintenant().Total + BesoinEtape(n, 0, division, 0);
         const auto debut = std::chrono::steady_clock::now();
         fini = Etape();
+        // No step follows the last: the blocks kept for the next one make room for the text.
+        if (fini)
+            blocs::ToutRendre();
         // The separator and the term's digits go straight into one piece;
         // a term that memory cannot hold is left out whole. The last term
         // may still be in the denominator's cells, which then become the
         // denominator again.
         try {
+            blocs::Ceder(Terme.NbChiffres());
             const char* separateur = Separateur(Resultat.Vide());
             std::string morceau;
             morceau.reserve(std::char_traits<char>::length(separateur) + Terme.NbChiffres() + 1);

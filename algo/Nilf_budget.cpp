@@ -4,6 +4,7 @@
 #include <atomic>
 #include <optional>
 
+#include "Nilf_blocs.h"
 #include "Nilf_occupation.h"
 
 namespace {
@@ -59,7 +60,9 @@ std::optional<TBorneMemoire> Refus(std::uint64_t besoin)
         return std::nullopt;
     const TSourcesMemoire* sources = GSources.load(std::memory_order_acquire);
     const TPlace place = PlaceLibreBornee(sources ? *sources : SourcesSysteme());
-    if (besoin <= place.Octets)
+    // The system counts the blocks a store keeps as taken; the step has them.
+    const std::uint64_t gardes = sources ? 0 : blocs::EnReserve();
+    if (besoin <= place.Octets || besoin - place.Octets <= gardes)
         return std::nullopt;
     return place.Borne;
 }

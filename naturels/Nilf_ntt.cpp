@@ -14,6 +14,7 @@
 #include <new>
 
 #include "Nilf_arret.h"
+#include "Nilf_blocs.h"
 #include "Nilf_comptes.h"
 #include "Nilf_ntt_fils.h"
 #include "Nilf_parallele.h"
@@ -35,7 +36,9 @@ std::atomic<std::size_t> GLongueur{LongueurMax};
 
 struct Tampon {
     explicit Tampon(std::size_t n)
-        : FDonnees(static_cast<u32*>(::operator new[](n * sizeof(u32), std::align_val_t{64}))),
+        : FDonnees(static_cast<u32*>(n * sizeof(u32) >= blocs::BlocGrand
+                                         ? blocs::Prendre(n * sizeof(u32))
+                                         : ::operator new[](n * sizeof(u32), std::align_val_t{64}))),
           FOctets(n * sizeof(u32))
     {
         comptes::Prendre(Proprietaire::Transformees, FOctets);
@@ -43,12 +46,29 @@ struct Tampon {
     ~Tampon()
     {
         comptes::Rendre(Proprietaire::Transformees, FOctets);
-        if (arret::AGarder(FOctets))
-            arret::Differes.Garder(FDonnees, [](void* p) { ::operator delete[](p, std::align_val_t{64}); });
+        if (FDonnees == nullptr)
+            return;
+        if (FOctets < blocs::BlocGrand)
+            ::operator delete[](FDonnees, std::align_val_t{64});
+        else if (arret::AGarder(FOctets))
+            arret::Differes.Garder(FDonnees, &blocs::Rendre);
         else {
             parallele::RendreAvantLiberation(FDonnees, FOctets);
-            ::operator delete[](FDonnees, std::align_val_t{64});
+            blocs::Rendre(FDonnees);
         }
+    }
+    // Freed now, to the system rather than to a store of blocks, so that its
+    // pages make room for the product's limbs, written next.
+    static void Liberer(std::unique_ptr<Tampon>& t) noexcept
+    {
+        if (t->FOctets >= blocs::BlocGrand) {
+            comptes::Rendre(Proprietaire::Transformees, t->FOctets);
+            parallele::RendreAvantLiberation(t->FDonnees, t->FOctets);
+            blocs::Liberer(t->FDonnees);
+            t->FDonnees = nullptr;
+            t->FOctets = 0;
+        }
+        t.reset();
     }
     Tampon(const Tampon&) = delete;
     Tampon& operator=(const Tampon&) = delete;
@@ -337,7 +357,7 @@ void MultiplierParMorceaux(const Limbe* a, std::size_t na, const Limbe* b, std::
         ConvoluerMorceaux(i, a, na, b, nb, m, residus.get() + i * pas, travail->get(), carre, avx2,
                           fils + 1);
     arret::Verifier();  // first: a stop leaves the work space to the unwinding
-    travail.reset();    // before the product's limbs are written
+    Tampon::Liberer(travail);  // before the product's limbs are written
     Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r, fils);
 }
 
@@ -394,7 +414,7 @@ void Multiplier(const Limbe* a, std::size_t na, const Limbe* b, std::size_t nb, 
     for (int i = 0; i < 3; ++i)
         premier(i);
     arret::Verifier();  // first: a stop leaves the work space to the unwinding
-    travail.reset();    // before the product's limbs are written
+    Tampon::Liberer(travail);  // before the product's limbs are written
     Recomposer(residus.get(), residus.get() + pas, residus.get() + 2 * pas, nc, r, fils);
 }
 

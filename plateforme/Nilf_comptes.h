@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <new>
 
+#include "Nilf_blocs.h"
+
 enum class Proprietaire : int {
     Nombres,       // the digit cells of numbers
     Limbes,        // numbers in limbs, inside a product or a division
@@ -36,7 +38,8 @@ const char* Nom(Proprietaire p) noexcept;
 
 }  // namespace comptes
 
-// A standard allocator whose memory is counted under P. Elements made
+// A standard allocator whose memory is counted under P, its large blocks
+// those of Nilf_blocs.h. Elements made
 // without a value are default-initialised (left as they are for plain
 // types): resize() then costs no pass over the new elements.
 template <class T, Proprietaire P>
@@ -53,14 +56,20 @@ struct AllocateurCompte {
 
     T* allocate(std::size_t n)
     {
-        T* p = static_cast<T*>(::operator new(n * sizeof(T)));
-        comptes::Prendre(P, n * sizeof(T));
+        const std::size_t octets = n * sizeof(T);
+        T* p = static_cast<T*>(octets >= blocs::BlocGrand ? blocs::Prendre(octets)
+                                                          : ::operator new(octets));
+        comptes::Prendre(P, octets);
         return p;
     }
     void deallocate(T* p, std::size_t n) noexcept
     {
-        comptes::Rendre(P, n * sizeof(T));
-        ::operator delete(p);
+        const std::size_t octets = n * sizeof(T);
+        comptes::Rendre(P, octets);
+        if (octets >= blocs::BlocGrand)
+            blocs::Rendre(p);
+        else
+            ::operator delete(p);
     }
     template <class U>
     void construct(U* p) noexcept

@@ -19,5 +19,10 @@ void* ReserverBloc(std::size_t octets, bool peupler);
 // the block then unchanged. O(nouveaux - octets) at most.
 void* AgrandirBloc(void* p, std::size_t octets, std::size_t nouveaux);
 
+// Shrinks the block at p from `octets` to `nouveaux` < octets bytes in place,
+// the pages past the new end given back to the system (on Windows they stay
+// reserved, for AgrandirBloc). O(pages given back).
+void RetrecirBloc(void* p, std::size_t octets, std::size_t nouveaux) noexcept;
+
 // Gives a block of ReserverBloc or AgrandirBloc back, `octets` its current size.
 void LibererBloc(void* p, std::size_t octets);

@@ -2,6 +2,7 @@
 #include "Nilf_reserve.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 void* ReserverBloc(std::size_t octets, bool peupler)
 {
@@ -25,6 +26,15 @@ void* AgrandirBloc(void* p, std::size_t octets, std::size_t nouveaux)
     (void)p, (void)octets, (void)nouveaux;
     return nullptr;
 #endif
+}
+
+void RetrecirBloc(void* p, std::size_t octets, std::size_t nouveaux) noexcept
+{
+    // munmap of the whole pages past the new end; the partial one stays mapped.
+    static const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t garde = (nouveaux + page - 1) / page * page, fin = (octets + page - 1) / page * page;
+    if (fin > garde)
+        munmap(static_cast<char*>(p) + garde, fin - garde);
 }
 
 void LibererBloc(void* p, std::size_t octets)

@@ -50,12 +50,25 @@ void* AgrandirBloc(void* p, std::size_t octets, std::size_t nouveaux)
     const std::size_t engage = (octets + page - 1) / page * page;
     if (nouveaux <= engage)
         return p;
+    // A reservation is one range: its last page still this block's means all of it is. (The
+    // pages a shrink decommitted may show as a region of their own.)
     char* suite = static_cast<char*>(p) + engage;
     MEMORY_BASIC_INFORMATION m{};
-    if (VirtualQuery(suite, &m, sizeof m) != sizeof m || m.State != MEM_RESERVE || m.AllocationBase != p
-        || m.RegionSize < nouveaux - engage)
+    if (VirtualQuery(static_cast<char*>(p) + nouveaux - 1, &m, sizeof m) != sizeof m
+        || m.AllocationBase != p || m.State == MEM_FREE)
         return nullptr;
     return VirtualAlloc(suite, nouveaux - engage, MEM_COMMIT, PAGE_READWRITE) ? p : nullptr;
+}
+
+void RetrecirBloc(void* p, std::size_t octets, std::size_t nouveaux) noexcept
+{
+    // The whole pages past the new end are decommitted; their addresses stay this block's.
+    SYSTEM_INFO s;
+    GetSystemInfo(&s);
+    const std::size_t page = s.dwPageSize;
+    const std::size_t garde = (nouveaux + page - 1) / page * page, fin = (octets + page - 1) / page * page;
+    if (fin > garde)
+        VirtualFree(static_cast<char*>(p) + garde, fin - garde, MEM_DECOMMIT);
 }
 
 void LibererBloc(void* p, std::size_t)

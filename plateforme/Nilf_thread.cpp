@@ -1,5 +1,6 @@
 #include "Nilf_thread.h"
 
+#include "Nilf_blocs.h"
 #include "Nilf_differes.h"
 
 #include <condition_variable>
@@ -247,6 +248,7 @@ void TThread::Corps(Travailleur* t)
     differes::FinDuFil();
     // What the run freed goes back to the system now that its end has been shown (a stop's
     // line comes before this), rather than staying with the allocator until the next run.
+    blocs::ToutRendre();
     RendreMemoireLibre();
 
     {

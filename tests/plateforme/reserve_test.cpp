@@ -1,5 +1,6 @@
 // Blocks from the system that grow without being copied: zero-filled, their
-// content kept at the same offsets when they grow, the new part writable.
+// content kept at the same offsets when they grow or shrink, the new part
+// writable.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -30,6 +31,16 @@ TEST(Reserve, ABlockGrowsKeepingItsContent)
             p = q;
             octets = nouveaux;
         }
-        LibererBloc(p, octets);
+        // Shrunk below its first content, then grown again: what was kept stays, the rest is
+        // writable again.
+        const std::size_t garde = rempli / 2;
+        RetrecirBloc(p, octets, garde);
+        for (std::size_t i = 0; i < garde; i += 4093)
+            ASSERT_EQ(p[i], static_cast<unsigned char>(i / 4093)) << i;
+        auto* q = static_cast<unsigned char*>(AgrandirBloc(p, garde, octets));
+        ASSERT_NE(q, nullptr);
+        std::memset(q + garde, 0x5A, octets - garde);
+        EXPECT_EQ(q[octets - 1], 0x5A);
+        LibererBloc(q, octets);
     }
 }
