@@ -26,7 +26,8 @@ int main(int argc, char** argv)
     auto* attente = new QTimer;
     attente->setInterval(0);
     QObject::connect(attente, &QTimer::timeout, [&] {
-        if (AlgoEnCours != nullptr)
+        // The run over and its result all in the memo (a long one goes in by slices).
+        if (AlgoEnCours != nullptr || Princeps->Sortie->AjoutEnCours())
             return;
         attente->stop();
         Princeps->Sortie->repaint();
