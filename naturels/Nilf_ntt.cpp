@@ -43,31 +43,12 @@ struct Tampon {
     {
         comptes::Prendre(Proprietaire::Transformees, FOctets);
     }
-    ~Tampon()
-    {
-        comptes::Rendre(Proprietaire::Transformees, FOctets);
-        if (FDonnees == nullptr)
-            return;
-        if (FOctets < blocs::BlocGrand)
-            ::operator delete[](FDonnees, std::align_val_t{64});
-        else if (arret::AGarder(FOctets))
-            arret::Differes.Garder(FDonnees, &blocs::Rendre);
-        else {
-            parallele::RendreAvantLiberation(FDonnees, FOctets);
-            blocs::Rendre(FDonnees);
-        }
-    }
+    ~Tampon() { Relacher(false); }
     // Freed now, to the system rather than to a store of blocks, so that its
     // pages make room for the product's limbs, written next.
     static void Liberer(std::unique_ptr<Tampon>& t) noexcept
     {
-        if (t->FOctets >= blocs::BlocGrand) {
-            comptes::Rendre(Proprietaire::Transformees, t->FOctets);
-            parallele::RendreAvantLiberation(t->FDonnees, t->FOctets);
-            blocs::Liberer(t->FDonnees);
-            t->FDonnees = nullptr;
-            t->FOctets = 0;
-        }
+        t->Relacher(true);
         t.reset();
     }
     Tampon(const Tampon&) = delete;
@@ -75,6 +56,27 @@ struct Tampon {
     u32* get() const { return FDonnees; }
 
 private:
+    // auSysteme: a large block goes to the system, not to a store, and not
+    // kept for the end of a stopped thread either.
+    void Relacher(bool auSysteme) noexcept
+    {
+        if (FDonnees == nullptr)
+            return;
+        comptes::Rendre(Proprietaire::Transformees, FOctets);
+        if (FOctets < blocs::BlocGrand)
+            ::operator delete[](FDonnees, std::align_val_t{64});
+        else if (!auSysteme && arret::AGarder(FOctets))
+            arret::Differes.Garder(FDonnees, &blocs::Rendre);
+        else {
+            parallele::RendreAvantLiberation(FDonnees, FOctets);
+            if (auSysteme)
+                blocs::Liberer(FDonnees);
+            else
+                blocs::Rendre(FDonnees);
+        }
+        FDonnees = nullptr;
+    }
+
     u32* FDonnees;
     std::size_t FOctets;
 };

@@ -39,9 +39,9 @@ const char* Nom(Proprietaire p) noexcept;
 }  // namespace comptes
 
 // A standard allocator whose memory is counted under P, its large blocks
-// those of Nilf_blocs.h. Elements made
-// without a value are default-initialised (left as they are for plain
-// types): resize() then costs no pass over the new elements.
+// those of Nilf_blocs.h. Elements made without a value are
+// default-initialised (left as they are for plain types): resize() then
+// costs no pass over the new elements.
 template <class T, Proprietaire P>
 struct AllocateurCompte {
     using value_type = T;
