@@ -79,8 +79,11 @@ public:
     {
         for (auto e = FElements.rbegin(); e != FElements.rend(); ++e)
             if (!e->resultat.Vide()) {
+                // The piece is the separator ("+1/", at most a few bytes) then
+                // the digits: the '/' is found from the front, not after a
+                // scan back over every digit.
                 const std::string& m = e->resultat.Morceaux().back();
-                return m.size() - m.rfind('/') - 1;
+                return m.size() - m.find('/') - 1;
             }
         return 0;
     }

@@ -1,0 +1,125 @@
+#include "ecriture_projection.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+// Bytes mapped at a time by one thread: the process's resident size counts
+// the mapped file pages, so each thread holds at most this many at once.
+constexpr std::size_t OctetsFenetre = std::size_t{8} << 20;
+
+// Bytes [a, b) of the pieces' concatenation to `vers` (which is text byte a).
+void Copier(const std::vector<std::string_view>& morceaux, std::size_t a, std::size_t b, char* vers)
+{
+    std::size_t debut = 0;  // offset of the current piece in the concatenation
+    for (const std::string_view m : morceaux) {
+        const std::size_t fin = debut + m.size();
+        const std::size_t x = std::max(a, debut), y = std::min(b, fin);
+        if (x < y)
+            std::memcpy(vers + (x - a), m.data() + (x - debut), y - x);
+        debut = fin;
+        if (debut >= b)
+            break;
+    }
+}
+
+// The same bytes written with pwrite at file offset base + a, for a window
+// that could not be mapped.
+bool Ecrire(int f, const std::vector<std::string_view>& morceaux, std::size_t a, std::size_t b,
+            off_t base)
+{
+    std::size_t debut = 0;
+    for (const std::string_view m : morceaux) {
+        const std::size_t fin = debut + m.size();
+        for (std::size_t x = std::max(a, debut); x < std::min(b, fin);) {
+            const ssize_t n = pwrite(f, m.data() + (x - debut), std::min(b, fin) - x,
+                                     base + static_cast<off_t>(x));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            x += static_cast<std::size_t>(n);
+        }
+        debut = fin;
+        if (debut >= b)
+            break;
+    }
+    return true;
+}
+
+// Text bytes [a, b) into the file, a window at a time. A window starts on a
+// page of the file: its mapping begins `ecart` bytes before text byte x.
+bool Tranche(int f, const std::vector<std::string_view>& morceaux, std::size_t a, std::size_t b,
+             off_t base, std::size_t page)
+{
+    for (std::size_t x = a; x < b;) {
+        const std::size_t ecart = static_cast<std::size_t>(base + static_cast<off_t>(x)) % page;
+        const std::size_t y = std::min(b, x + OctetsFenetre - ecart);
+        void* const vue = mmap(nullptr, ecart + (y - x), PROT_READ | PROT_WRITE, MAP_SHARED, f,
+                               base + static_cast<off_t>(x - ecart));
+        if (vue == MAP_FAILED) {
+            if (!Ecrire(f, morceaux, x, y, base))
+                return false;
+        } else {
+            Copier(morceaux, x, y, static_cast<char*>(vue) + ecart);
+            munmap(vue, ecart + (y - x));
+        }
+        x = y;
+    }
+    return true;
+}
+
+}  // namespace
+
+TProjection EcrireParProjection(int fd, const std::vector<std::string_view>& morceaux,
+                                std::size_t total, off_t base, std::size_t parties)
+{
+    // The descriptor may be open for writing only (a shell's "> file"), and a
+    // shared mapping that is written needs one open for reading too: the
+    // same file opened again through /proc.
+    const std::string chemin = "/proc/self/fd/" + std::to_string(fd);
+    const int f = open(chemin.c_str(), O_RDWR | O_CLOEXEC);
+    if (f < 0)
+        return TProjection::Impossible;
+    // The blocks first: a page of a mapping that the disk cannot hold would
+    // otherwise end the process with SIGBUS in the middle of the copy.
+    int r;
+    do
+        r = fallocate(f, 0, base, static_cast<off_t>(total));
+    while (r != 0 && errno == EINTR);
+    if (r != 0) {
+        close(f);
+        return TProjection::Impossible;
+    }
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    // Range k is [borne(k), borne(k + 1)); the ranges tile [0, total).
+    const auto borne = [&](std::size_t k) { return total / parties * k + std::min(k, total % parties); };
+    std::atomic<bool> echec{false};
+    const auto faire = [&](std::size_t k) {
+        if (!Tranche(f, morceaux, borne(k), borne(k + 1), base, page))
+            echec = true;
+    };
+    std::vector<std::thread> fils;
+    try {
+        for (std::size_t k = 1; k < parties; ++k)
+            fils.emplace_back(faire, k);
+    } catch (...) {
+        // No thread: the ranges not started are written below.
+    }
+    faire(0);
+    for (std::size_t k = fils.size() + 1; k < parties; ++k)
+        faire(k);
+    for (std::thread& t : fils)
+        t.join();
+    close(f);
+    return echec ? TProjection::Echec : TProjection::Faite;
+}
