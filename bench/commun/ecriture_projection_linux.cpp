@@ -15,6 +15,8 @@ namespace {
 
 // Bytes mapped at a time by one thread: the process's resident size counts
 // the mapped file pages, so each thread holds at most this many at once.
+// The windows are not aligned on pages: a window's mapping starts on the
+// page that holds its first byte.
 constexpr std::size_t OctetsFenetre = std::size_t{8} << 20;
 
 // Bytes [a, b) of the pieces' concatenation to `vers` (which is text byte a).
@@ -56,25 +58,18 @@ bool Ecrire(int f, const std::vector<std::string_view>& morceaux, std::size_t a,
     return true;
 }
 
-// Text bytes [a, b) into the file, a window at a time. A window starts on a
-// page of the file: its mapping begins `ecart` bytes before text byte x.
-bool Tranche(int f, const std::vector<std::string_view>& morceaux, std::size_t a, std::size_t b,
+// Text bytes [x, y) into the file through a mapping of theirs, which starts
+// on a page of the file: `ecart` bytes before text byte x.
+bool Fenetre(int f, const std::vector<std::string_view>& morceaux, std::size_t x, std::size_t y,
              off_t base, std::size_t page)
 {
-    for (std::size_t x = a; x < b;) {
-        const std::size_t ecart = static_cast<std::size_t>(base + static_cast<off_t>(x)) % page;
-        const std::size_t y = std::min(b, x + OctetsFenetre - ecart);
-        void* const vue = mmap(nullptr, ecart + (y - x), PROT_READ | PROT_WRITE, MAP_SHARED, f,
-                               base + static_cast<off_t>(x - ecart));
-        if (vue == MAP_FAILED) {
-            if (!Ecrire(f, morceaux, x, y, base))
-                return false;
-        } else {
-            Copier(morceaux, x, y, static_cast<char*>(vue) + ecart);
-            munmap(vue, ecart + (y - x));
-        }
-        x = y;
-    }
+    const std::size_t ecart = static_cast<std::size_t>(base + static_cast<off_t>(x)) % page;
+    void* const vue = mmap(nullptr, ecart + (y - x), PROT_READ | PROT_WRITE, MAP_SHARED, f,
+                           base + static_cast<off_t>(x - ecart));
+    if (vue == MAP_FAILED)
+        return Ecrire(f, morceaux, x, y, base);
+    Copier(morceaux, x, y, static_cast<char*>(vue) + ecart);
+    munmap(vue, ecart + (y - x));
     return true;
 }
 
@@ -101,23 +96,26 @@ TProjection EcrireParProjection(int fd, const std::vector<std::string_view>& mor
         return TProjection::Impossible;
     }
     const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    // Range k is [borne(k), borne(k + 1)); the ranges tile [0, total).
-    const auto borne = [&](std::size_t k) { return total / parties * k + std::min(k, total % parties); };
+    // Window k is text bytes [k W, (k + 1) W), the last one shorter; each
+    // thread takes the next window not yet taken until none is left, so
+    // that one slower than the others holds up no range of its own.
+    const std::size_t fenetres = (total + OctetsFenetre - 1) / OctetsFenetre;
+    std::atomic<std::size_t> suivante{0};
     std::atomic<bool> echec{false};
-    const auto faire = [&](std::size_t k) {
-        if (!Tranche(f, morceaux, borne(k), borne(k + 1), base, page))
-            echec = true;
+    const auto faire = [&] {
+        for (std::size_t k; !echec && (k = suivante++) < fenetres;)
+            if (!Fenetre(f, morceaux, k * OctetsFenetre, std::min(total, (k + 1) * OctetsFenetre),
+                         base, page))
+                echec = true;
     };
     std::vector<std::thread> fils;
     try {
         for (std::size_t k = 1; k < parties; ++k)
-            fils.emplace_back(faire, k);
+            fils.emplace_back(faire);
     } catch (...) {
-        // No thread: the ranges not started are written below.
+        // Fewer threads: the windows are shared among those there are.
     }
-    faire(0);
-    for (std::size_t k = fils.size() + 1; k < parties; ++k)
-        faire(k);
+    faire();
     for (std::thread& t : fils)
         t.join();
     close(f);
