@@ -26,6 +26,7 @@
 #include "Nilf_boucle.h"
 #include "Nilf_chaines.h"
 #include "Nilf_demande.h"
+#include "Nilf_parallele.h"
 #include "ecriture.h"
 #include "memoire_processus.h"
 
@@ -72,6 +73,16 @@ public:
                 v.push_back(m);
         }
         return EcrireSortie(v);
+    }
+
+    // Frees the result once written. Its pages are given back first in
+    // ranges on every core: freed by one thread (or at the process's end),
+    // the last terms' hundreds of megabytes took that thread 0.15 s.
+    void Liberer()
+    {
+        for (Element& e : FElements)
+            for (std::string& m : e.resultat.Extraire())
+                parallele::RendreAvantLiberation(m.data(), m.capacity());
     }
 
     // Digits of the result's last term (its last denominator), 0 without one.
@@ -201,6 +212,7 @@ int Decomposer(const Texte& num, const Texte& den)
                      Secondes(calcul - debut), Secondes(fin - calcul));
         Rendre(sortie.ChiffresDuDernierTerme(), residents);
     }
+    sortie.Liberer();
     return statut;
 }
 
