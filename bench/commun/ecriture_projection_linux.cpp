@@ -19,19 +19,32 @@ namespace {
 // page that holds its first byte.
 constexpr std::size_t OctetsFenetre = std::size_t{8} << 20;
 
-// Bytes [a, b) of the pieces' concatenation to `vers` (which is text byte a).
-void Copier(const std::vector<std::string_view>& morceaux, std::size_t a, std::size_t b, char* vers)
+// f(source, x, n) for each stretch of text bytes [x, x + n) inside [a, b)
+// that one piece holds, from `source`, in order; stops at the first false.
+template <class F>
+bool ParMorceaux(const std::vector<std::string_view>& morceaux, std::size_t a, std::size_t b,
+                 const F& f)
 {
     std::size_t debut = 0;  // offset of the current piece in the concatenation
     for (const std::string_view m : morceaux) {
         const std::size_t fin = debut + m.size();
         const std::size_t x = std::max(a, debut), y = std::min(b, fin);
-        if (x < y)
-            std::memcpy(vers + (x - a), m.data() + (x - debut), y - x);
+        if (x < y && !f(m.data() + (x - debut), x, y - x))
+            return false;
         debut = fin;
         if (debut >= b)
             break;
     }
+    return true;
+}
+
+// Text bytes [a, b) to `vers` (which is text byte a).
+void Copier(const std::vector<std::string_view>& morceaux, std::size_t a, std::size_t b, char* vers)
+{
+    ParMorceaux(morceaux, a, b, [&](const char* source, std::size_t x, std::size_t n) {
+        std::memcpy(vers + (x - a), source, n);
+        return true;
+    });
 }
 
 // The same bytes written with pwrite at file offset base + a, for a window
@@ -39,23 +52,17 @@ void Copier(const std::vector<std::string_view>& morceaux, std::size_t a, std::s
 bool Ecrire(int f, const std::vector<std::string_view>& morceaux, std::size_t a, std::size_t b,
             off_t base)
 {
-    std::size_t debut = 0;
-    for (const std::string_view m : morceaux) {
-        const std::size_t fin = debut + m.size();
-        for (std::size_t x = std::max(a, debut); x < std::min(b, fin);) {
-            const ssize_t n = pwrite(f, m.data() + (x - debut), std::min(b, fin) - x,
-                                     base + static_cast<off_t>(x));
-            if (n < 0 && errno == EINTR)
+    return ParMorceaux(morceaux, a, b, [&](const char* source, std::size_t x, std::size_t n) {
+        for (std::size_t fait = 0; fait < n;) {
+            const ssize_t k = pwrite(f, source + fait, n - fait, base + static_cast<off_t>(x + fait));
+            if (k < 0 && errno == EINTR)
                 continue;
-            if (n <= 0)
+            if (k <= 0)
                 return false;
-            x += static_cast<std::size_t>(n);
+            fait += static_cast<std::size_t>(k);
         }
-        debut = fin;
-        if (debut >= b)
-            break;
-    }
-    return true;
+        return true;
+    });
 }
 
 // Text bytes [x, y) into the file through a mapping of theirs, which starts
@@ -65,7 +72,7 @@ bool Fenetre(int f, const std::vector<std::string_view>& morceaux, std::size_t x
 {
     const std::size_t ecart = static_cast<std::size_t>(base + static_cast<off_t>(x)) % page;
     void* const vue = mmap(nullptr, ecart + (y - x), PROT_READ | PROT_WRITE, MAP_SHARED, f,
-                           base + static_cast<off_t>(x - ecart));
+                           base + static_cast<off_t>(x) - static_cast<off_t>(ecart));
     if (vue == MAP_FAILED)
         return Ecrire(f, morceaux, x, y, base);
     Copier(morceaux, x, y, static_cast<char*>(vue) + ecart);
