@@ -94,6 +94,9 @@ for f in $cas; do
         mesurer nilfrac-decompose-flint "$num" "$den"
         t_flint=$secondes k_flint=$kio f_flint=$fils
     done
+    # A peer stopped at the time limit left part of its output: nothing to compare.
+    case $t_gmp in ">"*) rm -f "$tmp/nilfrac-decompose-gmp" ;; esac
+    case $t_flint in ">"*) rm -f "$tmp/nilfrac-decompose-flint" ;; esac
     mesurer nilfrac-decompose "$num" "$den"
     t_nous=$secondes k_nous=$kio s_nous=$statut f_nous=$fils
     case $t_nous in
@@ -103,13 +106,20 @@ for f in $cas; do
             comparaison="statut $s_nous"
             ecarts=$((ecarts + 1))
         else
-            comparaison="identique, $(wc -c <"$tmp/nilfrac-decompose") octets"
+            compares=0 differente=
             for p in $pairs; do
-                if [ -s "$tmp/$p" ] && ! cmp -s "$tmp/nilfrac-decompose" "$tmp/$p"; then
-                    comparaison="DIFFÉRENTE de $p"
-                    ecarts=$((ecarts + 1))
-                fi
+                [ -s "$tmp/$p" ] || continue
+                compares=$((compares + 1))
+                cmp -s "$tmp/nilfrac-decompose" "$tmp/$p" || differente=$p
             done
+            if [ -n "$differente" ]; then
+                comparaison="DIFFÉRENTE de $differente"
+                ecarts=$((ecarts + 1))
+            elif [ "$compares" -gt 0 ]; then
+                comparaison="identique à $compares pair(s), $(wc -c <"$tmp/nilfrac-decompose") octets"
+            else
+                comparaison="non comparée (pairs trop longs)"
+            fi
         fi
         ;;
     esac

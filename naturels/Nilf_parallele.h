@@ -12,9 +12,10 @@ namespace parallele {
 
 // Elements (limbs) from which a pass over limbs or cells goes in ranges on
 // threads: handing a part to a team thread and waking it costs some
-// microseconds (tens under Wine), a range of 2^17 limbs some hundreds (not a
-// tuned size: any from 2^16 to 2^20 does).
-constexpr std::size_t Minimum = std::size_t{1} << 18;
+// microseconds (tens under Wine), a range of 2^15 limbs some tens (not a
+// tuned size: whole runs of bench/decompose take the same time with any from
+// 2^16 to 2^18).
+constexpr std::size_t Minimum = std::size_t{1} << 16;
 
 // The most parts a piece of work is split in (the caller's thread and the
 // others); a bound of the arrays that hold each part's figures.

@@ -20,10 +20,11 @@ constexpr std::size_t Newton = 100;
 constexpr std::size_t Reciproque = 60;
 
 // Coefficients of a transform per thread it runs on (one thread below twice
-// this): a pass over them takes some hundreds of microseconds, a thread some
-// tens to start. Timed on 22/26753 and 25/693551 with all fifteen cores
-// (bench/decompose): every thread from 2^18 on made the first 1.8 times
-// slower.
-constexpr std::size_t TransformeeParFil = std::size_t{1} << 18;
+// this): a pass over them takes some tens of microseconds, handing a part to
+// a team thread and waking it a few. Timed on 22/26753 (bench/decompose,
+// whole process, 15 pairs): 2^16 against 2^18, with the linear passes'
+// parallele::Minimum at 2^16 too, took 0.85 of the time on ten cores and
+// 0.91 on four; 2^15 gained no more.
+constexpr std::size_t TransformeeParFil = std::size_t{1} << 16;
 
 }  // namespace seuils
