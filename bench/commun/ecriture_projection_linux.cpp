@@ -17,7 +17,7 @@ namespace {
 // the mapped file pages, so each thread holds at most this many at once.
 // The windows are not aligned on pages: a window's mapping starts on the
 // page that holds its first byte.
-constexpr std::size_t OctetsFenetre = std::size_t{4} << 20;
+constexpr std::size_t OctetsFenetre = std::size_t{8} << 20;
 
 // f(source, x, n) for each stretch of text bytes [x, x + n) inside [a, b)
 // that one piece holds, from `source`, in order; stops at the first false.
