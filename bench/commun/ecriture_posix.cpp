@@ -17,7 +17,7 @@ namespace {
 // From this many bytes a part, a regular file is written by several threads
 // at once, each its own range of the file's mapped pages: the copy into the
 // system's pages then runs on every core instead of one.
-constexpr std::size_t OctetsParPartie = std::size_t{16} << 20;
+constexpr std::size_t OctetsParPartie = std::size_t{4} << 20;
 
 // One gathered write of the pieces, repeated only if the system takes less.
 bool EcrireALaSuite(const std::vector<std::string_view>& morceaux)

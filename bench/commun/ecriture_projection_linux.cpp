@@ -13,11 +13,15 @@
 
 namespace {
 
-// Bytes mapped at a time by one thread: the process's resident size counts
-// the mapped file pages, so each thread holds at most this many at once.
-// The windows are not aligned on pages: a window's mapping starts on the
-// page that holds its first byte.
+// Bytes mapped at a time by one thread, at most: the process's resident
+// size counts the mapped file pages, so each thread holds at most this many
+// at once (windows of 4 MiB made a 784 MB output 1.15 times slower). A text
+// of fewer than two such windows a thread has windows of half a thread's
+// share, so that every thread gets two, down to FenetreMin. The windows are
+// not aligned on pages: a window's mapping starts on the page that holds
+// its first byte.
 constexpr std::size_t OctetsFenetre = std::size_t{8} << 20;
+constexpr std::size_t FenetreMin = std::size_t{1} << 20;
 
 // f(source, x, n) for each stretch of text bytes [x, x + n) inside [a, b)
 // that one piece holds, from `source`, in order; stops at the first false.
@@ -103,16 +107,16 @@ TProjection EcrireParProjection(int fd, const std::vector<std::string_view>& mor
         return TProjection::Impossible;
     }
     const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    // Window k is text bytes [k W, (k + 1) W), the last one shorter; each
+    // Window k is text bytes [k w, (k + 1) w), the last one shorter; each
     // thread takes the next window not yet taken until none is left, so
     // that one slower than the others holds up no range of its own.
-    const std::size_t fenetres = (total + OctetsFenetre - 1) / OctetsFenetre;
+    const std::size_t fenetre = std::clamp(total / (2 * parties), FenetreMin, OctetsFenetre);
+    const std::size_t fenetres = (total + fenetre - 1) / fenetre;
     std::atomic<std::size_t> suivante{0};
     std::atomic<bool> echec{false};
     const auto faire = [&] {
         for (std::size_t k; !echec && (k = suivante++) < fenetres;)
-            if (!Fenetre(f, morceaux, k * OctetsFenetre, std::min(total, (k + 1) * OctetsFenetre),
-                         base, page))
+            if (!Fenetre(f, morceaux, k * fenetre, std::min(total, (k + 1) * fenetre), base, page))
                 echec = true;
     };
     std::vector<std::thread> fils;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Nilf_algo.h"
+#include "Nilf_calculs.h"
 #include "Nilf_comptes.h"
 #include "Nilf_boucle.h"
 #include "Nilf_chaines.h"
@@ -201,6 +202,10 @@ int Decomposer(const Texte& num, const Texte& den)
         statut = sortie.Interrompu ? 3 : sortie.Limite ? 5 : 0;
     }
     FenetreCalcul = nullptr;
+    // The last fraction is not written: its cells (one byte a digit of the
+    // last term) go back before the output's pages are mapped, so that the
+    // write does not raise the run's peak.
+    FractionCourante = TFraction();
     const auto calcul = std::chrono::steady_clock::now();
     if (!sortie.Ecrire()) {
         std::perror("nilfrac-decompose : sortie");
