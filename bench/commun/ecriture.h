@@ -4,7 +4,11 @@
 #include <string_view>
 #include <vector>
 
-// The pieces in order, in as few system calls as the system allows (one
-// gathered write on POSIX), with no conversion of line breaks (Windows' text
-// mode is bypassed). False when the system refuses.
+// The pieces in order, with no conversion of line breaks (Windows' text mode
+// is bypassed), at the descriptor's offset, which is left after them. A
+// pipe, a terminal or a file opened for appending gets one gathered write on
+// POSIX; a regular file of some megabytes a core is written on several
+// threads at once where the system allows it (Linux: ecriture_projection.h),
+// each copying windows of the text into the file's mapped pages. False when
+// the system refuses.
 bool EcrireSortie(const std::vector<std::string_view>& morceaux);
