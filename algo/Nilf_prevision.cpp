@@ -21,9 +21,16 @@ constexpr std::size_t SeparateurMax = 5;
 
 void TModeleDurees::Noter(std::size_t chiffres, double secondes)
 {
-    if (secondes < MesureMinimale || chiffres == 0)
+    if (chiffres == 0)
         return;
     const TMesure m{static_cast<double>(chiffres), secondes};
+    // A step's time grows with its length: a longer one done sooner than the latest measure
+    // says that measure was an accident, and the exponent read with it is worth no more.
+    // Left standing, it made every forecast until the next measured step many times too long.
+    if (FDerniere && m.Chiffres > FDerniere->Chiffres && m.Secondes < FDerniere->Secondes)
+        Oublier();
+    if (secondes < MesureMinimale)
+        return;
     // A step on the same size again replaces the latest (the first steps of a run can keep
     // the denominator's length); a larger one pushes it back.
     if (FDerniere && m.Chiffres <= FDerniere->Chiffres) {

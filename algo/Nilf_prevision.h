@@ -14,7 +14,10 @@
 // read from the two latest steps measured (a product or a square by transforms grows as
 // n log n, a step of schoolbook size faster, a step that spreads over more threads slower),
 // bounded to [0.8, 2], c from the latest; with one step measured, a = 1 + 1/ln n. Steps too
-// short to time (below MesureMinimale) are not used.
+// short to time (below MesureMinimale) are not used, except to tell that the measures are
+// wrong: a step on more digits that took less time than the latest measured one shows that
+// this one was slowed by something else (the machine busy at the time), and both measures
+// are forgotten.
 class TModeleDurees {
 public:
     static constexpr double MesureMinimale = 0.005;  // seconds

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -66,6 +67,24 @@ TEST_F(CalculTest, TheForecastOfEachStepMeetsWhatTheStepTook)
     const double mediane = rapports[rapports.size() / 2];
     EXPECT_GT(mediane, 0.5);
     EXPECT_LT(mediane, 2.0);
+}
+
+// A step slowed by a busy machine is forgotten once a longer step takes less time, measured
+// or not: the forecast then rests on the steps after it. The times are those of a run of
+// 22/26753 in which the step on 6 362 digits took three times its usual 1.8 ms.
+TEST(Prevision, AStepSlowedByTheMachineIsForgottenWhenALongerOneTakesLess)
+{
+    TModeleDurees durees;
+    durees.Noter(6362, 0.0054);
+    ASSERT_TRUE(durees.Duree(12724));
+    durees.Noter(12724, 0.0008);  // too short to measure, but shorter than the slowed one
+    EXPECT_FALSE(durees.Duree(25448));
+    durees.Noter(101792, 0.0067);
+    durees.Noter(203584, 0.0140);
+    const std::optional<double> d = durees.Duree(407167);
+    ASSERT_TRUE(d);
+    EXPECT_GT(*d, 0.0265 / 1.5);
+    EXPECT_LT(*d, 0.0265 * 1.5);
 }
 
 // The forecast says, while a step goes, that the budget will refuse the one after it; and
