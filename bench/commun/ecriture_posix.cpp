@@ -14,9 +14,9 @@
 
 namespace {
 
-// From this many bytes a part, a regular file is written by several threads
-// at once, each its own range of the file's mapped pages: the copy into the
-// system's pages then runs on every core instead of one.
+// From this many bytes a thread, a regular file is written by several
+// threads at once, into windows of the file's mapped pages: the copy into
+// the system's pages then runs on every core instead of one.
 constexpr std::size_t OctetsParPartie = std::size_t{4} << 20;
 
 // One gathered write of the pieces, repeated only if the system takes less.

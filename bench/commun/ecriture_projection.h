@@ -13,7 +13,7 @@
 enum class TProjection {
     Impossible,  // refused before anything was copied: write the text another way
     Faite,       // the whole text is in the file
-    Echec,       // the system refused a write: part of the text may be in the file
+    Echec,       // the system refused a write (errno says why): part of the text may be in the file
 };
 
 // Copies the concatenation of `morceaux` (`total` bytes) into the file open

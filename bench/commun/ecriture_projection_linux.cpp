@@ -113,11 +113,16 @@ TProjection EcrireParProjection(int fd, const std::vector<std::string_view>& mor
     const std::size_t fenetre = std::clamp(total / (2 * parties), FenetreMin, OctetsFenetre);
     const std::size_t fenetres = (total + fenetre - 1) / fenetre;
     std::atomic<std::size_t> suivante{0};
+    // The first refusal's errno, for the caller's message: errno is each thread's own.
     std::atomic<bool> echec{false};
+    std::atomic<int> erreur{0};
     const auto faire = [&] {
         for (std::size_t k; !echec && (k = suivante++) < fenetres;)
-            if (!Fenetre(f, morceaux, k * fenetre, std::min(total, (k + 1) * fenetre), base, page))
+            if (!Fenetre(f, morceaux, k * fenetre, std::min(total, (k + 1) * fenetre), base, page)) {
+                int attendu = 0;
+                erreur.compare_exchange_strong(attendu, errno);
                 echec = true;
+            }
     };
     std::vector<std::thread> fils;
     try {
@@ -130,5 +135,8 @@ TProjection EcrireParProjection(int fd, const std::vector<std::string_view>& mor
     for (std::thread& t : fils)
         t.join();
     close(f);
-    return echec ? TProjection::Echec : TProjection::Faite;
+    if (!echec)
+        return TProjection::Faite;
+    errno = erreur;
+    return TProjection::Echec;
 }
