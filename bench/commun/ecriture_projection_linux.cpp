@@ -9,7 +9,8 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
-#include <thread>
+
+#include "Nilf_parallele.h"
 
 namespace {
 
@@ -124,16 +125,10 @@ TProjection EcrireParProjection(int fd, const std::vector<std::string_view>& mor
                 echec = true;
             }
     };
-    std::vector<std::thread> fils;
-    try {
-        for (std::size_t k = 1; k < parties; ++k)
-            fils.emplace_back(faire);
-    } catch (...) {
-        // Fewer threads: the windows are shared among those there are.
-    }
-    faire();
-    for (std::thread& t : fils)
-        t.join();
+    // On the process's team of threads, which the run has started already; a
+    // part no thread can be had for finds the windows taken.
+    parallele::EnParties(static_cast<int>(std::min<std::size_t>(parties, parallele::PartiesMax)),
+                         [&](int) { faire(); });
     close(f);
     if (!echec)
         return TProjection::Faite;
