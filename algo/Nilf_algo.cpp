@@ -12,10 +12,8 @@
 #include "Nilf_chaines.h"
 #include "Nilf_comptes.h"
 
-TFenetreCalcul* FenetreCalcul = nullptr;
 Nilfalgo* AlgoEnCours = nullptr;
 std::atomic<bool> ALaLigne{false};
-TProgression Progression;
 
 const char* Separateur(bool premier)
 {
@@ -44,12 +42,12 @@ bool ParLimiteEspace(const std::exception_ptr& e)
 
 // The step to come, from FractionCourante (the worker's, or the UI thread's before it starts).
 // Release stores, as every figure of a term (TProgression).
-void Publier(std::size_t caracteres)
+void Publier(TProgression& p, std::size_t caracteres)
 {
-    Progression.ChiffresDen.store(FractionCourante.Den.NbChiffres(), std::memory_order_release);
-    Progression.ChiffresNum.store(FractionCourante.Num.NbChiffres(), std::memory_order_release);
-    Progression.Carre.store(QuotientParCarre(FractionCourante.Num), std::memory_order_release);
-    Progression.Caracteres.store(caracteres, std::memory_order_release);
+    p.ChiffresDen.store(FractionCourante.Den.NbChiffres(), std::memory_order_release);
+    p.ChiffresNum.store(FractionCourante.Num.NbChiffres(), std::memory_order_release);
+    p.Carre.store(QuotientParCarre(FractionCourante.Num), std::memory_order_release);
+    p.Caracteres.store(caracteres, std::memory_order_release);
 }
 
 }  // namespace
@@ -66,23 +64,25 @@ void TFenetreCalcul::AfficherResultatAscii(TTexteAscii&& r)
     AfficherResultat(std::move(texte));
 }
 
-Nilfalgo::Nilfalgo()
-    : FNum(Naturel::Copie(FractionCourante.Num)), FDen(Naturel::Copie(FractionCourante.Den)),
-      FAffichage(FenetreCalcul ? FenetreCalcul->OctetsAffichageParCaractere() : 0),
-      FMethode(Progression.Methode)
+Nilfalgo::Nilfalgo(TFenetreCalcul& fenetre, TMethode methode)
+    : FFenetre(fenetre), FProgression(fenetre.Progression),
+      FNum(Naturel::Copie(FractionCourante.Num)), FDen(Naturel::Copie(FractionCourante.Den)),
+      FAffichage(fenetre.OctetsAffichageParCaractere()), FMethode(methode)
 {
     FreeOnTerminate = true;
-    Progression.Termes.store(0, std::memory_order_relaxed);
-    Progression.ChiffresTerme.store(0, std::memory_order_relaxed);
-    Progression.ChiffresEtape.store(0, std::memory_order_relaxed);
-    Progression.MicrosEtape.store(0, std::memory_order_relaxed);
-    Progression.TermesCherches.store(0, std::memory_order_relaxed);
-    Publier(0);
-    Progression.Fin = TFinCalcul::EnCours;
-    Progression.Verification.store(TEtatVerification::Aucune, std::memory_order_relaxed);
-    Progression.MicrosVerification.store(0, std::memory_order_relaxed);
-    Progression.Controle = verification::TVerification();
-    Progression.Etapes.clear();
+    TProgression& p = FProgression;
+    p.Termes.store(0, std::memory_order_relaxed);
+    p.ChiffresTerme.store(0, std::memory_order_relaxed);
+    p.ChiffresEtape.store(0, std::memory_order_relaxed);
+    p.MicrosEtape.store(0, std::memory_order_relaxed);
+    p.TermesCherches.store(0, std::memory_order_relaxed);
+    Publier(p, 0);
+    p.Methode = methode;
+    p.Fin = TFinCalcul::EnCours;
+    p.Verification.store(TEtatVerification::Aucune, std::memory_order_relaxed);
+    p.MicrosVerification.store(0, std::memory_order_relaxed);
+    p.Controle = verification::TVerification();
+    p.Etapes.clear();
     OnTerminate = [this](TThread* Sender) { FinCalcul(Sender); };
 }
 
@@ -211,20 +211,21 @@ void Nilfalgo::Execute()
         }
         // Figures only, for the window's timer: nothing else waits on them.
         const auto duree = std::chrono::steady_clock::now() - debut;
-        const std::uint64_t version = Progression.Version.load(std::memory_order_relaxed);
-        Progression.Version.store(version + 1, std::memory_order_relaxed);
-        Progression.ChiffresEtape.store(n, std::memory_order_release);
-        Progression.MicrosEtape.store(
+        TProgression& p = FProgression;
+        const std::uint64_t version = p.Version.load(std::memory_order_relaxed);
+        p.Version.store(version + 1, std::memory_order_relaxed);
+        p.ChiffresEtape.store(n, std::memory_order_release);
+        p.MicrosEtape.store(
             static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(duree).count()),
             std::memory_order_release);
-        Progression.ChiffresTerme.store(Terme.NbChiffres(), std::memory_order_release);
+        p.ChiffresTerme.store(Terme.NbChiffres(), std::memory_order_release);
         if (FDenARetablir)
             RetablirDenominateur(0, false);
-        Publier(Resultat.Taille());
-        Progression.Termes.fetch_add(1, std::memory_order_release);
-        Progression.Version.store(version + 2, std::memory_order_release);
+        Publier(p, Resultat.Taille());
+        p.Termes.fetch_add(1, std::memory_order_release);
+        p.Version.store(version + 2, std::memory_order_release);
         try {
-            Progression.Etapes.push_back(TMesureEtape{n, FPrevu, comptes::AuPlusHaut()});
+            p.Etapes.push_back(TMesureEtape{n, FPrevu, comptes::AuPlusHaut()});
         } catch (const std::bad_alloc&) {
             // Figures only: the run goes on without them.
         }
@@ -235,21 +236,22 @@ void Nilfalgo::Execute()
 
 void Nilfalgo::VerifierResultat()
 {
-    Progression.Verification.store(TEtatVerification::EnCours, std::memory_order_relaxed);
+    TProgression& p = FProgression;
+    p.Verification.store(TEtatVerification::EnCours, std::memory_order_relaxed);
     const auto debut = std::chrono::steady_clock::now();
     TEtatVerification etat;
     try {
-        Progression.Controle = verification::VerifierResultat(FNum, FDen, Resultat);
-        etat = Progression.Controle.Verdict == verification::TVerdict::Exacte ? TEtatVerification::Verifie
-                                                                              : TEtatVerification::Faux;
+        p.Controle = verification::VerifierResultat(FNum, FDen, Resultat);
+        etat = p.Controle.Verdict == verification::TVerdict::Exacte ? TEtatVerification::Verifie
+                                                                    : TEtatVerification::Faux;
     } catch (const std::bad_alloc&) {
         etat = TEtatVerification::NonVerifie;
     }
     const auto duree = std::chrono::steady_clock::now() - debut;
-    Progression.MicrosVerification.store(
+    p.MicrosVerification.store(
         static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(duree).count()),
         std::memory_order_relaxed);
-    Progression.Verification.store(etat, std::memory_order_release);
+    p.Verification.store(etat, std::memory_order_release);
 }
 
 void Nilfalgo::FinCalcul(TThread*)
@@ -257,34 +259,31 @@ void Nilfalgo::FinCalcul(TThread*)
     // A run cut short by an exception (memory exhausted) shows what it found,
     // then says that it stopped; a stop the user asked for wins.
     const bool espace = FatalException() && ParLimiteEspace(FatalException());
-    Progression.Fin = Terminated() ? TFinCalcul::Arrete
+    FProgression.Fin = Terminated() ? TFinCalcul::Arrete
                       : espace ? TFinCalcul::Limite
                       : FatalException() ? TFinCalcul::Memoire
                                          : TFinCalcul::Complet;
     try {
-        if (FenetreCalcul) {
-            if (Terminated()) {
-                FenetreCalcul->AjouterLigne(LoadStr(Chaine::Interruption));
-            } else if (FatalException() && FMethode != TMethode::Glouton) {
-                // Another method keeps no part of a sum that is not one: as
-                // after a stop, the line alone says why there is none (the
-                // status line keeps how far it went).
-                FenetreCalcul->AjouterLigne(LoadStr(espace ? Chaine::LimiteEspace : Chaine::MessageMemoire));
-            } else {
-                FenetreCalcul->AfficherResultatAscii(std::move(Resultat));
-                const TEtatVerification etat = Progression.Verification.load(std::memory_order_acquire);
-                if (etat == TEtatVerification::Faux || etat == TEtatVerification::NonVerifie)
-                    FenetreCalcul->AjouterLigne(
-                        LoadStr(etat == TEtatVerification::Faux ? Chaine::ResultatFaux : Chaine::ResultatNonVerifie));
-                if (FatalException())
-                    FenetreCalcul->AjouterLigne(LoadStr(espace ? Chaine::LimiteEspace : Chaine::MessageMemoire));
-            }
+        if (Terminated()) {
+            FFenetre.AjouterLigne(LoadStr(Chaine::Interruption));
+        } else if (FatalException() && FMethode != TMethode::Glouton) {
+            // Another method keeps no part of a sum that is not one: as
+            // after a stop, the line alone says why there is none (the
+            // status line keeps how far it went).
+            FFenetre.AjouterLigne(LoadStr(espace ? Chaine::LimiteEspace : Chaine::MessageMemoire));
+        } else {
+            FFenetre.AfficherResultatAscii(std::move(Resultat));
+            const TEtatVerification etat = FProgression.Verification.load(std::memory_order_acquire);
+            if (etat == TEtatVerification::Faux || etat == TEtatVerification::NonVerifie)
+                FFenetre.AjouterLigne(
+                    LoadStr(etat == TEtatVerification::Faux ? Chaine::ResultatFaux : Chaine::ResultatNonVerifie));
+            if (FatalException())
+                FFenetre.AjouterLigne(LoadStr(espace ? Chaine::LimiteEspace : Chaine::MessageMemoire));
         }
     } catch (...) {
         AlgoEnCours = nullptr;
         throw;
     }
     AlgoEnCours = nullptr;
-    if (FenetreCalcul)
-        FenetreCalcul->CalculTermine();
+    FFenetre.CalculTermine();
 }

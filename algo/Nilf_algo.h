@@ -13,28 +13,6 @@
 #include "Nilf_thread.h"
 #include "Nilf_verification.h"
 
-// What the end of a run needs of the main window.
-class TFenetreCalcul {
-public:
-    virtual ~TFenetreCalcul() = default;
-    virtual void AjouterLigne(const Texte& ligne) = 0;     // the memo's add-a-line
-    virtual void AfficherResultat(Texte r) = 0;            // Entete + r + "\r\n" appended; r handed over
-    // The same from the worker's ASCII result, which the window may keep;
-    // by default through its UTF-16 form, the pieces freed first.
-    virtual void AfficherResultatAscii(TTexteAscii&& r);
-    virtual void CalculTermine() {}   // called by FinCalcul last, after AlgoEnCours became null
-    // Bytes a character of result takes once shown (the budget counts them
-    // before each step, less the pieces it frees as it takes them in and
-    // the denominator's cells: a window that shows the result frees
-    // FractionCourante first): by default the memo's; 0 for a reader that
-    // keeps the worker's pieces as they are. Read on the UI thread, when a
-    // run is built.
-    virtual double OctetsAffichageParCaractere() const;
-};
-
-// Set by the main window (or the driver, or a test); may be null.
-extern TFenetreCalcul* FenetreCalcul;
-
 // How a run ended, as its completion event saw it: Memoire for want of
 // memory, Limite at the address-space limit (a step refused by it).
 enum class TFinCalcul { EnCours, Complet, Arrete, Memoire, Limite };
@@ -58,8 +36,8 @@ struct TMesureEtape {
     TReleveMemoire Pic;  // its split by owner at that peak
 };
 
-// How the latest run goes, for a status line that a timer of the UI thread reads while the
-// worker runs. The worker stores each figure once per term, after the term is in Resultat;
+// How a window's latest run goes (TFenetreCalcul::Progression), for a status line that a
+// timer of the UI thread reads while the worker runs. The worker stores each figure once per term, after the term is in Resultat;
 // no lock: a reader may see the two figures a term apart, never a figure that no term had.
 // Reset when a Nilfalgo is built; they keep the figures of the last run once it is over.
 // The figures of one term are stored between two increments of Version (odd meanwhile): a
@@ -88,16 +66,41 @@ struct TProgression {
     // while the run goes, read once it is over (like Resultat).
     verification::TVerification Controle;
     std::atomic<std::uint64_t> MicrosVerification{0};  // how long the check took
-    // The run's method: set on the UI thread before its Nilfalgo is built.
+    // The run's method: set on the UI thread as its Nilfalgo is built.
     TMethode Methode = TMethode::Glouton;
     TFinCalcul Fin = TFinCalcul::EnCours;       // UI thread only: set by FinCalcul
     // Worker only while the run goes; read once it is over (like Resultat).
     std::vector<TMesureEtape> Etapes;
 };
-extern TProgression Progression;
 
-// One decomposition. Created running by LancerCalcul (Nilf_demande.h) through
-// TThread::Creer; frees itself once FinCalcul has run on the UI thread.
+// What a run needs of the window that shows it (the main window, the driver, a test):
+// where its figures go, and what its end does.
+class TFenetreCalcul {
+public:
+    virtual ~TFenetreCalcul() = default;
+    virtual void AjouterLigne(const Texte& ligne) = 0;     // the memo's add-a-line
+    virtual void AfficherResultat(Texte r) = 0;            // Entete + r + "\r\n" appended; r handed over
+    // The same from the worker's ASCII result, which the window may keep;
+    // by default through its UTF-16 form, the pieces freed first.
+    virtual void AfficherResultatAscii(TTexteAscii&& r);
+    virtual void CalculTermine() {}   // called by FinCalcul last, after AlgoEnCours became null
+    // Bytes a character of result takes once shown (the budget counts them
+    // before each step, less the pieces it frees as it takes them in and
+    // the denominator's cells: a window that shows the result frees
+    // FractionCourante first): by default the memo's; 0 for a reader that
+    // keeps the worker's pieces as they are. Read on the UI thread, when a
+    // run is built.
+    virtual double OctetsAffichageParCaractere() const;
+
+    // The figures of the window's runs: the one in progress writes them, and they keep the
+    // last one's once it is over, for the status line. The window outlives its runs: it
+    // waits for the run in progress before it is destroyed.
+    TProgression Progression;
+};
+
+// One decomposition, shown by its window and writing its figures there. Created running by
+// LancerCalcul (Nilf_demande.h) through TThread::Creer; frees itself once FinCalcul has run
+// on the UI thread.
 class Nilfalgo : public TThread {
 public:
     ~Nilfalgo() override;
@@ -117,7 +120,8 @@ protected:
     void Execute() override;
 
 private:
-    Nilfalgo();
+    // On the UI thread: the window's figures are reset, the method's included.
+    Nilfalgo(TFenetreCalcul& fenetre, TMethode methode);
     friend class TThread;
 
     // The step by the square: the division made in the denominator's cells.
@@ -130,13 +134,15 @@ private:
     void ExecuterMethode();
 
     // Once the last term is written: the check of Resultat against the
-    // fraction asked for (FNum/FDen), into Progression. A stop goes through
+    // fraction asked for (FNum/FDen), into the figures. A stop goes through
     // (ArretDemande); memory short for it leaves the result unchecked.
     void VerifierResultat();
 
+    TFenetreCalcul& FFenetre;
+    TProgression& FProgression;  // the window's
     Naturel FNum, FDen;     // the fraction asked for, digits of their own
     double FAffichage;      // the window's bytes per character of result
-    TMethode FMethode;      // Progression.Methode when the run was built
+    TMethode FMethode;
     bool FDenARetablir = false;  // the last term is still in the denominator's cells
     std::uint64_t FPrevu = 0;  // the step's foreseen peak, by the account
 };

@@ -21,19 +21,20 @@ namespace {
 constexpr std::size_t CaracteresMorceau = std::size_t{1} << 16;
 
 // The figures of one moment, for the window's timer (Nilf_algo.h).
-void PublierTermes(std::size_t termes, std::size_t chiffres)
+void PublierTermes(TProgression& p, std::size_t termes, std::size_t chiffres)
 {
-    const std::uint64_t version = Progression.Version.load(std::memory_order_relaxed);
-    Progression.Version.store(version + 1, std::memory_order_relaxed);
+    const std::uint64_t version = p.Version.load(std::memory_order_relaxed);
+    p.Version.store(version + 1, std::memory_order_relaxed);
     std::atomic_thread_fence(std::memory_order_release);
-    Progression.Termes.store(termes, std::memory_order_relaxed);
-    Progression.ChiffresTerme.store(chiffres, std::memory_order_relaxed);
-    Progression.Version.store(version + 2, std::memory_order_release);
+    p.Termes.store(termes, std::memory_order_relaxed);
+    p.ChiffresTerme.store(chiffres, std::memory_order_relaxed);
+    p.Version.store(version + 2, std::memory_order_release);
 }
 
 class TSuiviTravail : public TSuiviDecomposition {
 public:
-    explicit TSuiviTravail(double affichage) : FAffichage(affichage) {}
+    TSuiviTravail(TProgression& progression, double affichage)
+        : FProgression(progression), FAffichage(affichage) {}
 
     // The step's peak, then the text and what showing it takes.
     void Prevoir(std::uint64_t octets, std::uint64_t caracteres) override
@@ -42,13 +43,17 @@ public:
         const double texte = static_cast<double>(caracteres) * (1 + FAffichage);
         VerifierEtape(texte >= 1.8e19 ? UINT64_MAX : octets + static_cast<std::uint64_t>(texte));
     }
-    void Avancer(std::size_t termes, std::size_t chiffres) override { PublierTermes(termes, chiffres); }
+    void Avancer(std::size_t termes, std::size_t chiffres) override
+    {
+        PublierTermes(FProgression, termes, chiffres);
+    }
     void Chercher(std::size_t termes) override
     {
-        Progression.TermesCherches.store(termes, std::memory_order_relaxed);
+        FProgression.TermesCherches.store(termes, std::memory_order_relaxed);
     }
 
 private:
+    TProgression& FProgression;
     double FAffichage;
 };
 
@@ -56,7 +61,7 @@ private:
 
 void Nilfalgo::ExecuterMethode()
 {
-    TSuiviTravail suivi(FAffichage);
+    TSuiviTravail suivi(FProgression, FAffichage);
     std::vector<Naturel> termes = Decomposer(FMethode, FractionCourante.Num, FractionCourante.Den, suivi);
     const std::string_view marque = MarqueMethode(FMethode);
     std::uint64_t caracteres = marque.size();
@@ -83,5 +88,5 @@ void Nilfalgo::ExecuterMethode()
         }
     }
     Resultat = std::move(texte);
-    PublierTermes(termes.size(), chiffres);
+    PublierTermes(FProgression, termes.size(), chiffres);
 }

@@ -21,7 +21,7 @@ TDemande VerifierDemande(const Texte& texteNum, const Texte& texteDen)
     return demande;
 }
 
-void LancerCalcul(const TDemande& demande, TMethode methode)
+void LancerCalcul(const TDemande& demande, TFenetreCalcul& fenetre, TMethode methode)
 {
     if (AlgoEnCours != nullptr || demande.Message != 0)
         return;
@@ -29,6 +29,5 @@ void LancerCalcul(const TDemande& demande, TMethode methode)
     // released on this thread while the worker runs, and counts are not atomic.
     FractionCourante = TFraction{Naturel::Copie(demande.Fraction.Num),
                                  Naturel::Copie(demande.Fraction.Den)};
-    Progression.Methode = methode;
-    AlgoEnCours = TThread::Creer<Nilfalgo>();
+    AlgoEnCours = TThread::Creer<Nilfalgo>(fenetre, methode);
 }

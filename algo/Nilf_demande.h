@@ -5,6 +5,8 @@
 #include "Nilf_methodes.h"
 #include "Nilf_texte.h"
 
+class TFenetreCalcul;
+
 struct TDemande {
     int Message = 0;        // 0: accepted; otherwise the string number to add as a line
     TFraction Fraction;     // the normalised numerator and denominator, when accepted
@@ -17,6 +19,7 @@ struct TDemande {
 TDemande VerifierDemande(const Texte& texteNum, const Texte& texteDen);
 
 // Sets FractionCourante to the request's fraction, creates a Nilfalgo (it starts at once) and stores
-// it in AlgoEnCours, to decompose by `methode`. Only when AlgoEnCours is null and the request was
-// accepted; otherwise nothing.
-void LancerCalcul(const TDemande& demande, TMethode methode = TMethode::Glouton);
+// it in AlgoEnCours, to decompose by `methode`, shown by `fenetre` and its figures in
+// fenetre.Progression. Only when AlgoEnCours is null and the request was accepted; otherwise
+// nothing.
+void LancerCalcul(const TDemande& demande, TFenetreCalcul& fenetre, TMethode methode = TMethode::Glouton);

@@ -89,22 +89,22 @@ TPrevision Prevoir(const TEtatPrevision& e, const TModeleDurees& durees)
     return p;
 }
 
-TReleve LireProgression()
+TReleve LireProgression(const TProgression& p)
 {
     TReleve r;
     for (;;) {
-        const std::uint64_t avant = Progression.Version.load(std::memory_order_acquire);
-        r.Etat.Termes = Progression.Termes.load(std::memory_order_acquire);
-        r.ChiffresTerme = Progression.ChiffresTerme.load(std::memory_order_acquire);
-        r.ChiffresEtape = Progression.ChiffresEtape.load(std::memory_order_acquire);
-        r.SecondesEtape = static_cast<double>(Progression.MicrosEtape.load(std::memory_order_acquire)) / 1e6;
-        r.Etat.ChiffresDen = Progression.ChiffresDen.load(std::memory_order_acquire);
-        r.Etat.ChiffresNum = Progression.ChiffresNum.load(std::memory_order_acquire);
-        r.Etat.Caracteres = Progression.Caracteres.load(std::memory_order_acquire);
-        r.Etat.Carre = Progression.Carre.load(std::memory_order_acquire);
+        const std::uint64_t avant = p.Version.load(std::memory_order_acquire);
+        r.Etat.Termes = p.Termes.load(std::memory_order_acquire);
+        r.ChiffresTerme = p.ChiffresTerme.load(std::memory_order_acquire);
+        r.ChiffresEtape = p.ChiffresEtape.load(std::memory_order_acquire);
+        r.SecondesEtape = static_cast<double>(p.MicrosEtape.load(std::memory_order_acquire)) / 1e6;
+        r.Etat.ChiffresDen = p.ChiffresDen.load(std::memory_order_acquire);
+        r.Etat.ChiffresNum = p.ChiffresNum.load(std::memory_order_acquire);
+        r.Etat.Caracteres = p.Caracteres.load(std::memory_order_acquire);
+        r.Etat.Carre = p.Carre.load(std::memory_order_acquire);
         // The acquire loads above come before this one; a figure of a term stored meanwhile
         // was stored (release) after Version became odd, which this load then sees.
-        if (avant % 2 == 0 && Progression.Version.load(std::memory_order_relaxed) == avant)
+        if (avant % 2 == 0 && p.Version.load(std::memory_order_relaxed) == avant)
             return r;
     }
 }

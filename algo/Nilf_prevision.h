@@ -10,6 +10,8 @@
 
 #include "Nilf_budget.h"
 
+struct TProgression;
+
 // Step times: a step on a denominator of n digits costs about c n^a seconds, the exponent a
 // read from the two latest steps measured (a product or a square by transforms grows as
 // n log n, a step of schoolbook size faster, a step that spreads over more threads slower),
@@ -48,15 +50,15 @@ struct TEtatPrevision {
     double Affichage = OctetsMemoParCaractere;   // bytes the window takes a character shown
 };
 
-// The figures the worker published for its latest term (Progression, Nilf_algo.h), read so
-// that all are that term's; Place and PlaceDepart are left at 0 for the caller.
+// The figures the worker published in `p` for its latest term (TProgression, Nilf_algo.h),
+// read so that all are that term's; Place and PlaceDepart are left at 0 for the caller.
 struct TReleve {
     std::size_t ChiffresTerme = 0;  // of the latest term
     std::size_t ChiffresEtape = 0;  // of the denominator the latest step started from
     double SecondesEtape = 0;       // how long it took
     TEtatPrevision Etat;            // the step to come
 };
-TReleve LireProgression();
+TReleve LireProgression(const TProgression& p);
 
 struct TPrevision {
     std::size_t Terme = 0;           // the number of the term the step in progress gives

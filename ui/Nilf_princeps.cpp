@@ -147,7 +147,6 @@ TPrinceps::TPrinceps(QWidget* parent) : QMainWindow(parent)
     });
 
     acALaLigne->setChecked(ALaLigne);
-    FenetreCalcul = this;
     // The edit boxes and the memo leave the window's shortcuts (Ctrl+Z, Ctrl+L, F9, F1) to it
     // of their own accord; Return, or Enter on the keypad, in either box computes, as F9 does.
     for (TEdit* boite : {edNum, edDen})
@@ -162,8 +161,6 @@ TPrinceps::~TPrinceps()
 {
     ArreterEtAttendre(true);
     FinirEtat();
-    if (FenetreCalcul == this)
-        FenetreCalcul = nullptr;
     if (::Princeps == this)
         ::Princeps = nullptr;
 }
@@ -369,7 +366,7 @@ void TPrinceps::Lancer(const TDemande& demande, TMethode methode)
     Entete = demande.Entete;
     FPlaceDepart = PlaceLibre(SourcesSysteme());
     FDurees.Oublier();
-    LancerCalcul(demande, methode);
+    LancerCalcul(demande, *this, methode);
     if (AlgoEnCours == nullptr)
         return;
     FChrono.start();
@@ -429,7 +426,7 @@ void TPrinceps::AfficherPrevision()
     }
     QString texte = recherche;
     if (texte.isEmpty()) {
-        const TReleve r = LireProgression();
+        const TReleve r = LireProgression(Progression);
         FDurees.Noter(r.ChiffresEtape, r.SecondesEtape);
         TEtatPrevision etat = r.Etat;
         etat.Place = PlaceLibre(SourcesSysteme());

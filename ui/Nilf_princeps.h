@@ -74,7 +74,8 @@ public:
     bool VerificationEnCours() const { return FVerification != nullptr; }
 
     // The status line, below the memo: how the run in progress goes, a few times a second,
-    // then how it ended, until the next one.
+    // then how it ended, until the next one (its figures: Progression, which the window's
+    // runs write).
     TLigneEtat* lbEtat = nullptr;
     // Below it while a run goes: the forecast of the step in progress and of the one after, for
     // the greedy method; how far its search has gone, for the shortest sum.

@@ -131,7 +131,9 @@ private:
 // one in progress while the worker has written i - 1 terms).
 class TEchantillonneur {
 public:
-    TEchantillonneur() : FFil([this] { Tourner(); }) {}
+    // The steps are those `progression` counts.
+    explicit TEchantillonneur(const TProgression& progression)
+        : FProgression(progression), FFil([this] { Tourner(); }) {}
     ~TEchantillonneur() { Arreter(); }
     // Bytes at the highest during step i (from 1), 0 when not seen; once
     // the sampling has ended.
@@ -154,7 +156,7 @@ private:
             // The greedy run's steps; another method's count of terms held
             // (Takenouchi's copies: up to its numerator) shares the last slot.
             const std::size_t etape =
-                std::min<std::size_t>(Progression.Termes.load(std::memory_order_relaxed) + 1, EtapesSuivies);
+                std::min<std::size_t>(FProgression.Termes.load(std::memory_order_relaxed) + 1, EtapesSuivies);
             const std::size_t octets = static_cast<std::size_t>(LireStatutKio("VmRSS:")) * 1024;
             if (FPics.size() <= etape)
                 FPics.resize(etape + 1, 0);
@@ -164,6 +166,7 @@ private:
     }
 
     static constexpr std::size_t EtapesSuivies = std::size_t{1} << 16;
+    const TProgression& FProgression;
     std::atomic<bool> FFin{false};
     std::vector<std::size_t> FPics;
     std::thread FFil;
@@ -174,19 +177,20 @@ double Secondes(std::chrono::steady_clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-// The program's own account of its memory at its highest, by owner, in bytes
+// The program's own account of its memory at its highest (the run's figures
+// in `progression`), by owner, in bytes
 // per digit of the last denominator, then the process's peak resident size
 // in the same unit: one line "comptes N total x owner y ... resident z".
 // Before it, one line per step: "étape I chiffres C prévu P compté A écart E
 // résident R", the budget's foreseen peak and the account's (bytes per digit
 // of the last denominator), how far the first is from the second (per cent),
 // and the process's resident size at its highest during the step, sampled.
-void Rendre(std::size_t chiffres, const TEchantillonneur& residents)
+void Rendre(std::size_t chiffres, const TProgression& progression, const TEchantillonneur& residents)
 {
     const double n = chiffres > 0 ? static_cast<double>(chiffres) : 1.0;
     TReleveMemoire pic;
     std::size_t i = 0;
-    for (const TMesureEtape& e : Progression.Etapes) {
+    for (const TMesureEtape& e : progression.Etapes) {
         const double compte = static_cast<double>(e.Pic.Total);
         ++i;
         std::fprintf(stderr, "étape %zu chiffres %zu prévu %.3f compté %.3f écart %+.1f résident %.3f\n",
@@ -207,8 +211,7 @@ int Decomposer(const Texte& num, const Texte& den, TMethode methode)
 {
     TBoucle boucle;
     TSortie sortie;
-    TEchantillonneur residents;
-    FenetreCalcul = &sortie;
+    TEchantillonneur residents(sortie.Progression);
     const auto debut = std::chrono::steady_clock::now();
     const TDemande demande = VerifierDemande(num, den);
     int statut = 0;
@@ -218,13 +221,12 @@ int Decomposer(const Texte& num, const Texte& den, TMethode methode)
         statut = 1;
     } else {
         sortie.Entete = demande.Entete;
-        LancerCalcul(demande, methode);
+        LancerCalcul(demande, sortie, methode);
         boucle.Tourner([] { return AlgoEnCours == nullptr; });
         AttendreTravailleurs();
         residents.Arreter();
         statut = sortie.Interrompu ? 3 : sortie.Limite ? 5 : 0;
     }
-    FenetreCalcul = nullptr;
     // The last fraction is not written: its cells (one byte a digit of the
     // last term) go back before the output's pages are mapped, so that the
     // write does not raise the run's peak.
@@ -238,8 +240,8 @@ int Decomposer(const Texte& num, const Texte& den, TMethode methode)
     if (demande.Message == 0) {
         std::fprintf(stderr, "nilfrac-decompose : calcul %.3f s, écriture %.3f s\n",
                      Secondes(calcul - debut), Secondes(fin - calcul));
-        Rendre(sortie.ChiffresDuDernierTerme(), residents);
-        RapporterVerification(demande.Entete.substr(0, demande.Entete.size() - 3));
+        Rendre(sortie.ChiffresDuDernierTerme(), sortie.Progression, residents);
+        RapporterVerification(demande.Entete.substr(0, demande.Entete.size() - 3), sortie.Progression);
     }
     sortie.Liberer();
     return statut;

@@ -47,8 +47,8 @@ struct TEtape {
     double Secondes = 0;
 };
 
-// Reads the figures until fin is set; the steps seen whole, in order.
-std::vector<TEtape> Suivre(const std::atomic<bool>& fin)
+// Reads the run's figures until fin is set; the steps seen whole, in order.
+std::vector<TEtape> Suivre(const TProgression& progression, const std::atomic<bool>& fin)
 {
     std::vector<TEtape> etapes;
     TModeleDurees durees;
@@ -56,7 +56,7 @@ std::vector<TEtape> Suivre(const std::atomic<bool>& fin)
     std::size_t termes = 0;
     for (bool dernier = false; !dernier;) {
         dernier = fin.load();
-        const TReleve r = LireProgression();
+        const TReleve r = LireProgression(progression);
         if (r.Etat.Termes != termes) {
             if (enCours && r.Etat.Termes == termes + 1) {
                 enCours->ChiffresTerme = r.ChiffresTerme;
@@ -89,16 +89,14 @@ int main(int argc, char** argv)
     }
     TBoucle boucle;
     TSansSortie sortie;
-    FenetreCalcul = &sortie;
     std::atomic<bool> fin{false};
     std::vector<TEtape> etapes;
-    std::thread lecteur([&] { etapes = Suivre(fin); });
-    LancerCalcul(demande);
+    std::thread lecteur([&] { etapes = Suivre(sortie.Progression, fin); });
+    LancerCalcul(demande, sortie);
     boucle.Tourner([] { return AlgoEnCours == nullptr; });
     AttendreTravailleurs();
     fin = true;
     lecteur.join();
-    FenetreCalcul = nullptr;
 
     std::vector<double> rapports;
     for (std::size_t i = 0; i < etapes.size(); ++i) {

@@ -174,19 +174,19 @@ int VerifierEntree(std::FILE* f)
     return toutes && resultats > 0 ? 0 : 1;
 }
 
-void RapporterVerification(const Texte& fraction)
+void RapporterVerification(const Texte& fraction, const TProgression& p)
 {
     const std::size_t barre = std::min(fraction.find(u'/'), fraction.size());
     const std::u16string_view f(fraction);
     const Texte court = NombreCourt(f.substr(0, barre)) + u'/' + NombreCourt(f.substr(std::min(barre + 1, f.size())));
-    const double secondes = static_cast<double>(Progression.MicrosVerification.load()) / 1e6;
+    const double secondes = static_cast<double>(p.MicrosVerification.load()) / 1e6;
     char duree[32];
     std::snprintf(duree, sizeof duree, "%.4f", secondes);
-    switch (Progression.Verification.load()) {
+    switch (p.Verification.load()) {
     case TEtatVerification::Verifie:
     case TEtatVerification::Faux:
         std::fprintf(stderr, "nilfrac-decompose : vérification du résultat en %s s — %s\n", duree,
-                     VersUtf8(TexteVerification(Progression.Controle, court)).c_str());
+                     VersUtf8(TexteVerification(p.Controle, court)).c_str());
         break;
     case TEtatVerification::NonVerifie:
         std::fprintf(stderr, "nilfrac-decompose : %s\n", VersUtf8(LoadStr(Chaine::ResultatNonVerifie)).c_str());

@@ -6,6 +6,8 @@
 
 #include "Nilf_texte.h"
 
+struct TProgression;
+
 // Reads result lines from `entree` (as the driver or the window write them,
 // one line a result or one term a line, CR LF or LF, blank lines between
 // them skipped) and writes to standard output, in French, one line for each
@@ -15,5 +17,5 @@
 int VerifierEntree(std::FILE* entree);
 
 // After a decomposition of `fraction` ("n/d"): what the check of its result
-// found (Progression), on standard error.
-void RapporterVerification(const Texte& fraction);
+// found (in the run's figures `p`), on standard error.
+void RapporterVerification(const Texte& fraction, const TProgression& p);

@@ -42,14 +42,12 @@ protected:
     void SetUp() override
     {
         ALaLigne = false;
-        FenetreCalcul = &Fenetre;
     }
     void TearDown() override
     {
         AttendreTravailleurs();
         EXPECT_EQ(AlgoEnCours, nullptr);
         EXPECT_TRUE(Fenetre.AlgoEnCoursNulALaFin);
-        FenetreCalcul = nullptr;
         ALaLigne = false;
     }
 
@@ -59,7 +57,7 @@ protected:
         const TDemande demande = VerifierDemande(num, den);
         ASSERT_EQ(demande.Message, 0);
         Fenetre.Entete = demande.Entete;
-        LancerCalcul(demande);
+        LancerCalcul(demande, Fenetre);
         ASSERT_NE(AlgoEnCours, nullptr);
     }
 

@@ -394,16 +394,11 @@ TEST(Explosion, TheBinaryMethodRefusesATextTooLongBeforeItsTerms)
 
 class MethodeTest : public CalculTest {
 protected:
-    void TearDown() override
-    {
-        Progression.Methode = TMethode::Glouton;
-        CalculTest::TearDown();
-    }
     void LancerPar(TMethode m, const ::Texte& num, const ::Texte& den)
     {
         const TDemande demande = VerifierDemande(num, den);
         Fenetre.Entete = demande.Entete;
-        LancerCalcul(demande, m);
+        LancerCalcul(demande, Fenetre, m);
         ASSERT_NE(AlgoEnCours, nullptr);
     }
 };
@@ -413,19 +408,19 @@ TEST_F(MethodeTest, TheLineSaysItsMethodAfterTheLastTermInEitherLayout)
     LancerPar(TMethode::Golomb, u"5", u"121");
     Finir();
     EXPECT_EQ(Fenetre.Memo, u"\r\n5/121 = 1/25+1/1225+1/3577+1/7081+1/11737 (Golomb)\r\n");
-    EXPECT_EQ(Progression.Termes, 5u);
-    EXPECT_EQ(Progression.ChiffresTerme, 5u);
-    EXPECT_EQ(Progression.Fin, TFinCalcul::Complet);
+    EXPECT_EQ(Fenetre.Progression.Termes, 5u);
+    EXPECT_EQ(Fenetre.Progression.ChiffresTerme, 5u);
+    EXPECT_EQ(Fenetre.Progression.Fin, TFinCalcul::Complet);
     // Checked as the greedy run is, its mark read.
-    EXPECT_EQ(Progression.Verification.load(), TEtatVerification::Verifie);
-    EXPECT_EQ(Progression.Controle.Methode, TMethode::Golomb);
+    EXPECT_EQ(Fenetre.Progression.Verification.load(), TEtatVerification::Verifie);
+    EXPECT_EQ(Fenetre.Progression.Controle.Methode, TMethode::Golomb);
     Fenetre.Vider();
     ALaLigne = true;
     LancerPar(TMethode::Takenouchi, u"6", u"14");  // 3/7
     Finir();
     EXPECT_EQ(Fenetre.Memo, u"\r\n6/14 = \r\n1/4\r\n+1/7\r\n+1/28 (Takenouchi)\r\n");
-    EXPECT_EQ(Progression.Verification.load(), TEtatVerification::Verifie);
-    EXPECT_EQ(Progression.Controle.Termes, 3u);
+    EXPECT_EQ(Fenetre.Progression.Verification.load(), TEtatVerification::Verifie);
+    EXPECT_EQ(Fenetre.Progression.Controle.Termes, 3u);
     // The greedy line is as it always was.
     Fenetre.Vider();
     ALaLigne = false;
@@ -449,8 +444,8 @@ TEST_F(MethodeTest, AnExplodingRunStopsBeforeAStepThatWouldNotFitAndShowsNoPartO
     DefinirSourcesMemoire(nullptr);
     // No header with nothing after it: the line alone, as after a stop.
     EXPECT_EQ(Fenetre.Memo, u"\r\n" + LoadStr(Chaine::MessageMemoire) + u"\r\n");
-    EXPECT_EQ(Progression.Fin, TFinCalcul::Memoire);
-    EXPECT_GT(Progression.Termes, 0u);
+    EXPECT_EQ(Fenetre.Progression.Fin, TFinCalcul::Memoire);
+    EXPECT_GT(Fenetre.Progression.Termes, 0u);
 }
 
 TEST_F(MethodeTest, AStopDuringALongSearchShowsLine301)
@@ -459,12 +454,12 @@ TEST_F(MethodeTest, AStopDuringALongSearchShowsLine301)
     // denominator anywhere from 10^30/3 to 2 10^30/3: the search among them never
     // ends within a test, and is stopped once it has begun.
     LancerPar(TMethode::PlusCourte, u"3", u"1000000000000000000000000000001");
-    while (Progression.TermesCherches.load() < 2)
+    while (Fenetre.Progression.TermesCherches.load() < 2)
         std::this_thread::yield();
     AlgoEnCours->Terminate();
     Finir();
     EXPECT_EQ(Fenetre.Memo, u"\r\n" + LoadStr(Chaine::Interruption) + u"\r\n");
-    EXPECT_EQ(Progression.Fin, TFinCalcul::Arrete);
+    EXPECT_EQ(Fenetre.Progression.Fin, TFinCalcul::Arrete);
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ TEST_F(CalculTest, ARunShowsEveryTermAndLeavesTheLastRemainder)
         EXPECT_EQ(Valeur(FractionCourante.Num), c.resteNum);
         EXPECT_EQ(Valeur(FractionCourante.Den), c.resteDen);
         // The figures of the status line: the terms of the line, the last one's digits.
-        EXPECT_EQ(Progression.Termes, static_cast<std::size_t>(std::count(c.ligne.begin(), c.ligne.end(), u'/')) - 1);
-        EXPECT_EQ(Progression.ChiffresTerme, c.ligne.size() - c.ligne.rfind(u'/') - 1);
-        EXPECT_EQ(Progression.Fin, TFinCalcul::Complet);
+        EXPECT_EQ(Fenetre.Progression.Termes, static_cast<std::size_t>(std::count(c.ligne.begin(), c.ligne.end(), u'/')) - 1);
+        EXPECT_EQ(Fenetre.Progression.ChiffresTerme, c.ligne.size() - c.ligne.rfind(u'/') - 1);
+        EXPECT_EQ(Fenetre.Progression.Fin, TFinCalcul::Complet);
     }
 }
 
@@ -68,12 +68,51 @@ TEST_F(CalculTest, ANewRunMayStartAsSoonAsTheLastOneHasReported)
     EXPECT_EQ(Fenetre.Fins, 2);
 }
 
+// The figures are the window's: another window's run leaves them as its own last run left
+// them, and its next run starts them again, a run stopped before it begins included.
+TEST_F(CalculTest, EachWindowKeepsTheFiguresOfItsOwnLastRun)
+{
+    Lancer(u"5", u"121");
+    Finir();
+    TFenetreEssai autre;
+    const TDemande demande = VerifierDemande(u"3", u"7");
+    autre.Entete = demande.Entete;
+    LancerCalcul(demande, autre, TMethode::Golomb);
+    Finir();
+    EXPECT_EQ(autre.Memo, u"\r\n3/7 = 1/3+1/15+1/35 (Golomb)\r\n");
+    EXPECT_EQ(Fenetre.Memo, u"\r\n5/121 = 1/25+1/757+1/763309+1/873960180913+1/1527612795642093418846225\r\n");
+    const struct {
+        TFenetreEssai* fenetre;
+        std::size_t termes, chiffres;
+        TMethode methode;
+    } apres[] = {{&Fenetre, 5, 25, TMethode::Glouton}, {&autre, 3, 2, TMethode::Golomb}};
+    for (const auto& a : apres) {
+        SCOPED_TRACE(a.fenetre == &autre ? "autre" : "Fenetre");
+        EXPECT_EQ(a.fenetre->Progression.Termes, a.termes);
+        EXPECT_EQ(a.fenetre->Progression.ChiffresTerme, a.chiffres);
+        EXPECT_EQ(a.fenetre->Progression.Methode, a.methode);
+        EXPECT_EQ(a.fenetre->Progression.Fin, TFinCalcul::Complet);
+        EXPECT_EQ(a.fenetre->Progression.Verification.load(), TEtatVerification::Verifie);
+    }
+
+    TThread::RetenirDemarrages(true);
+    Lancer(u"4", u"13");
+    AlgoEnCours->Terminate();
+    TThread::RetenirDemarrages(false);
+    Finir();
+    EXPECT_EQ(Fenetre.Progression.Termes, 0u);
+    EXPECT_EQ(Fenetre.Progression.ChiffresTerme, 0u);
+    EXPECT_EQ(Fenetre.Progression.Fin, TFinCalcul::Arrete);
+    EXPECT_EQ(Fenetre.Progression.Verification.load(), TEtatVerification::Aucune);
+    EXPECT_EQ(autre.Progression.Termes, 3u);
+}
+
 TEST_F(CalculTest, ARequestWhileARunIsInProgressChangesNothing)
 {
     TThread::RetenirDemarrages(true);
     Lancer(u"2", u"3");
     Nilfalgo* const premier = AlgoEnCours;
-    LancerCalcul(VerifierDemande(u"3", u"4"));
+    LancerCalcul(VerifierDemande(u"3", u"4"), Fenetre);
     EXPECT_EQ(AlgoEnCours, premier);
     EXPECT_EQ(Valeur(FractionCourante.Num), u"2");
     EXPECT_EQ(Valeur(FractionCourante.Den), u"3");
@@ -92,8 +131,8 @@ TEST_F(CalculTest, AStopBeforeTheRunBeginsSkipsIt)
     EXPECT_EQ(Fenetre.Memo, Texte(u"\r\n") + Interruption);
     EXPECT_EQ(Valeur(FractionCourante.Num), u"4");
     EXPECT_EQ(Valeur(FractionCourante.Den), u"13");
-    EXPECT_EQ(Progression.Termes, 0u);
-    EXPECT_EQ(Progression.Fin, TFinCalcul::Arrete);
+    EXPECT_EQ(Fenetre.Progression.Termes, 0u);
+    EXPECT_EQ(Fenetre.Progression.Fin, TFinCalcul::Arrete);
 }
 
 TEST_F(CalculTest, AStopDuringTheFirstStepLetsThatStepFinishAndShowsNoTerm)
@@ -108,9 +147,9 @@ TEST_F(CalculTest, AStopDuringTheFirstStepLetsThatStepFinishAndShowsNoTerm)
     // The remainder after 1/4, and no further step.
     EXPECT_EQ(Valeur(FractionCourante.Num), u"3");
     EXPECT_EQ(Valeur(FractionCourante.Den), u"52");
-    EXPECT_EQ(Progression.Termes, 1u);
-    EXPECT_EQ(Progression.ChiffresTerme, 1u);
-    EXPECT_EQ(Progression.Fin, TFinCalcul::Arrete);
+    EXPECT_EQ(Fenetre.Progression.Termes, 1u);
+    EXPECT_EQ(Fenetre.Progression.ChiffresTerme, 1u);
+    EXPECT_EQ(Fenetre.Progression.Fin, TFinCalcul::Arrete);
 }
 
 TEST_F(CalculTest, AStopAfterTheLastStepHidesTheResult)
@@ -213,9 +252,9 @@ TEST_F(CalculTest, ExhaustedMemoryShowsTheTermsFoundThenSaysSo)
         ASSERT_LT(n, termes.size());
         EXPECT_EQ(trouves, Joindre(termes, 0, n, false));
         EXPECT_EQ(Fenetre.Fins, 1);
-        EXPECT_EQ(Progression.Termes, n);
-        EXPECT_EQ(Progression.ChiffresTerme, termes[n - 1].size());
-        EXPECT_EQ(Progression.Fin, TFinCalcul::Memoire);
+        EXPECT_EQ(Fenetre.Progression.Termes, n);
+        EXPECT_EQ(Fenetre.Progression.ChiffresTerme, termes[n - 1].size());
+        EXPECT_EQ(Fenetre.Progression.Fin, TFinCalcul::Memoire);
     }
 }
 
@@ -269,7 +308,7 @@ TEST_F(CalculTest, AStepThatWouldNotFitIsNotStarted)
         DefinirSourcesMemoire(nullptr);
         EXPECT_EQ(Fenetre.Memo, u"\r\n36/457 = " + Joindre(termes, 0, 10, false) + u"\r\n"
                                     + LoadStr(c.ligne) + u"\r\n");
-        EXPECT_EQ(Progression.Fin, c.fin);
+        EXPECT_EQ(Fenetre.Progression.Fin, c.fin);
         // The step refused left the fraction as step 10 made it.
         EXPECT_EQ(Valeur(FractionCourante.Den), denAvant[11]);
     }
@@ -347,13 +386,12 @@ TEST_F(CalculTest, TheAsciiResultReadsAsTheTextBuiltTermByTerm)
         for (TFenetreEssai* fenetre : {static_cast<TFenetreEssai*>(&ascii), &Fenetre}) {
             fenetre->Vider();
             ascii.Octets.clear();
-            FenetreCalcul = fenetre;
             ALaLigne = c.ligne;
             if (c.fin == Fin::Memoire)
                 Naturel::DefinirTailleMaximale(500);
             const TDemande demande = VerifierDemande(c.num, c.den);
             fenetre->Entete = demande.Entete;
-            LancerCalcul(demande);
+            LancerCalcul(demande, *fenetre);
             if (c.fin == Fin::Arret) {
                 Boucle.AttendreReveil();
                 AlgoEnCours->Terminate();
@@ -381,5 +419,4 @@ TEST_F(CalculTest, TheAsciiResultReadsAsTheTextBuiltTermByTerm)
             }
         }
     }
-    FenetreCalcul = &Fenetre;
 }

@@ -155,11 +155,11 @@ TEST_F(CalculTest, EveryRunIsCheckedAndEveryAlterationOfItsResultIsFound)
 {
     const std::vector<Texte> termes = Termes(u"22", u"26753");
     ASSERT_EQ(termes.size(), 22u);
-    EXPECT_EQ(Progression.Verification.load(), TEtatVerification::Verifie);
-    EXPECT_EQ(Progression.Controle.Verdict, TVerdict::Exacte);
-    EXPECT_EQ(Progression.Controle.Calcul, TCalcul::Modulaire);
-    EXPECT_EQ(Progression.Controle.Termes, 22u);
-    EXPECT_EQ(Progression.Controle.ChiffresDernier, 6'514'663u);
+    EXPECT_EQ(Fenetre.Progression.Verification.load(), TEtatVerification::Verifie);
+    EXPECT_EQ(Fenetre.Progression.Controle.Verdict, TVerdict::Exacte);
+    EXPECT_EQ(Fenetre.Progression.Controle.Calcul, TCalcul::Modulaire);
+    EXPECT_EQ(Fenetre.Progression.Controle.Termes, 22u);
+    EXPECT_EQ(Fenetre.Progression.Controle.ChiffresDernier, 6'514'663u);
 
     auto ligne = [](const std::vector<Texte>& t, bool alaligne, const Texte& entete = u"22/26753 = ") {
         return entete + Joindre(t, 0, t.size(), alaligne);
@@ -209,7 +209,7 @@ TEST_F(CalculTest, AShortRunIsCheckedExactlyAndItsMemoUnchanged)
     Lancer(u"3", u"7");
     Finir();
     EXPECT_EQ(Fenetre.Memo, u"\r\n3/7 = 1/3+1/11+1/231\r\n");
-    EXPECT_EQ(Progression.Verification.load(), TEtatVerification::Verifie);
-    EXPECT_EQ(Progression.Controle.Calcul, TCalcul::Exact);
-    EXPECT_EQ(Progression.Controle.Glouton, TGlouton::Oui);
+    EXPECT_EQ(Fenetre.Progression.Verification.load(), TEtatVerification::Verifie);
+    EXPECT_EQ(Fenetre.Progression.Controle.Calcul, TCalcul::Exact);
+    EXPECT_EQ(Fenetre.Progression.Controle.Glouton, TGlouton::Oui);
 }

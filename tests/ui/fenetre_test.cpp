@@ -47,7 +47,6 @@ protected:
         delete AboutBox;
         delete Princeps;
         EXPECT_EQ(AlgoEnCours, nullptr);
-        EXPECT_EQ(FenetreCalcul, nullptr);
     }
 
     // Types the two texts in their boxes, as the user would.

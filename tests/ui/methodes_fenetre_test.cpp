@@ -189,7 +189,7 @@ TEST_F(MethodesFenetre, F9GivesTheRunTheMethodChecked)
         Princeps->ItemMethode(n.Methode)->trigger();
         Demander(u"2"_s, u"3"_s);
         ASSERT_NE(AlgoEnCours, nullptr);
-        EXPECT_EQ(Progression.Methode, n.Methode) << n.Pilote;
+        EXPECT_EQ(Princeps->Progression.Methode, n.Methode) << n.Pilote;
         ASSERT_TRUE(AttendreFin());
     }
 }
@@ -202,15 +202,15 @@ TEST_F(MethodesFenetre, AChangeDuringARunIsUsedAtTheNextF9)
     Demander(u"2"_s, u"3"_s);
     ASSERT_NE(AlgoEnCours, nullptr);
     Princeps->ItemMethode(TMethode::Engel)->trigger();
-    EXPECT_EQ(Progression.Methode, TMethode::Glouton);
+    EXPECT_EQ(Princeps->Progression.Methode, TMethode::Glouton);
     Demander(u"3"_s, u"4"_s);  // waits for the run in progress, which it stops
     Princeps->ItemMethode(TMethode::Golomb)->trigger();
     TThread::RetenirDemarrages(false);
     ASSERT_TRUE(AttendreQue([] { return Princeps->Entete == u"3/4 = "; }));
-    EXPECT_EQ(Progression.Methode, TMethode::Engel);
+    EXPECT_EQ(Princeps->Progression.Methode, TMethode::Engel);
     ASSERT_TRUE(AttendreFin());
     Demander(u"2"_s, u"3"_s);
-    EXPECT_EQ(Progression.Methode, TMethode::Golomb);
+    EXPECT_EQ(Princeps->Progression.Methode, TMethode::Golomb);
     ASSERT_TRUE(AttendreFin());
 }
 
@@ -237,7 +237,7 @@ TEST_F(MethodesFenetre, TheStatusLineNamesTheMethodAndFollowsTheSearch)
     EXPECT_TRUE(Montre(u"Calcul de 5/121 \\(La plus courte\\) en cours : aucun terme, [0-9]+,[0-9] s"_s));
     EXPECT_FALSE(Princeps->lbPrevision->isVisible());  // not started
     for (std::size_t k : {std::size_t{1}, std::size_t{4}}) {
-        Progression.TermesCherches = k;
+        Princeps->Progression.TermesCherches = k;
         const QString attendu = TexteRecherche(k);
         EXPECT_TRUE(AttendreQue([&] { return Princeps->lbPrevision->text() == attendu; }))
             << Princeps->lbPrevision->text().toStdString();
