@@ -19,6 +19,7 @@
 #include <new>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "Nilf_memo_tampon.h"
 #include "Nilf_selection_primaire.h"
@@ -357,6 +358,50 @@ TYPED_TEST(Editable, ContextMenuEditsUndoesAndRedoes)
     QApplication::sendEvent(w, &clic);
     EXPECT_EQ(vus.size(), 9);
     EXPECT_TRUE(vus.contains(QString::fromUtf8("Rétablir")));
+}
+
+TYPED_TEST(Editable, TypingInARowIsOneStepToUndoAndAMoveOfTheCaretEndsIt)
+{
+    auto* w = this->w;
+    const auto BS = Qt::Key_Backspace;
+    const auto Del = Qt::Key_Delete;
+    const struct {
+        const char* nom;
+        std::size_t curseur; // in "12345"
+        std::function<void()> touches;
+        std::vector<std::u16string> etapes; // the text, then after each undo
+    } cas[] = {
+        {"frappe", 5, [&] { QTest::keyClicks(w, "67"); }, {u"1234567", u"12345"}},
+        {"retour", 5, [&] { this->Touche(BS); this->Touche(BS); }, {u"123", u"12345"}},
+        {"suppression", 0, [&] { this->Touche(Del); this->Touche(Del); }, {u"345", u"12345"}},
+        {"frappe puis retour", 5, [&] { QTest::keyClicks(w, "6"); this->Touche(BS); }, {u"12345", u"123456", u"12345"}},
+        {"retour puis frappe", 5, [&] { this->Touche(BS); QTest::keyClicks(w, "x"); }, {u"1234x", u"1234", u"12345"}},
+        {"curseur bouge", 5,
+         [&] {
+             QTest::keyClicks(w, "6");
+             this->Touche(Qt::Key_Left);
+             this->Touche(Qt::Key_Right);
+             QTest::keyClicks(w, "7");
+         },
+         {u"1234567", u"123456", u"12345"}},
+        {"ailleurs", 5,
+         [&] {
+             QTest::keyClicks(w, "6");
+             w->Selectionner(0, 0);
+             QTest::keyClicks(w, "0");
+         },
+         {u"0123456", u"123456", u"12345"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        this->Ecrire(u"12345", c.curseur, c.curseur);
+        c.touches();
+        EXPECT_EQ(w->Text(), c.etapes[0]);
+        for (std::size_t i = 1; i < c.etapes.size(); ++i) {
+            w->Annuler();
+            EXPECT_EQ(w->Text(), c.etapes[i]) << i;
+        }
+    }
 }
 
 // The primary selection of another program, which memory cannot take.
