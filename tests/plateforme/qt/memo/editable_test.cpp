@@ -18,7 +18,6 @@
 #include <memory>
 #include <new>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "Nilf_memo_tampon.h"
@@ -73,15 +72,9 @@ protected:
     TSelectionPrimaireLocale primaire;
 };
 
-struct Noms {
-    template <class W>
-    static std::string GetName(int)
-    {
-        return std::is_same_v<W, TEdit> ? "Edit" : "Memo";
-    }
-};
+// CTest names each case by its widget: Editable.KeysEditTheText<TEdit>.
 using Widgets = ::testing::Types<TEdit, TMemo>;
-TYPED_TEST_SUITE(Editable, Widgets, Noms);
+TYPED_TEST_SUITE(Editable, Widgets);
 
 TYPED_TEST(Editable, KeysEditTheText)
 {
