@@ -273,6 +273,11 @@ TYPED_TEST(Editable, PrimarySelectionIsPastedWithAMiddleClickWhereTheMouseIs)
     ASSERT_TRUE(w->PeutAnnuler());
     w->Annuler();
     EXPECT_EQ(w->Text(), u"un deux trois");
+    // Another program's selection goes in the same way.
+    this->primaire.Definir(QStringLiteral("99"));
+    QTest::mouseClick(w, Qt::MiddleButton, {}, this->Point(2));
+    EXPECT_EQ(w->Text(), u"un99 deux trois");
+    EXPECT_EQ(w->Curseur(), 4u);
     // Everything selected is offered too, in plain lines.
     this->Ecrire(u"un\r\ndeux", 0, 0);
     this->Touche(Qt::Key_A, Qt::ControlModifier);
