@@ -95,7 +95,8 @@ TEST_F(Memo, StartsWithOneEmptyLineAndAppendsAsSettingTheTextReadBack)
     } etapes[] = {
         {[&] { memo->AjouterLigne(u"2/3 = 1/2+1/6"); }, u"\r\n2/3 = 1/2+1/6\r\n"},
         {[&] { memo->AjouterLigne(u""); }, u"\r\n2/3 = 1/2+1/6\r\n\r\n"},
-        {[&] { memo->AjouterLigne(u"7/10 = \r\n1/2\r\n+1/5"); }, u"\r\n2/3 = 1/2+1/6\r\n\r\n7/10 = \r\n1/2\r\n+1/5\r\n"},
+        {[&] { memo->AjouterLigne(u"7/10 = \r\n1/2\r\n+1/5"); },
+         u"\r\n2/3 = 1/2+1/6\r\n\r\n7/10 = \r\n1/2\r\n+1/5\r\n"},
         {[&] { memo->SetText(u"a\r\nb\nc\rd"); }, u"a\r\nb\r\nc\r\nd"}, // every kind of line break
         {[&] { memo->AjouterLigne(u"e"); }, u"a\r\nb\r\nc\r\nd\r\ne\r\n"},      // after completing the last line
         // The window's way of adding a result: read all, append, set all.
