@@ -2,28 +2,19 @@
 // built before the first test and destroyed after the last.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 
 #include "Nilf_aide.h"
 #include "Nilf_application.h"
+#include "environnement_appli.h"
 
-class EnvironnementUi : public ::testing::Environment {
-public:
-    void SetUp() override
+class EnvironnementUi : public EnvironnementAppli<TApplication> {
+protected:
+    void Preparer(TApplication& appli) override
     {
-        appli = std::make_unique<TApplication>(argc, argv);
-        appli->SetTitle(u"Programme Nilfrac");
-        appli->SetHelpViewer([] { return std::make_unique<TFenetreAide>(); });
+        appli.SetTitle(u"Programme Nilfrac");
+        appli.SetHelpViewer([] { return std::make_unique<TFenetreAide>(); });
     }
-    void TearDown() override { appli.reset(); }
-
-private:
-    int argc = 1;
-    char nom[8] = "test";
-    char* argv[2] = {nom, nullptr};
-    std::unique_ptr<TApplication> appli;
 };
 
 inline ::testing::Environment* const environnementUi =

@@ -1,18 +1,14 @@
+// The memo as the user and the program drive it where it differs from the edit box
+// (editable_test.cpp): lines and their wrapping, pages and the wheel, the view, Return, the
+// program's appends and their steps of the undo history, the mouse, its selection dragged out,
+// and results of millions of characters.
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QClipboard>
 #include <QFontMetricsF>
-#include <QInputMethodEvent>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMimeData>
 #include <QStyleHints>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
 #include <functional>
-#include <memory>
 
 #include "Nilf_memo.h"
 #include "Nilf_memo_enroulement.h"
@@ -24,9 +20,6 @@
 #include "attente.h"
 
 namespace {
-
-// A menu entry's title without its shortcut and its accelerator mark.
-QString Titre(const QAction* a) { return a->text().section(u'\t', 0, 0).remove(u'&'); }
 
 std::u16string Repete(std::u16string_view mot, int fois)
 {
@@ -74,23 +67,6 @@ TEST_F(Memo, AfterUndoTheViewShowsTheCaretWithTheTextAboveIt)
     EXPECT_GT(memo->PremierVisible(), 0u);
 }
 
-TEST_F(Memo, AChangeTheMemoryRefusesLeavesTheTextWholeAndIsSaid)
-{
-    QString dit;
-    QObject::connect(&memo->Edition(), &TEditeur::Refus, [&dit](const QString& m) { dit = m; });
-    Ecrire(u"abcdef", 2);
-    memo->Selectionner(2, 4);
-    QGuiApplication::clipboard()->setText(QString(4'000'000, u'5'));
-    TTampon::RefuserAuDela(std::size_t{1} << 20);
-    Touche(Qt::Key_V, Qt::ControlModifier);
-    TTampon::RefuserAuDela(SIZE_MAX);
-    EXPECT_EQ(memo->Text(), u"abcdef");
-    EXPECT_TRUE(dit.contains(QString::fromUtf8("mémoire"))) << dit.toStdString();
-    EXPECT_FALSE(dit.contains(QStringLiteral("Calculs")));
-    memo->Annuler(); // the text set before, not a paste that never was
-    EXPECT_EQ(memo->Text(), u"\r\n");
-}
-
 TEST_F(Memo, EmptyingALongTextFreesItsMemoryToTheHistory)
 {
     // The removed text is not copied: the history takes the storage over, and gives it back.
@@ -110,101 +86,45 @@ TEST_F(Memo, EmptyingALongTextFreesItsMemoryToTheHistory)
     EXPECT_EQ(memo->Taille(), 0u);
 }
 
-TEST_F(Memo, StartsWithOneEmptyLineAndAppendsLines)
+TEST_F(Memo, StartsWithOneEmptyLineAndAppendsAsSettingTheTextReadBack)
 {
     EXPECT_EQ(memo->Text(), u"\r\n");
-    memo->AjouterLigne(u"2/3 = 1/2+1/6");
-    memo->AjouterLigne(u"");
-    memo->AjouterLigne(u"7/10 = \r\n1/2\r\n+1/5");
-    EXPECT_EQ(memo->Text(), u"\r\n2/3 = 1/2+1/6\r\n\r\n7/10 = \r\n1/2\r\n+1/5\r\n");
-    EXPECT_EQ(memo->Curseur(), memo->Taille());
-}
-
-TEST_F(Memo, SetTextKeepsLineBreaksAndCompletesTheLastLineOnAppend)
-{
-    memo->SetText(u"a\r\nb\nc\rd");
-    EXPECT_EQ(memo->Text(), u"a\r\nb\r\nc\r\nd");
-    memo->AjouterLigne(u"e");
-    EXPECT_EQ(memo->Text(), u"a\r\nb\r\nc\r\nd\r\ne\r\n");
-    // The window's way of adding a result: read all, append, set all.
-    memo->SetText(memo->Text() + u"2/3 = 1/2+1/6\r\n");
-    EXPECT_EQ(memo->Text(), u"a\r\nb\r\nc\r\nd\r\ne\r\n2/3 = 1/2+1/6\r\n");
-    // Appending pieces is setting the text read back with them.
-    memo->AjouterTexte(u"7/10 = ");
-    memo->AjouterTexte(u"1/2+1/5\r");
-    memo->AjouterTexte(u"\nx");
-    EXPECT_EQ(memo->Text(), u"a\r\nb\r\nc\r\nd\r\ne\r\n2/3 = 1/2+1/6\r\n7/10 = 1/2+1/5\r\n\r\nx");
-    EXPECT_EQ(memo->Curseur(), memo->Taille());
-    memo->SetText(u"");
-    EXPECT_EQ(memo->Text(), u"");
+    const struct {
+        std::function<void()> changer;
+        const char16_t* apres;
+    } etapes[] = {
+        {[&] { memo->AjouterLigne(u"2/3 = 1/2+1/6"); }, u"\r\n2/3 = 1/2+1/6\r\n"},
+        {[&] { memo->AjouterLigne(u""); }, u"\r\n2/3 = 1/2+1/6\r\n\r\n"},
+        {[&] { memo->AjouterLigne(u"7/10 = \r\n1/2\r\n+1/5"); },
+         u"\r\n2/3 = 1/2+1/6\r\n\r\n7/10 = \r\n1/2\r\n+1/5\r\n"},
+        {[&] { memo->SetText(u"a\r\nb\nc\rd"); }, u"a\r\nb\r\nc\r\nd"}, // every kind of line break
+        {[&] { memo->AjouterLigne(u"e"); }, u"a\r\nb\r\nc\r\nd\r\ne\r\n"},      // after completing the last line
+        // The window's way of adding a result: read all, append, set all.
+        {[&] { memo->SetText(memo->Text() + u"2/3 = 1/2+1/6\r\n"); }, u"a\r\nb\r\nc\r\nd\r\ne\r\n2/3 = 1/2+1/6\r\n"},
+        // Appending pieces is setting the text read back with them.
+        {[&] { memo->AjouterTexte(u"7/10 = "); }, u"a\r\nb\r\nc\r\nd\r\ne\r\n2/3 = 1/2+1/6\r\n7/10 = "},
+        {[&] { memo->AjouterTexte(u"1/2+1/5\r"); }, u"a\r\nb\r\nc\r\nd\r\ne\r\n2/3 = 1/2+1/6\r\n7/10 = 1/2+1/5\r\n"},
+        {[&] { memo->AjouterTexte(u"\nx"); }, u"a\r\nb\r\nc\r\nd\r\ne\r\n2/3 = 1/2+1/6\r\n7/10 = 1/2+1/5\r\n\r\nx"},
+        {[&] { memo->SetText(u""); }, u""},
+    };
+    for (const auto& e : etapes) {
+        e.changer();
+        EXPECT_EQ(memo->Text(), e.apres) << VersQString(e.apres).toStdString();
+        EXPECT_EQ(memo->Curseur(), memo->Taille()) << VersQString(e.apres).toStdString();
+    }
     EXPECT_EQ(memo->Taille(), 0u);
 }
 
-TEST_F(Memo, LeavesTheWindowShortcutsToTheWindow)
+TEST_F(Memo, ReturnBreaksTheLine)
 {
-    QMainWindow principale;
-    auto* m = new TMemo(&principale);
-    principale.setCentralWidget(m);
-    std::map<int, int> declenchees;
-    for (QKeyCombination k : {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_L, QKeyCombination(Qt::Key_F9),
-                              QKeyCombination(Qt::Key_F1)}) {
-        auto* a = new QAction(&principale);
-        a->setShortcut(QKeySequence(k));
-        principale.addAction(a);
-        QObject::connect(a, &QAction::triggered, [&declenchees, k] { ++declenchees[k.toCombined()]; });
-    }
-    principale.show();
-    principale.activateWindow();
-    m->setFocus();
-    ASSERT_TRUE(AttendreActive(&principale));
-
-    QTest::keyClicks(m, "ab");
-    QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(m, Qt::Key_L, Qt::ControlModifier);
-    QTest::keyClick(m, Qt::Key_F9);
-    QTest::keyClick(m, Qt::Key_F1);
-    EXPECT_EQ(declenchees.size(), 4u);
-    for (auto [k, n] : declenchees)
-        EXPECT_EQ(n, 1) << k;
-    EXPECT_EQ(m->Text(), u"ab\r\n"); // Ctrl+Z did not undo the typing
+    Ecrire(u"abc", 1);
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(memo->Text(), u"a\r\nbc");
+    EXPECT_EQ(memo->Curseur(), 2u);
+    EXPECT_EQ(memo->Ancre(), 2u);
 }
 
-TEST_F(Memo, TypingAndDeleting)
-{
-    struct Cas {
-        const char16_t* avant;
-        std::size_t ancre, curseur;
-        std::function<void()> touches;
-        const char16_t* apres;
-        std::size_t curseurApres;
-    };
-    const Cas cas[] = {
-        {u"", 0, 0, [&] { QTest::keyClicks(memo, "ab c"); }, u"ab c", 4},
-        {u"xy", 1, 1, [&] { QTest::sendKeyEvent(QTest::Click, memo, Qt::Key_Eacute, QStringLiteral("\u00e9"), {}); },
-         u"x\u00e9y", 2},
-        {u"abc", 2, 2, [&] { Touche(Qt::Key_Backspace); }, u"ac", 1},
-        {u"abc", 1, 1, [&] { Touche(Qt::Key_Delete); }, u"ac", 1},
-        {u"abc", 1, 1, [&] { Touche(Qt::Key_Return); }, u"a\r\nbc", 2},
-        {u"a\r\nb", 2, 2, [&] { Touche(Qt::Key_Backspace); }, u"ab", 1}, // joins the lines
-        {u"a\r\nb", 1, 1, [&] { Touche(Qt::Key_Delete); }, u"ab", 1},
-        {u"abcdef", 1, 4, [&] { QTest::keyClicks(memo, "X"); }, u"aXef", 2},   // replaces the selection
-        {u"abcdef", 4, 1, [&] { Touche(Qt::Key_Backspace); }, u"aef", 1},
-        {u"un deux trois", 8, 8, [&] { Touche(Qt::Key_Backspace, Qt::ControlModifier); }, u"un trois", 3},
-        {u"un deux trois", 3, 3, [&] { Touche(Qt::Key_Delete, Qt::ControlModifier); }, u"un trois", 3},
-        {u"a\U0001F600b", 3, 3, [&] { Touche(Qt::Key_Backspace); }, u"ab", 1}, // a surrogate pair goes whole
-        {u"ab", 2, 2, [&] { Touche(Qt::Key_Tab); }, u"ab", 2},                 // Tab is not text
-    };
-    for (const Cas& c : cas) {
-        memo->SetText(c.avant);
-        memo->Selectionner(c.ancre, c.curseur);
-        c.touches();
-        EXPECT_EQ(memo->Text(), c.apres) << VersQString(c.avant).toStdString();
-        EXPECT_EQ(memo->Curseur(), c.curseurApres) << VersQString(c.avant).toStdString();
-        EXPECT_EQ(memo->Ancre(), c.curseurApres) << VersQString(c.avant).toStdString();
-    }
-}
-
-TEST_F(Memo, CaretMovesByCharacterWordAndEnds)
+TEST_F(Memo, KeysMoveTheCaretByLines)
 {
     // 0 u, 1 n, 2 ' ', 3 d..6 x, 7 '+', 8 t..12 s, 13 '\n', 14 q..19 e, 20 ' ', 21 '\U0001F600' (2), 23 end
     const char16_t* t = u"un deux+trois\r\nquatre \U0001F600";
@@ -215,16 +135,11 @@ TEST_F(Memo, CaretMovesByCharacterWordAndEnds)
         std::size_t arrivee;
     };
     const Cas cas[] = {
-        {0, Qt::Key_Right, Qt::NoModifier, 1},     {0, Qt::Key_Left, Qt::NoModifier, 0},
-        {21, Qt::Key_Right, Qt::NoModifier, 23},   {23, Qt::Key_Left, Qt::NoModifier, 21},
-        {0, Qt::Key_Right, Qt::ControlModifier, 3},  {3, Qt::Key_Right, Qt::ControlModifier, 7},
-        {7, Qt::Key_Right, Qt::ControlModifier, 8},  {8, Qt::Key_Right, Qt::ControlModifier, 13},
-        {13, Qt::Key_Right, Qt::ControlModifier, 14}, {14, Qt::Key_Left, Qt::ControlModifier, 8},
-        {8, Qt::Key_Left, Qt::ControlModifier, 7},   {5, Qt::Key_Left, Qt::ControlModifier, 3},
-        {3, Qt::Key_Left, Qt::ControlModifier, 0},   {16, Qt::Key_Home, Qt::NoModifier, 14},
-        {16, Qt::Key_End, Qt::NoModifier, 23},       {5, Qt::Key_End, Qt::NoModifier, 13},
-        {16, Qt::Key_Home, Qt::ControlModifier, 0},  {5, Qt::Key_End, Qt::ControlModifier, 23},
-        {3, Qt::Key_Up, Qt::NoModifier, 0},          {16, Qt::Key_Down, Qt::NoModifier, 23},
+        {8, Qt::Key_Right, Qt::ControlModifier, 13},  {13, Qt::Key_Right, Qt::ControlModifier, 14},
+        {14, Qt::Key_Left, Qt::ControlModifier, 8},   {16, Qt::Key_Home, Qt::NoModifier, 14},
+        {16, Qt::Key_End, Qt::NoModifier, 23},        {5, Qt::Key_End, Qt::NoModifier, 13},
+        {16, Qt::Key_Home, Qt::ControlModifier, 0},   {5, Qt::Key_End, Qt::ControlModifier, 23},
+        {3, Qt::Key_Up, Qt::NoModifier, 0},           {16, Qt::Key_Down, Qt::NoModifier, 23},
     };
     for (const Cas& c : cas) {
         Ecrire(t, c.depart);
@@ -232,13 +147,10 @@ TEST_F(Memo, CaretMovesByCharacterWordAndEnds)
         EXPECT_EQ(memo->Curseur(), c.arrivee) << c.depart << " " << c.touche << " " << c.mods;
         EXPECT_EQ(memo->Ancre(), c.arrivee);
     }
-    // An arrow without Shift ends a selection at its side.
-    memo->Selectionner(2, 8);
-    Touche(Qt::Key_Left);
-    EXPECT_EQ(memo->Curseur(), 2u);
-    memo->Selectionner(8, 2);
-    Touche(Qt::Key_Right);
-    EXPECT_EQ(memo->Curseur(), 8u);
+    // Shift+End selects to the end of the line.
+    Ecrire(u"abc\r\ndef", 4);
+    Touche(Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("def"));
 }
 
 TEST_F(Memo, WrappedLinesAreLinesForTheCaret)
@@ -270,65 +182,6 @@ TEST_F(Memo, WrappedLinesAreLinesForTheCaret)
     Touche(Qt::Key_Up);
     Touche(Qt::Key_Up);
     EXPECT_EQ(memo->Curseur(), 7u);
-}
-
-TEST_F(Memo, SelectionCopyCutAndPasteUsePlainLines)
-{
-    QClipboard* presse = QGuiApplication::clipboard();
-    Ecrire(u"ab\r\ncd\r\n", 0);
-    for (int i = 0; i < 4; ++i)
-        Touche(Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("ab\nc"));
-    Touche(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(presse->text(), QStringLiteral("ab\nc"));
-    Touche(Qt::Key_Left, Qt::ShiftModifier);
-    Touche(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(presse->text(), QStringLiteral("ab\n"));
-    Touche(Qt::Key_A, Qt::ControlModifier);
-    Touche(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(presse->text(), QStringLiteral("ab\ncd\n"));
-    EXPECT_EQ(memo->Text(), u"ab\r\ncd\r\n");
-
-    // Cut a word, paste it elsewhere.
-    Ecrire(u"un deux trois", 3);
-    Touche(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
-    Touche(Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(presse->text(), QStringLiteral("deux "));
-    EXPECT_EQ(memo->Text(), u"un trois");
-    Touche(Qt::Key_End);
-    Touche(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(memo->Text(), u"un troisdeux ");
-    // Pasted line breaks of any kind are line breaks.
-    presse->setText(QStringLiteral("x\r\ny\rz"));
-    memo->Selectionner(0, 2);
-    Touche(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(memo->Text(), u"x\r\ny\r\nz trois" u"deux ");
-    EXPECT_EQ(memo->Curseur(), 5u);
-    // Shift+Home and Shift+End select to the ends of the line.
-    Ecrire(u"abc\r\ndef", 4);
-    Touche(Qt::Key_End, Qt::ShiftModifier);
-    EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("def"));
-}
-
-TEST_F(Memo, ACharacterAboveLatin1TypedInTheMiddleCopiesAndUndoesAsAnyOther)
-{
-    // The text is kept a byte a character until the euro sign goes in; nothing shows it.
-    QClipboard* presse = QGuiApplication::clipboard();
-    const std::u16string avant = u"27/18294823 = 1/677587+\r\nNum\u00e9rateur 1234567890";
-    Ecrire(avant, 28);
-    QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(u'\u20ac'));
-    QApplication::sendEvent(memo, &euro);
-    const std::u16string apres = u"27/18294823 = 1/677587+\r\nNum\u00e9\u20acrateur 1234567890";
-    EXPECT_EQ(memo->Text(), apres);
-    EXPECT_EQ(memo->Curseur(), 29u);
-    memo->Selectionner(16, 40);
-    Touche(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(presse->text(), QString::fromStdU16String(u"677587+\nNum\u00e9\u20acrateur 1234"));
-    Touche(Qt::Key_Backspace, Qt::AltModifier);
-    EXPECT_EQ(memo->Text(), avant);
-    memo->Selectionner(16, 40);
-    Touche(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(presse->text(), QString::fromStdU16String(u"677587+\nNum\u00e9rateur 12345"));
 }
 
 TEST_F(Memo, PageKeysAndWheelScroll)
@@ -412,7 +265,7 @@ private:
     TSelectionPrimaireLocale Locale;
 };
 
-TEST_F(Memo, SelectingSetsThePrimarySelectionAndAMiddleClickPastesIt)
+TEST_F(Memo, DraggingTheMouseSetsThePrimarySelection)
 {
     SelectionPrimaire primaire;
     // 0 un, 3 deux, 8 trois, 13 '\n', 14 quatre, 20 end.
@@ -425,16 +278,6 @@ TEST_F(Memo, SelectingSetsThePrimarySelectionAndAMiddleClickPastesIt)
     EXPECT_EQ(primaire.Texte(), QStringLiteral("deux"));
     Touche(Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(primaire.Texte(), QStringLiteral("deux "));
-    // A click elsewhere leaves it; a middle click pastes it where the mouse is.
-    QTest::mouseClick(memo, Qt::LeftButton, {}, Point(1));
-    EXPECT_EQ(primaire.Texte(), QStringLiteral("deux "));
-    QTest::mouseClick(memo, Qt::MiddleButton, {}, Point(18));
-    EXPECT_EQ(memo->Text(), u"un deux trois\r\nquatdeux re");
-    EXPECT_EQ(memo->Curseur(), 23u);
-    memo->Annuler();
-    EXPECT_EQ(memo->Text(), u"un deux trois\r\nquatre");
-    Touche(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(primaire.Texte(), QStringLiteral("un deux trois\nquatre"));
 }
 
 TEST_F(Memo, TripleClickSelectsTheParagraphAndDraggingExtendsByParagraphs)
@@ -462,32 +305,9 @@ TEST_F(Memo, TripleClickSelectsTheParagraphAndDraggingExtendsByParagraphs)
     EXPECT_EQ(memo->TexteSelectionne(), QString());
 }
 
-TEST_F(Memo, TakesTextDroppedOnItAndDragsItsSelection)
+TEST_F(Memo, DragsItsSelection)
 {
     Ecrire(u"un trois", 0);
-    QMimeData donnees;
-    donnees.setText(QStringLiteral("deux\r\n"));
-    const QPoint p = Point(3);
-    QDragEnterEvent entree(p, Qt::CopyAction | Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(memo, &entree);
-    EXPECT_TRUE(entree.isAccepted());
-    QDragMoveEvent survol(p, Qt::CopyAction | Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(memo, &survol);
-    EXPECT_TRUE(survol.isAccepted());
-    QDropEvent depot(p, Qt::CopyAction | Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(memo, &depot);
-    EXPECT_TRUE(depot.isAccepted());
-    EXPECT_EQ(memo->Text(), u"un deux\r\ntrois");
-    EXPECT_EQ(memo->Curseur(), 8u);
-    memo->Annuler();
-    EXPECT_EQ(memo->Text(), u"un trois");
-    // What is not text is refused.
-    QMimeData image;
-    image.setImageData(QImage(2, 2, QImage::Format_RGB32));
-    QDragEnterEvent refus(p, Qt::CopyAction, &image, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(memo, &refus);
-    EXPECT_FALSE(refus.isAccepted());
-
     // Pressed on the selection, released without moving: the caret goes there.
     memo->Selectionner(3, 8);
     QTest::mouseClick(memo, Qt::LeftButton, {}, Point(5));
@@ -505,86 +325,21 @@ TEST_F(Memo, TakesTextDroppedOnItAndDragsItsSelection)
     EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("trois"));
 }
 
-TEST_F(Memo, ContextMenuEditsAndUndoes)
+TEST_F(Memo, TheProgramsLinesAndTextAreStepsOfTheirOwn)
 {
     Ecrire(u"abc", 3);
-    QTest::keyClicks(memo, "de");
-    std::unique_ptr<QMenu> menu(memo->CreerMenuContextuel(nullptr));
-    QStringList titres;
-    std::map<QString, QAction*> actions;
-    for (QAction* a : menu->actions())
-        if (!a->isSeparator()) {
-            const QString titre = Titre(a);
-            titres << titre;
-            actions[titre] = a;
-        }
-    EXPECT_EQ(titres, (QStringList{"Annuler", QString::fromUtf8("Rétablir"), "Couper", "Copier", "Coller",
-                                   "Supprimer", QString::fromUtf8("Tout sélectionner")}));
-    EXPECT_TRUE(actions["Annuler"]->isEnabled());
-    EXPECT_FALSE(actions[QString::fromUtf8("Rétablir")]->isEnabled());
-    EXPECT_FALSE(actions["Couper"]->isEnabled()); // nothing selected
-    EXPECT_FALSE(actions["Supprimer"]->isEnabled());
-    actions["Annuler"]->trigger(); // both letters typed in a row go at once
-    EXPECT_EQ(memo->Text(), u"abc");
-    menu.reset(memo->CreerMenuContextuel(nullptr));
-    for (QAction* a : menu->actions())
-        actions[Titre(a)] = a;
-    ASSERT_TRUE(actions[QString::fromUtf8("Rétablir")]->isEnabled());
-    actions[QString::fromUtf8("Rétablir")]->trigger();
-    EXPECT_EQ(memo->Text(), u"abcde");
-    memo->Annuler();
-
     memo->Selectionner(0, 2);
-    menu.reset(memo->CreerMenuContextuel(nullptr));
-    for (QAction* a : menu->actions())
-        actions[Titre(a)] = a;
-    ASSERT_TRUE(actions["Supprimer"]->isEnabled());
-    actions["Supprimer"]->trigger();
-    EXPECT_EQ(memo->Text(), u"c");
-    actions["Tout sélectionner"]->trigger();
-    EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("c"));
-    actions["Couper"]->trigger();
-    EXPECT_EQ(memo->Text(), u"");
-    menu.reset(memo->CreerMenuContextuel(nullptr));
-    for (QAction* a : menu->actions())
-        actions[Titre(a)] = a;
-    ASSERT_TRUE(actions["Coller"]->isEnabled());
-    actions["Coller"]->trigger();
-    actions["Coller"]->trigger();
-    EXPECT_EQ(memo->Text(), u"cc");
-    // Undo walks back through paste, cut and delete, restoring the selection.
-    for (int i = 0; i < 4; ++i)
-        memo->Annuler();
-    EXPECT_EQ(memo->Text(), u"abc");
-    EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("ab"));
-    // A line the program adds is a step of its own, undone first.
+    // A line the program adds is a step of its own, undone first, that gives the selection back.
     memo->AjouterLigne(u"x");
     EXPECT_EQ(memo->Text(), u"abc\r\nx\r\n");
-    menu.reset(memo->CreerMenuContextuel(nullptr));
-    for (QAction* a : menu->actions())
-        actions[Titre(a)] = a;
-    ASSERT_TRUE(actions["Annuler"]->isEnabled());
-    actions["Annuler"]->trigger();
+    ASSERT_TRUE(memo->PeutAnnuler());
+    memo->Annuler();
     EXPECT_EQ(memo->Text(), u"abc");
     EXPECT_EQ(memo->TexteSelectionne(), QStringLiteral("ab"));
     // So is the text it set, which gives back the memo as it started.
     memo->Annuler();
     EXPECT_EQ(memo->Text(), u"\r\n");
     EXPECT_FALSE(memo->PeutAnnuler());
-
-    // A right click opens that menu where the mouse is.
-    QStringList vus;
-    QTimer::singleShot(0, [&vus] {
-        if (auto* ouvert = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (QAction* a : ouvert->actions())
-                vus << Titre(a);
-            ouvert->close();
-        }
-    });
-    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(10, 10), memo->mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(memo, &clic);
-    EXPECT_EQ(vus.size(), 9); // with its two separators
-    EXPECT_TRUE(vus.contains(QStringLiteral("Coller")));
 }
 
 TEST_F(Memo, AfterAResizeTheCaretsLineStaysInViewAndTheTextFillsTheView)
@@ -716,21 +471,6 @@ TEST_F(Memo, FollowsTheWindowFont)
     memo->Selectionner(0, 0);
     Touche(Qt::Key_End);
     EXPECT_LT(memo->Curseur(), finPetite); // wider letters, shorter lines
-}
-
-TEST_F(Memo, InputMethodCommitsAndShowsPreedit)
-{
-    Ecrire(u"ab", 1);
-    QInputMethodEvent preedition(QStringLiteral("ni"), {});
-    QApplication::sendEvent(memo, &preedition);
-    EXPECT_EQ(memo->Text(), u"ab"); // composing text is not in the text yet
-    QInputMethodEvent validation;
-    validation.setCommitString(QStringLiteral("\u4f60"));
-    QApplication::sendEvent(memo, &validation);
-    EXPECT_EQ(memo->Text(), u"a\u4f60b");
-    EXPECT_EQ(memo->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("a\u4f60b"));
-    EXPECT_EQ(memo->inputMethodQuery(Qt::ImCursorPosition).toInt(), 2);
-    EXPECT_TRUE(memo->rect().contains(Curseur()));
 }
 
 // A result line of a million characters: the view shows its end at once, and
