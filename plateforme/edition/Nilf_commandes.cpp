@@ -58,30 +58,30 @@ TIssue TEdition::Executer(TCommande c, bool etendre, std::u16string_view texte)
         return TIssue::Publier;
     case TCommande::Gauche:
         if (Selection() && !etendre)
-            Suivi.Placer(SelDebut(), false);
+            Vue.Placer(SelDebut(), false);
         else
-            Suivi.Placer(pos > 0 ? CarAvant(Doc, pos) : 0, etendre);
+            Vue.Placer(pos > 0 ? CarAvant(Doc, pos) : 0, etendre);
         break;
     case TCommande::Droite:
         if (Selection() && !etendre)
-            Suivi.Placer(SelFin(), false);
+            Vue.Placer(SelFin(), false);
         else
-            Suivi.Placer(pos < n ? CarApres(Doc, pos) : n, etendre);
+            Vue.Placer(pos < n ? CarApres(Doc, pos) : n, etendre);
         break;
     case TCommande::MotGauche:
-        Suivi.Placer(MotPrecedent(Doc, pos, Large), etendre);
+        Vue.Placer(MotPrecedent(Doc, pos, Large), etendre);
         break;
     case TCommande::MotDroite:
-        Suivi.Placer(MotSuivant(Doc, pos, Large), etendre);
+        Vue.Placer(MotSuivant(Doc, pos, Large), etendre);
         break;
     case TCommande::DebutTexte:
-        Suivi.Placer(0, etendre);
+        Vue.Placer(0, etendre);
         break;
     case TCommande::FinTexte:
-        Suivi.Placer(n, etendre);
+        Vue.Placer(n, etendre);
         break;
     default:
-        if (!Suivi.ExecuterPropre(c, etendre))
+        if (!Vue.ExecuterPropre(c, etendre))
             return TIssue::Inconnue;
     }
     return etendre ? TIssue::Publier : TIssue::Faite;

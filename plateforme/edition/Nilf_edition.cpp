@@ -20,8 +20,8 @@ constexpr std::size_t SeuilCession = std::size_t{1} << 20;
 
 void TEdition::Apres(std::size_t debut, std::size_t avant, std::size_t apres)
 {
-    Suivi.Remplace(debut, avant, apres);
-    Suivi.Choisi();
+    Vue.Remplace(debut, avant, apres);
+    Vue.Choisi();
 }
 
 std::u16string TEdition::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s)
@@ -64,7 +64,7 @@ bool TEdition::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view
 {
     if (debut == fin && s.empty())
         return true;
-    Suivi.AvantRemplacement();
+    Hote.AvantRemplacement();
     const std::size_t curseur = Curseur, ancre = Ancre;
     const std::size_t retire = fin - debut;
     try {
@@ -84,15 +84,15 @@ bool TEdition::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view
             }
         }
     } catch (const std::bad_alloc&) {
-        Suivi.Refuser(Chaine::ModificationSansMemoire);
+        Hote.Refuser(Chaine::ModificationSansMemoire);
         return false;
     } catch (const std::length_error&) {
-        Suivi.Refuser(Chaine::ModificationSansMemoire);
+        Hote.Refuser(Chaine::ModificationSansMemoire);
         return false;
     }
-    Suivi.Modifie();
+    Hote.Modifie();
     Curseur = Ancre = debut + s.size();
-    Suivi.Changement(true);
+    Vue.Changement(true);
     return true;
 }
 
@@ -103,14 +103,14 @@ void TEdition::Annuler()
         if (!Historique.Annuler(*this, curseur, ancre))
             return;
     } catch (const std::exception&) {
-        Suivi.Refuser(Chaine::AnnulationSansMemoire);
+        Hote.Refuser(Chaine::AnnulationSansMemoire);
         return;
     }
-    Suivi.Modifie();
+    Hote.Modifie();
     Curseur = std::min(curseur, Doc.Taille());
     Ancre = std::min(ancre, Doc.Taille());
-    Suivi.MontrerAutour();
-    Suivi.Changement(true);
+    Vue.MontrerAutour();
+    Vue.Changement(true);
 }
 
 void TEdition::Retablir()
@@ -120,21 +120,21 @@ void TEdition::Retablir()
         if (!Historique.Retablir(*this, curseur))
             return;
     } catch (const std::exception&) {
-        Suivi.Refuser(Chaine::AnnulationSansMemoire);
+        Hote.Refuser(Chaine::AnnulationSansMemoire);
         return;
     }
-    Suivi.Modifie();
+    Hote.Modifie();
     Curseur = Ancre = std::min(curseur, Doc.Taille());
-    Suivi.MontrerAutour();
-    Suivi.Changement(true);
+    Vue.MontrerAutour();
+    Vue.Changement(true);
 }
 
 void TEdition::Selectionner(std::size_t ancre, std::size_t curseur)
 {
     Ancre = std::min(ancre, Doc.Taille());
     Curseur = std::min(curseur, Doc.Taille());
-    Suivi.Choisi();
-    Suivi.Changement(true);
+    Vue.Choisi();
+    Vue.Changement(true);
 }
 
 std::u16string_view Interne(std::u16string_view t, std::u16string& copie)

@@ -5,12 +5,13 @@
 //
 // Every change replaces a range of the text as one step of the history, whole or not at all:
 // when memory refuses it, the text, the caret and the history stay as they were and the
-// follower is told (Refuser). Letters typed in a row, Backspace or Delete held down merge
-// into one step; a move of the caret (TSuiviEdition::Placer) ends the step.
+// owner is told (THoteEdition::Refuser). Letters typed in a row, Backspace or Delete held down merge
+// into one step; a move of the caret (TVueEdition::Placer) ends the step.
 // Positions count UTF-16 code units, a line break being one; a surrogate pair is one
 // character for the keys.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -47,22 +48,32 @@ protected:
     ~TPressePapiers() = default;
 };
 
-// What follows the editing state: the view over it and the one who owns it.
-class TSuiviEdition {
+// What the view over the editing state does.
+class TVueEdition {
 public:
     // The caret goes to pos (extending the selection or not), as a move by the user: the
-    // follower sets Curseur (and Ancre unless etendre), in the text, and Rompre the history.
+    // view sets Curseur (and Ancre unless etendre), in the text, and Rompre the history.
     virtual void Placer(std::size_t pos, bool etendre) = 0;
     // The text or the caret changed; suivre: the view brings the caret into view.
     virtual void Changement(bool suivre) = 0;
-    // [debut, debut + avant) of the text became [debut, debut + apres); then Choisi.
+    // [debut, debut + avant) of the text became [debut, debut + apres): the view's first
+    // position follows. Then Choisi, and Changement once the caret is placed.
     virtual void Remplace(std::size_t debut, std::size_t avant, std::size_t apres) = 0;
     // The caret or the selection was set otherwise than by a move (a change, Selectionner).
     virtual void Choisi() {}
-    // After an undo or redo, before Changement: the caret and its surroundings in view.
+    // After an undo or redo, before Changement: the caret and its surroundings in view,
+    // with the text above it when it fits.
     virtual void MontrerAutour() = 0;
     // The commands that are the view's own (lines, pages, line ends); false when c is not.
     virtual bool ExecuterPropre(TCommande c, bool etendre) = 0;
+
+protected:
+    ~TVueEdition() = default;
+};
+
+// What the one who owns the editing state is told.
+class THoteEdition {
+public:
     // A change (ModificationSansMemoire) or an undo or redo (AnnulationSansMemoire) was
     // refused for want of memory: numero names the text that says so.
     virtual void Refuser(int numero) = 0;
@@ -72,14 +83,14 @@ public:
     virtual void Modifie() {}
 
 protected:
-    ~TSuiviEdition() = default;
+    ~THoteEdition() = default;
 };
 
 class TEdition : private THistorique::TCible {
 public:
     // large classes the characters past ASCII for the word boundaries (Nilf_memo_mots.h).
-    TEdition(TSuiviEdition& suivi, TPressePapiers& presse, TClasseLarge large)
-        : Suivi(suivi), Presse(presse), Large(large)
+    TEdition(TVueEdition& vue, THoteEdition& hote, TPressePapiers& presse, TClasseLarge large)
+        : Vue(vue), Hote(hote), Presse(presse), Large(large)
     {
     }
     TEdition(const TEdition&) = delete;
@@ -115,7 +126,7 @@ public:
     void Supprimer();
 
     // A key's command; texte: what Texte types, as the text holds it (Interne). The moves place
-    // the caret through the follower; Left and Right without Shift collapse a selection to
+    // the caret through the view; Left and Right without Shift collapse a selection to
     // its start or end; Backspace and Delete remove a selection, else a character (a
     // surrogate pair whole), Ctrl+Backspace and Ctrl+Delete a word (a line break is one).
     TIssue Executer(TCommande c, bool etendre, std::u16string_view texte);
@@ -131,7 +142,8 @@ private:
     std::u16string Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s) override;
     void Permuter(TTexteMemo::TEtat& etat, std::size_t debut, std::size_t avant, std::size_t apres) override;
 
-    TSuiviEdition& Suivi;
+    TVueEdition& Vue;
+    THoteEdition& Hote;
     TPressePapiers& Presse;
     TClasseLarge Large;
 };

@@ -56,7 +56,7 @@ bool Modifiante(TCommande c)
 } // namespace
 
 TEditeur::TEditeur(QWidget* widget, TVueEditeur& vue)
-    : QObject(widget), Noyau(*this, PressePapiersSysteme(), ClasseUnicode), Signaleur(widget), Widget(widget),
+    : QObject(widget), Noyau(vue, *this, PressePapiersSysteme(), ClasseUnicode), Signaleur(widget), Widget(widget),
       Vue(vue)
 {
     Doc.Observer(&Gardien);

@@ -45,23 +45,10 @@ class QMouseEvent;
 class QMenu;
 class QWidget;
 
-// What the widget over an editing control does itself.
-class TVueEditeur {
+// What the widget over an editing control does itself: the view of the editing state, and
+// the drag and the keys as the toolkit gives them.
+class TVueEditeur : public TVueEdition {
 public:
-    // The caret goes to pos (extending the selection or not), as a move by the user.
-    virtual void Placer(std::size_t pos, bool etendre) = 0;
-    // The text or the caret changed; suivre: the view brings the caret into view.
-    virtual void Changement(bool suivre) = 0;
-    // [debut, debut + avant) of the text became [debut, debut + apres): the view's first
-    // position follows. Called before Changement.
-    virtual void Remplace(std::size_t debut, std::size_t avant, std::size_t apres) = 0;
-    // After an undo or redo: the caret and its surroundings in view, with the text
-    // above it when it fits.
-    virtual void MontrerAutour() = 0;
-    // The commands that are the widget's own (lines, pages, line ends); false when c is not.
-    virtual bool ExecuterPropre(TCommande c, bool etendre) = 0;
-    // The caret or the selection was set otherwise than by a move (the program, a change).
-    virtual void Choisi() {}
     // A drag of the mouse that selects went on to point (a point of the widget).
     virtual void EtendreGlisse(QPoint point) = 0;
     // The command of a key for this widget (CommandeDe, less what it leaves to the window).
@@ -71,14 +58,14 @@ protected:
     ~TVueEditeur() = default;
 };
 
-class TEditeur : public QObject, private TSuiviEdition {
+class TEditeur : public QObject, private THoteEdition {
     Q_OBJECT
 public:
     TEditeur(QWidget* widget, TVueEditeur& vue);
     ~TEditeur() override;
 
-    // The text, the caret, the anchor, the history and the commands on them; the members
-    // below are its own.
+    // The text, the caret, the anchor, the history and the commands on them; Doc, Curseur,
+    // Ancre and Historique below name its members.
     TEdition Noyau;
     TTexteMemo& Doc = Noyau.Doc;
     std::size_t& Curseur = Noyau.Curseur;
@@ -245,17 +232,9 @@ private:
     // What a result taken back held goes back to the system on a thread of its own.
     void Rendre(std::unique_ptr<TTexteMemo::TEtat> etat, std::unique_ptr<TAjout> ajout);
 
-    // What the editing state tells: the view's, the refusals said, a user's change ending
-    // the refusal line just said, the input method's text given up with a change.
-    void Placer(std::size_t pos, bool etendre) override { Vue.Placer(pos, etendre); }
-    void Changement(bool suivre) override { Vue.Changement(suivre); }
-    void Remplace(std::size_t debut, std::size_t avant, std::size_t apres) override
-    {
-        Vue.Remplace(debut, avant, apres);
-    }
-    void Choisi() override { Vue.Choisi(); }
-    void MontrerAutour() override { Vue.MontrerAutour(); }
-    bool ExecuterPropre(TCommande c, bool etendre) override { return Vue.ExecuterPropre(c, etendre); }
+    // What the editing state tells its owner: a refusal, said; a user's change, after which
+    // the refusal line just said may be said again; a change, which ends the input method's
+    // text being composed.
     void Refuser(int numero) override;
     void AvantRemplacement() override { RefusDit.reset(); }
     void Modifie() override { Preedition.clear(); }

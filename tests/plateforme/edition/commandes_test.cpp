@@ -19,9 +19,9 @@ struct TPresse : TPressePapiers {
     void Ecrire(const TTexteMemo& t, std::size_t debut, std::size_t fin) override { Texte = t.Extraire(debut, fin); }
 };
 
-// A view as the widgets are over the editing state: a move sets the caret and ends the step
-// of typing; the lines are its own (none here).
-struct TVue : TSuiviEdition {
+// A view as the widgets are over the editing state (a move sets the caret and ends the step
+// of typing; the lines are its own, none here), and its owner, who keeps the refusals.
+struct TVue : TVueEdition, THoteEdition {
     TEdition* Ed = nullptr;
     std::vector<int> Refus;
     int Autour = 0; // MontrerAutour
@@ -42,7 +42,7 @@ struct TVue : TSuiviEdition {
 struct Edition : testing::Test {
     TVue Vue;
     TPresse Presse;
-    TEdition Ed{Vue, Presse, Lettre};
+    TEdition Ed{Vue, Vue, Presse, Lettre};
     Edition() { Vue.Ed = &Ed; }
 
     // marque: the text with '|' at the caret and '[' at the anchor (the caret's place when
