@@ -5,8 +5,8 @@
 //
 // Every change replaces a range of the text as one step of the history, whole or not at all:
 // when memory refuses it, the text, the caret and the history stay as they were and the
-// owner is told (THoteEdition::Refuser). Letters typed in a row, Backspace or Delete held down merge
-// into one step; a move of the caret (TVueEdition::Placer) ends the step.
+// owner is told (THoteEdition::Refuser). Letters typed in a row, Backspace or Delete held
+// down merge into one step; a move of the caret (TVueEdition::Placer) ends the step.
 // Positions count UTF-16 code units, a line break being one; a surrogate pair is one
 // character for the keys.
 #pragma once
@@ -132,8 +132,9 @@ public:
     TIssue Executer(TCommande c, bool etendre, std::u16string_view texte);
 
     // For the one who appends to the text itself (with Doc and Historique): the view told that
-    // [debut, debut + avant) became apres code units, and the history's way of removing a
-    // long end (TCible::Ceder: nothing when it is short or memory lacks).
+    // [debut, debut + avant) became apres code units (Remplace, then Choisi), and the
+    // history's way of removing a range without copying it (TCible::Ceder: nothing unless it
+    // is long and at least as long as what stays, and memory allows).
     void Apres(std::size_t debut, std::size_t avant, std::size_t apres);
     std::unique_ptr<TTexteMemo::TEtat> Ceder(std::size_t debut, std::size_t fin) override;
 

@@ -111,7 +111,8 @@ bool TEditeur::Executer(TCommande c, bool etendre, const QString& texte)
         return true;
     }
     std::u16string copie;
-    const TIssue issue = Noyau.Executer(c, etendre, c == TCommande::Texte ? Interne(texte, copie) : std::u16string_view{});
+    const std::u16string_view tape = c == TCommande::Texte ? Interne(texte, copie) : std::u16string_view{};
+    const TIssue issue = Noyau.Executer(c, etendre, tape);
     if (issue == TIssue::Publier)
         PublierSelection();
     return issue != TIssue::Inconnue;
