@@ -1,17 +1,11 @@
-// Character and word boundaries in the text of the memo and the edit box, and the commands
-// of the editing keys, with no toolkit. The class of a character past ASCII (blank, letter
-// or digit, other sign) comes from the caller, who has the Unicode tables.
+// Character and word boundaries in the text of the memo and the edit box, with no toolkit.
+// The class of a character past ASCII (blank, letter or digit, other sign) comes from the
+// caller, who has the Unicode tables.
 #pragma once
 
 #include <cstddef>
 
 #include "Nilf_memo_texte.h"
-
-enum class TCommande {
-    Aucune, Texte, Saut, Retour, Suppr, RetourMot, SupprMot, Couper, Copier, Coller, ToutSel, Annuler, Retablir,
-    Gauche, Droite, MotGauche, MotDroite, LigneHaut, LigneBas, DebutLigne, FinLigne, DebutTexte, FinTexte,
-    PageHaut, PageBas
-};
 
 // The class of a character c >= 128 other than a line break, for moving by words and
 // double-clicks: 0 blank, 1 letter or digit (marks and surrogates too), 2 other sign.

@@ -1,7 +1,7 @@
-// The editing control's changes and commands: the text replaced as steps of the history
-// (refused whole when memory fails), the keys' commands, undo and redo, the clipboard and
-// the primary selection. The widget's events are in Nilf_editeur_evenements.cpp, the
-// program's appends in Nilf_editeur_ajouts.cpp.
+// The editing control's changes and commands on its editing state: each waits behind an
+// append going in, what a paste or a cut takes is taken at once, refusals are said, and the
+// selection the user makes becomes the primary selection. The widget's events are in
+// Nilf_editeur_evenements.cpp, the program's appends in Nilf_editeur_ajouts.cpp.
 #include "Nilf_editeur.h"
 #include "Nilf_editeur_ajout.h"
 
@@ -22,10 +22,6 @@
 
 namespace {
 
-// A removal at least this long, and at least as long as what stays, hands the text's
-// storage over to the history instead of copying what it removes.
-constexpr std::size_t SeuilCession = std::size_t{1} << 20;
-
 // A selection up to this long is copied as it is published (at most 128 KiB), and a middle
 // click pastes it even once it has been changed or removed, as X11 programs do; a longer one
 // is read from the text only when pasted.
@@ -38,7 +34,7 @@ constexpr std::size_t SeuilCopieSelection = std::size_t{1} << 16;
 constexpr std::size_t SelectionServieMax = std::size_t{1} << 24;
 
 // The commands that change the text.
-bool Modifie(TCommande c)
+bool Modifiante(TCommande c)
 {
     switch (c) {
     case TCommande::Texte:
@@ -60,7 +56,8 @@ bool Modifie(TCommande c)
 } // namespace
 
 TEditeur::TEditeur(QWidget* widget, TVueEditeur& vue)
-    : QObject(widget), Signaleur(widget), Widget(widget), Vue(vue)
+    : QObject(widget), Noyau(vue, *this, PressePapiersSysteme(), ClasseUnicode), Signaleur(widget), Widget(widget),
+      Vue(vue)
 {
     Doc.Observer(&Gardien);
     widget->installEventFilter(this);
@@ -78,82 +75,9 @@ QString TEditeur::TexteSelectionne() const { return VersQString(Doc, SelDebut(),
 
 void TEditeur::Refuser(int numero) { emit Refus(VersQString(LoadStr(numero))); }
 
-void TEditeur::Apres(std::size_t debut, std::size_t avant, std::size_t apres)
-{
-    Vue.Remplace(debut, avant, apres);
-    Vue.Choisi();
-}
-
-std::u16string TEditeur::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s)
-{
-    std::u16string retire = Doc.Extraire(debut, fin);
-    Doc.Supprimer(debut, fin);
-    try {
-        Doc.Inserer(debut, s);
-    } catch (...) {
-        // What was taken out goes back into the room it left: nothing to allocate.
-        Doc.Inserer(debut, retire);
-        throw;
-    }
-    Apres(debut, fin - debut, s.size());
-    return retire;
-}
-
-void TEditeur::Permuter(TTexteMemo::TEtat& etat, std::size_t debut, std::size_t avant, std::size_t apres)
-{
-    Doc.Permuter(etat, debut, avant, apres);
-    Apres(debut, avant, apres);
-}
-
-std::unique_ptr<TTexteMemo::TEtat> TEditeur::Ceder(std::size_t debut, std::size_t fin)
-{
-    const std::size_t retire = fin - debut;
-    if (retire < SeuilCession || retire < Doc.Taille() - retire)
-        return nullptr;
-    try {
-        auto etat = std::make_unique<TTexteMemo::TEtat>();
-        Doc.Ceder(debut, fin, *etat);
-        Apres(debut, retire, 0);
-        return etat;
-    } catch (const std::bad_alloc&) {
-        return nullptr; // no room for the text that stays: the caller removes in place
-    }
-}
-
 bool TEditeur::Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s, TFusion fusion)
 {
-    if (debut == fin && s.empty())
-        return true;
-    RefusDit.reset();
-    const std::size_t curseur = Curseur, ancre = Ancre;
-    const std::size_t retire = fin - debut;
-    try {
-        // The history takes the storage over: the memory of the removed text is kept, not doubled.
-        if (auto etat = s.empty() ? Ceder(debut, fin) : nullptr) {
-            try {
-                Historique.NoterCession(debut, std::move(etat), retire, curseur, ancre);
-            } catch (const std::bad_alloc&) {
-                Historique.Oublier();
-            }
-        } else {
-            std::u16string ancien = Remplacer(debut, fin, s);
-            try {
-                Historique.Noter(debut, std::move(ancien), s.size(), curseur, ancre, fusion);
-            } catch (const std::bad_alloc&) {
-                Historique.Oublier(); // it could no longer lead back through this change
-            }
-        }
-    } catch (const std::bad_alloc&) {
-        Refuser(Chaine::ModificationSansMemoire);
-        return false;
-    } catch (const std::length_error&) {
-        Refuser(Chaine::ModificationSansMemoire);
-        return false;
-    }
-    Preedition.clear();
-    Curseur = Ancre = debut + s.size();
-    Vue.Changement(true);
-    return true;
+    return Noyau.Remplacer(debut, fin, s, fusion);
 }
 
 void TEditeur::RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte, TFusion fusion)
@@ -171,7 +95,7 @@ void TEditeur::RemplacerTexte(std::size_t debut, std::size_t fin, const QString&
 
 bool TEditeur::Executer(TCommande c, bool etendre, const QString& texte)
 {
-    if (Modifie(c) && Occupe()) {
+    if (Modifiante(c) && Occupe()) {
         // After the append, as if typed once it was in. What a paste or a cut takes from
         // the clipboard or the selection is taken now, as the user saw it.
         if (c == TCommande::Coller) {
@@ -186,158 +110,23 @@ bool TEditeur::Executer(TCommande c, bool etendre, const QString& texte)
             Differer([this, c, etendre, texte] { Executer(c, etendre, texte); });
         return true;
     }
-    const std::size_t n = Doc.Taille();
-    const std::size_t pos = Curseur;
-    switch (c) {
-    case TCommande::Texte: {
-        std::u16string copie;
-        Remplacer(SelDebut(), SelFin(), Interne(texte, copie), TFusion::Frappe);
-        break;
-    }
-    case TCommande::Saut:
-        Remplacer(SelDebut(), SelFin(), u"\n", TFusion::Frappe);
-        break;
-    case TCommande::Retour:
-        if (Selection())
-            Supprimer();
-        else if (pos > 0)
-            Remplacer(CarAvant(Doc, pos), pos, u"", TFusion::Retour);
-        break;
-    case TCommande::Suppr:
-        if (Selection())
-            Supprimer();
-        else if (pos < n)
-            Remplacer(pos, CarApres(Doc, pos), u"", TFusion::Suppression);
-        break;
-    case TCommande::RetourMot:
-        if (Selection())
-            Supprimer();
-        else
-            Remplacer(MotPrecedent(Doc, pos), pos, u"", TFusion::Aucune);
-        break;
-    case TCommande::SupprMot:
-        if (Selection())
-            Supprimer();
-        else
-            Remplacer(pos, MotSuivant(Doc, pos), u"", TFusion::Aucune);
-        break;
-    case TCommande::Couper:
-        Couper();
-        break;
-    case TCommande::Copier:
-        Copier();
-        break;
-    case TCommande::Coller:
-        Coller();
-        break;
-    case TCommande::Annuler:
-        Annuler();
-        break;
-    case TCommande::Retablir:
-        Retablir();
-        break;
-    case TCommande::ToutSel:
-        ToutSelectionner();
+    std::u16string copie;
+    const std::u16string_view tape = c == TCommande::Texte ? Interne(texte, copie) : std::u16string_view{};
+    const TIssue issue = Noyau.Executer(c, etendre, tape);
+    if (issue == TIssue::Publier)
         PublierSelection();
-        break;
-    case TCommande::Gauche:
-        if (Selection() && !etendre)
-            Vue.Placer(SelDebut(), false);
-        else
-            Vue.Placer(pos > 0 ? CarAvant(Doc, pos) : 0, etendre);
-        break;
-    case TCommande::Droite:
-        if (Selection() && !etendre)
-            Vue.Placer(SelFin(), false);
-        else
-            Vue.Placer(pos < n ? CarApres(Doc, pos) : n, etendre);
-        break;
-    case TCommande::MotGauche:
-        Vue.Placer(MotPrecedent(Doc, pos), etendre);
-        break;
-    case TCommande::MotDroite:
-        Vue.Placer(MotSuivant(Doc, pos), etendre);
-        break;
-    case TCommande::DebutTexte:
-        Vue.Placer(0, etendre);
-        break;
-    case TCommande::FinTexte:
-        Vue.Placer(n, etendre);
-        break;
-    default:
-        if (!Vue.ExecuterPropre(c, etendre))
-            return false;
-    }
-    if (etendre)
-        PublierSelection();
-    return true;
+    return issue != TIssue::Inconnue;
 }
 
-void TEditeur::Annuler()
-{
-    if (Occupe()) {
-        Differer([this] { Annuler(); });
-        return;
-    }
-    std::size_t curseur, ancre;
-    try {
-        if (!Historique.Annuler(*this, curseur, ancre))
-            return;
-    } catch (const std::exception&) {
-        Refuser(Chaine::AnnulationSansMemoire);
-        return;
-    }
-    Preedition.clear();
-    Curseur = std::min(curseur, Doc.Taille());
-    Ancre = std::min(ancre, Doc.Taille());
-    Vue.MontrerAutour();
-    Vue.Changement(true);
-}
+void TEditeur::Annuler() { Executer(TCommande::Annuler, false, {}); }
 
-void TEditeur::Retablir()
-{
-    if (Occupe()) {
-        Differer([this] { Retablir(); });
-        return;
-    }
-    std::size_t curseur;
-    try {
-        if (!Historique.Retablir(*this, curseur))
-            return;
-    } catch (const std::exception&) {
-        Refuser(Chaine::AnnulationSansMemoire);
-        return;
-    }
-    Preedition.clear();
-    Curseur = Ancre = std::min(curseur, Doc.Taille());
-    Vue.MontrerAutour();
-    Vue.Changement(true);
-}
+void TEditeur::Retablir() { Executer(TCommande::Retablir, false, {}); }
 
-void TEditeur::Copier()
-{
-    if (Selection())
-        VersPressePapiers(TexteSelectionne());
-}
+void TEditeur::Copier() { Noyau.Copier(); }
 
-void TEditeur::Couper()
-{
-    if (!Selection())
-        return;
-    if (Occupe()) {
-        Executer(TCommande::Couper, false, {});
-        return;
-    }
-    Copier();
-    Remplacer(SelDebut(), SelFin(), u"", TFusion::Aucune);
-}
+void TEditeur::Couper() { Executer(TCommande::Couper, false, {}); }
 
-void TEditeur::Coller()
-{
-    const QString presse = QGuiApplication::clipboard()->text();
-    if (!presse.isEmpty() || Selection())
-        RemplacerTexte(SelDebut(), SelFin(), presse);
-}
+void TEditeur::Coller() { Executer(TCommande::Coller, false, {}); }
 
 void TEditeur::CollerPrimaire(std::size_t pos)
 {
@@ -362,18 +151,8 @@ void TEditeur::Supprimer()
         Differer([this] { Supprimer(); });
         return;
     }
-    Remplacer(SelDebut(), SelFin(), u"", TFusion::Aucune);
+    Noyau.Supprimer();
 }
-
-void TEditeur::Selectionner(std::size_t ancre, std::size_t curseur)
-{
-    Ancre = std::min(ancre, Doc.Taille());
-    Curseur = std::min(curseur, Doc.Taille());
-    Vue.Choisi();
-    Vue.Changement(true);
-}
-
-void TEditeur::ToutSelectionner() { Selectionner(0, Doc.Taille()); }
 
 // Serves a long selection from the text while it holds what was selected.
 class TEditeur::TSourceEditeur : public TSourceSelection {

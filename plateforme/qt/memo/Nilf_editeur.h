@@ -1,9 +1,9 @@
-// The editing control that the memo and the edit box both own: the text, the
-// caret and the anchor, the undo history, the commands of the keys, the
-// clipboard and the primary selection, the answers to an input method, the
-// edit menu, the program's appends, and memory refusals. Each widget keeps
-// what is its own (one line or wrapped lines, scrolling, drawing, its
-// accessibility role) behind TVueEditeur.
+// The editing control that the memo and the edit box both own, on the editing
+// state of Nilf_edition.h (the text, the caret and the anchor, the undo history,
+// the commands of the keys): the toolkit's clipboard and the primary selection,
+// the answers to an input method, the edit menu, the program's appends, and
+// memory refusals told. Each widget keeps what is its own (one line or wrapped
+// lines, scrolling, drawing, its accessibility role) behind TVueEditeur.
 //
 // A change the memory cannot take leaves the text as it was, and Refus says so
 // (in words about editing). A long result appended by the program goes in
@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "Nilf_edition.h"
 #include "Nilf_memo_edition.h"
 #include "Nilf_memo_historique.h"
 #include "Nilf_memo_texte.h"
@@ -44,23 +45,10 @@ class QMouseEvent;
 class QMenu;
 class QWidget;
 
-// What the widget over an editing control does itself.
-class TVueEditeur {
+// What the widget over an editing control does itself: the view of the editing state, and
+// the drag and the keys as the toolkit gives them.
+class TVueEditeur : public TVueEdition {
 public:
-    // The caret goes to pos (extending the selection or not), as a move by the user.
-    virtual void Placer(std::size_t pos, bool etendre) = 0;
-    // The text or the caret changed; suivre: the view brings the caret into view.
-    virtual void Changement(bool suivre) = 0;
-    // [debut, debut + avant) of the text became [debut, debut + apres): the view's first
-    // position follows. Called before Changement.
-    virtual void Remplace(std::size_t debut, std::size_t avant, std::size_t apres) = 0;
-    // After an undo or redo: the caret and its surroundings in view, with the text
-    // above it when it fits.
-    virtual void MontrerAutour() = 0;
-    // The commands that are the widget's own (lines, pages, line ends); false when c is not.
-    virtual bool ExecuterPropre(TCommande c, bool etendre) = 0;
-    // The caret or the selection was set otherwise than by a move (the program, a change).
-    virtual void Choisi() {}
     // A drag of the mouse that selects went on to point (a point of the widget).
     virtual void EtendreGlisse(QPoint point) = 0;
     // The command of a key for this widget (CommandeDe, less what it leaves to the window).
@@ -70,24 +58,27 @@ protected:
     ~TVueEditeur() = default;
 };
 
-class TEditeur : public QObject, private THistorique::TCible {
+class TEditeur : public QObject, private THoteEdition {
     Q_OBJECT
 public:
     TEditeur(QWidget* widget, TVueEditeur& vue);
     ~TEditeur() override;
 
-    TTexteMemo Doc;
-    std::size_t Curseur = 0;
-    std::size_t Ancre = 0;
-    THistorique Historique;
+    // The text, the caret, the anchor, the history and the commands on them; Doc, Curseur,
+    // Ancre and Historique below name its members.
+    TEdition Noyau;
+    TTexteMemo& Doc = Noyau.Doc;
+    std::size_t& Curseur = Noyau.Curseur;
+    std::size_t& Ancre = Noyau.Ancre;
+    THistorique& Historique = Noyau.Historique;
     QString Preedition;
 
-    std::size_t SelDebut() const { return std::min(Ancre, Curseur); }
-    std::size_t SelFin() const { return std::max(Ancre, Curseur); }
-    bool Selection() const { return Ancre != Curseur; }
+    std::size_t SelDebut() const { return Noyau.SelDebut(); }
+    std::size_t SelFin() const { return Noyau.SelFin(); }
+    bool Selection() const { return Noyau.Selection(); }
     QString TexteSelectionne() const; // "\n" line breaks
     // Selects [ancre, curseur), each within the text.
-    void Selectionner(std::size_t ancre, std::size_t curseur);
+    void Selectionner(std::size_t ancre, std::size_t curseur) { Noyau.Selectionner(ancre, curseur); }
 
     // A key's command; false when it is none of the common ones nor the widget's.
     // A change while an append goes in waits for its end.
@@ -107,7 +98,7 @@ public:
     // The primary selection put in at pos (a middle click).
     void CollerPrimaire(std::size_t pos);
     void Supprimer();
-    void ToutSelectionner();
+    void ToutSelectionner() { Noyau.ToutSelectionner(); }
     // The selection made by the user becomes the primary selection. Nothing is copied but
     // a short selection: a long one is read from the text when a program pastes it, as
     // long as the text it covers is unchanged (after a change, nothing is pasted).
@@ -240,13 +231,13 @@ private:
     std::unique_ptr<TTexteMemo::TEtat> Retirer(std::size_t debut);
     // What a result taken back held goes back to the system on a thread of its own.
     void Rendre(std::unique_ptr<TTexteMemo::TEtat> etat, std::unique_ptr<TAjout> ajout);
-    void Refuser(int numero);
-    void Apres(std::size_t debut, std::size_t avant, std::size_t apres);
 
-    // The history's target.
-    std::u16string Remplacer(std::size_t debut, std::size_t fin, std::u16string_view s) override;
-    void Permuter(TTexteMemo::TEtat& etat, std::size_t debut, std::size_t avant, std::size_t apres) override;
-    std::unique_ptr<TTexteMemo::TEtat> Ceder(std::size_t debut, std::size_t fin) override;
+    // What the editing state tells its owner: a refusal, said; a user's change, after which
+    // the refusal line just said may be said again; a change, which ends the input method's
+    // text being composed.
+    void Refuser(int numero) override;
+    void AvantRemplacement() override { RefusDit.reset(); }
+    void Modifie() override { Preedition.clear(); }
 
     bool eventFilter(QObject* objet, QEvent* e) override;
     void timerEvent(QTimerEvent* e) override;

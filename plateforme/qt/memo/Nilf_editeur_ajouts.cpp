@@ -173,7 +173,7 @@ void TEditeur::DefinirTexte(const Texte& texte)
     const std::size_t avant = Doc.Taille();
     std::u16string retire;
     const std::size_t commun = Doc.RemplacerExterne(texte, &retire);
-    Apres(commun, avant - commun, Doc.Taille() - commun);
+    Noyau.Apres(commun, avant - commun, Doc.Taille() - commun);
     if (commun < Doc.Taille() || !retire.empty()) {
         try {
             Historique.Noter(commun, std::move(retire), Doc.Taille() - commun, Curseur, Ancre, TFusion::Aucune);
@@ -284,7 +284,7 @@ bool TEditeur::Tranche()
         } catch (const std::bad_alloc&) {
             Doc.Supprimer(a.Debut, Doc.Taille());
         }
-        Apres(a.Debut, 0, Doc.Taille() - a.Debut);
+        Noyau.Apres(a.Debut, 0, Doc.Taille() - a.Debut);
         const Texte ligne = std::move(a.LigneRefus);
         Rendre(std::move(etat), std::move(Ajout));
         if (!ligne.empty())
@@ -320,11 +320,11 @@ std::unique_ptr<TTexteMemo::TEtat> TEditeur::Retirer(std::size_t debut)
 {
     // A long end taken away gives its storage back (the text that stays goes into storage of
     // its own size); a short one is removed in place.
-    if (auto etat = Ceder(debut, Doc.Taille()))
+    if (auto etat = Noyau.Ceder(debut, Doc.Taille()))
         return etat;
     const std::size_t avant = Doc.Taille();
     Doc.Supprimer(debut, avant);
-    Apres(debut, avant - debut, 0);
+    Noyau.Apres(debut, avant - debut, 0);
     return nullptr;
 }
 

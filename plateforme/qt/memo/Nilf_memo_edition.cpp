@@ -1,5 +1,6 @@
 // The toolkit's side of editing: the keys' commands, the Unicode class of a character,
-// text from the outside, the edit menu, the input method's answers, the clipboard.
+// the toolkit's text made the text's own, the edit menu, the input method's answers, the
+// system's clipboard.
 #include "Nilf_memo_edition.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "Nilf_texte_accessible.h"
 #include "Nilf_texte_qt.h"
 
 namespace {
@@ -88,28 +90,7 @@ bool AvantRaccourcis(const QKeyEvent* e, TCommande c)
 
 std::u16string_view Interne(const QString& t, std::u16string& copie)
 {
-    const char16_t* p = reinterpret_cast<const char16_t*>(t.utf16());
-    const char16_t* const e = p + t.size();
-    auto special = [](char16_t c) { return c == u'\r' || c == 0; };
-    if (std::find_if(p, e, special) == e)
-        return {p, static_cast<std::size_t>(t.size())};
-    std::u16string& r = copie;
-    r.clear();
-    r.reserve(static_cast<std::size_t>(t.size()));
-    while (p < e) {
-        // Runs without CR or NUL go in one piece.
-        const char16_t* q = std::find_if(p, e, special);
-        r.append(p, static_cast<std::size_t>(q - p));
-        if (q == e)
-            break;
-        if (*q == u'\r') {
-            r += u'\n';
-            if (q + 1 < e && q[1] == u'\n')
-                ++q;
-        }
-        p = q + 1;
-    }
-    return r;
+    return Interne({reinterpret_cast<const char16_t*>(t.utf16()), static_cast<std::size_t>(t.size())}, copie);
 }
 
 QMenu* CreerMenuEdition(QWidget* parent, QObject* cible, const TMenuEdition& m)
@@ -168,4 +149,25 @@ QVariant EtatDeSaisie(Qt::InputMethodQuery requete, const TTexteMemo& t, std::si
     }
 }
 
-void VersPressePapiers(const QString& t) { QGuiApplication::clipboard()->setText(t); }
+namespace {
+
+class TPressePapiersQt : public TPressePapiers {
+public:
+    void Lire(const std::function<void(std::u16string_view)>& f) override
+    {
+        const QString t = QGuiApplication::clipboard()->text();
+        f({reinterpret_cast<const char16_t*>(t.utf16()), static_cast<std::size_t>(t.size())});
+    }
+    void Ecrire(const TTexteMemo& t, std::size_t debut, std::size_t fin) override
+    {
+        QGuiApplication::clipboard()->setText(VersQString(t, debut, fin));
+    }
+};
+
+} // namespace
+
+TPressePapiers& PressePapiersSysteme()
+{
+    static TPressePapiersQt presse;
+    return presse;
+}

@@ -1,6 +1,7 @@
 // The pieces of editing below TEditeur that need the toolkit: the keys and the
 // commands they stand for, the Unicode class of a character for the word
-// boundaries, text from the outside, the edit menu, and the answers to an input method.
+// boundaries, the toolkit's text made the text's own, the system's clipboard, the edit
+// menu, and the answers to an input method.
 #pragma once
 
 #include <QVariant>
@@ -10,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "Nilf_memo_mots.h"
+#include "Nilf_edition.h"
 #include "Nilf_memo_texte.h"
 
 class QInputMethodEvent;
@@ -39,9 +40,8 @@ inline void MotAutour(const TTexteMemo& t, std::size_t pos, std::size_t& debut, 
     MotAutour(t, pos, debut, fin, ClasseUnicode);
 }
 
-// Text from the outside (clipboard, input method) as the text holds it: '\n'
-// line breaks, no NUL. A view on t itself when it has neither CR nor NUL (a
-// long paste is not copied once more), else on copie, which receives it.
+// Interne of Nilf_edition.h on the toolkit's text: a view on t itself when it has neither CR
+// nor NUL, else on copie.
 std::u16string_view Interne(const QString& t, std::u16string& copie);
 std::u16string_view Interne(QString&& t, std::u16string& copie) = delete; // the view would outlive t
 
@@ -68,6 +68,6 @@ void PlageDeSaisie(const QInputMethodEvent* e, const TTexteMemo& t, std::size_t 
 QVariant EtatDeSaisie(Qt::InputMethodQuery requete, const TTexteMemo& t, std::size_t debut, std::size_t fin,
                       std::size_t curseur, std::size_t ancre);
 
-// Text put on the clipboard.
-void VersPressePapiers(const QString& t);
+// The system's clipboard, through the toolkit.
+TPressePapiers& PressePapiersSysteme();
 
