@@ -1,6 +1,8 @@
 // The check's exact way (Nilf_verification_exacte.h).
 #include "Nilf_verification_exacte.h"
 
+#include "Nilf_pgcd.h"
+
 namespace verification {
 
 namespace {
@@ -38,25 +40,6 @@ private:
     TNombresExacts& FNombres;
 };
 
-Naturel Pgcd(Naturel a, Naturel b)
-{
-    // gcd(a, b) = gcd(b, a mod b), gcd(a, 0) = a.
-    b.Normaliser();
-    while (b.NbChiffres() != 0) {
-        nilfrac::_div_t<Naturel, Naturel> d = Diviser(a, b);
-        a = b;
-        b = d.rem;
-        b.Normaliser();
-    }
-    a.Normaliser();
-    return a;
-}
-
-bool Egaux(Naturel a, Naturel b)
-{
-    return !(a < b) && !(b < a);
-}
-
 // a/b reduced.
 void Reduire(Naturel& a, Naturel& b)
 {
@@ -89,7 +72,7 @@ void ConclureExact(const TNombresExacts& l, TVerification& v)
     }
     Naturel ad = l.D * a;
     Naturel nb = l.N * b;
-    const bool juste = Egaux(ad, nb);
+    const bool juste = Comparer(ad, nb) == 0;
     if (v.Verdict == TVerdict::Repetee) {
         v.SommeJuste = juste;
         return;
@@ -117,7 +100,7 @@ void ConclureExact(const TNombresExacts& l, TVerification& v)
         nilfrac::_div_t<Naturel, Naturel> q = Diviser(d, n);
         q.rem.Normaliser();
         Naturel g = q.rem.NbChiffres() == 0 ? q.quot : q.quot + Naturel(1);
-        if (!Egaux(g, l.Termes[i])) {
+        if (Comparer(g, l.Termes[i]) != 0) {
             v.Glouton = TGlouton::Non;
             v.Premier = i + 1;
             return;
