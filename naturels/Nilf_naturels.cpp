@@ -267,6 +267,11 @@ int Comparer(const Naturel& a, const Naturel& b) noexcept
     return 0;
 }
 
+bool EnMot(const Naturel& a, std::uint64_t& valeur) noexcept
+{
+    return ValeurMot(NaturelInterne::Cellules(a), valeur);
+}
+
 bool Naturel::operator<(Naturel b)
 {
     Normaliser();
