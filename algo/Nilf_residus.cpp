@@ -1,3 +1,5 @@
+// Residues of decimal numbers modulo primes of 61 bits (Nilf_residus.h):
+// the primes' constants and their draw, and the pass over the digits.
 #include "Nilf_residus.h"
 
 #include <algorithm>

@@ -1,3 +1,7 @@
+// The number itself (Nilf_naturels.h): its handles and their sharing, its
+// size limit, its text both ways, comparison, addition and subtraction, and
+// the products by a digit and by a power of ten. The full product, the
+// division and the in-place steps have files of their own.
 #include "Nilf_naturels.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The greatest common divisor and the inverse modulo a number (Nilf_pgcd.h).
 #include "Nilf_pgcd.h"
 
 #include <utility>
