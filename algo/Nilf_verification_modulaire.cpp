@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 
+#include "Nilf_premiers.h"
 #include "Nilf_residus.h"
 
 namespace verification {
@@ -105,7 +106,7 @@ bool LireModulaire(const std::vector<std::basic_string_view<C>>& morceaux, std::
     auto tirer = [&](std::size_t j, std::size_t n) {
         bool deja;
         do {
-            premiers[j] = TPremier(residus::TirerPremier(alea));
+            premiers[j] = TPremier(premiers::TirerPremier(alea));
             deja = false;
             for (std::size_t i = 0; i < n; ++i)
                 deja = deja || (i != j && premiers[i].P == premiers[j].P);
