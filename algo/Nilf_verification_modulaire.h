@@ -1,8 +1,9 @@
 // The check's modular way (Nilf_verification.h), for a line too long for
-// the exact way: K primes drawn at random among those of [2^60, 2^61), each
-// number reduced modulo them in one pass over its digits (Nilf_residus.h),
-// the sum of the terms compared with n/d modulo each. Its error bound, and
-// so K, are derived in Nilf_verification.h. No toolkit.
+// the exact way: K primes drawn at random among those of [2^60, 2^61)
+// (Nilf_premiers.h), each number reduced modulo them in one pass over its
+// digits (Nilf_residus.h), the sum of the terms compared with n/d modulo
+// each. Its error bound, and so K, are derived in Nilf_verification.h. No
+// toolkit.
 #pragma once
 
 #include <cstddef>
