@@ -1,3 +1,4 @@
+// The memory budget of a decomposition's steps (Nilf_budget.h).
 #include "Nilf_budget.h"
 
 #include <algorithm>

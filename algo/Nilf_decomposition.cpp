@@ -1,3 +1,5 @@
+// A method other than the greedy one run on the fraction in lowest terms
+// (Nilf_decomposition.h).
 #include "Nilf_decomposition.h"
 
 #include <stdexcept>

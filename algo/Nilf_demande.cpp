@@ -1,3 +1,4 @@
+// The check of a typed request and the start of its run (Nilf_demande.h).
 #include "Nilf_demande.h"
 
 #include "Nilf_algo.h"

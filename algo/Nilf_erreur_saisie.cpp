@@ -1,3 +1,5 @@
+// What is wrong with a refused request, box by box, in words
+// (Nilf_erreur_saisie.h).
 #include "Nilf_erreur_saisie.h"
 
 #include <string_view>

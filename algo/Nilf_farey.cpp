@@ -1,3 +1,4 @@
+// The walk from x/y down its left Farey neighbours (Nilf_farey.h).
 #include "Nilf_farey.h"
 
 #include <stdexcept>

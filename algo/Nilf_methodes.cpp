@@ -1,3 +1,4 @@
+// The methods' names and the marks of their lines (Nilf_methodes.h).
 #include "Nilf_methodes.h"
 
 const TNomsMethode Methodes[NombreMethodes] = {

@@ -1,3 +1,5 @@
+// The repeated terms of the splitting and pairing methods
+// (Nilf_multiensemble.h).
 #include "Nilf_multiensemble.h"
 
 #include <limits>

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <random>
 
 namespace residus {
 
@@ -42,15 +41,6 @@ struct TPremier {
     // 10^e mod p.
     std::uint64_t Puissance10(std::uint64_t e) const noexcept;
 };
-
-// Whether n (odd or even, any 64-bit value) is prime: trial division by
-// small primes, then Miller-Rabin with bases 2, 325, 9375, 28178, 450775,
-// 9780504, 1795265022, which no composite below 2^64 passes.
-bool EstPremier(std::uint64_t n) noexcept;
-
-// A prime drawn uniformly among those of [2^60, 2^61): uniform 61-bit
-// numbers until one is prime (about 21 odd draws on average).
-std::uint64_t TirerPremier(std::mt19937_64& alea) noexcept;
 
 // The most primes a check uses at once.
 constexpr std::size_t PremiersMax = 16;

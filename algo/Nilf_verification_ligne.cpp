@@ -1,3 +1,4 @@
+// The check of a line of text on a worker thread (Nilf_verification_ligne.h).
 #include "Nilf_verification_ligne.h"
 
 #include <new>

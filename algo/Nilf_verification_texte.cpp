@@ -1,3 +1,4 @@
+// The check's verdicts in French (Nilf_verification_texte.h).
 #include "Nilf_verification_texte.h"
 
 #include <string>

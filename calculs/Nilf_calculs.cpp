@@ -1,3 +1,4 @@
+// The fraction being decomposed (Nilf_calculs.h).
 #include "Nilf_calculs.h"
 
 TFraction FractionCourante{Naturel(), Naturel()};

@@ -1,6 +1,8 @@
 // Division with remainder. A divisor that fits in 64 bits takes one pass
 // over the dividend's cells, sixteen digits at a time; a longer one goes
-// through limbs of nine digits (Nilf_division_limbes.cpp).
+// through limbs of nine digits (Nilf_division_limbes.cpp). The pass that
+// undoes the one-word division in place, the cells times the word plus the
+// remainder, shares its groups of cells and is here too (Nilf_interne.h).
 //
 // The one-word pass costs about what reading and writing the cells costs:
 // with AVX2 the cells go to and from words 32 and 64 at a time, and the

@@ -1,3 +1,7 @@
+// The number itself (Nilf_naturels.h): its handles and their sharing, its
+// size limit, its text both ways, comparison, addition and subtraction, and
+// the products by a digit and by a power of ten. The full product, the
+// division and the in-place steps have files of their own.
 #include "Nilf_naturels.h"
 
 #include <algorithm>
@@ -265,6 +269,11 @@ int Comparer(const Naturel& a, const Naturel& b) noexcept
         if (x[i - 1] != y[i - 1])
             return x[i - 1] < y[i - 1] ? -1 : 1;
     return 0;
+}
+
+bool EnMot(const Naturel& a, std::uint64_t& valeur) noexcept
+{
+    return ValeurMot(NaturelInterne::Cellules(a), valeur);
 }
 
 bool Naturel::operator<(Naturel b)

@@ -148,6 +148,10 @@ bool EstNul(const Naturel& a) noexcept;
 // is changed. O(cells).
 int Comparer(const Naturel& a, const Naturel& b) noexcept;
 
+// a's value when it fits in 64 bits: true, and `valeur` receives it; a is not
+// changed. O(cells).
+bool EnMot(const Naturel& a, std::uint64_t& valeur) noexcept;
+
 // a × c for one digit c (0..9), as a new unnormalised number of a's cell count
 // (plus one cell for a final carry).
 Naturel MultiplierChiffre(const Naturel& a, unsigned char c);

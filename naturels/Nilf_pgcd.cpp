@@ -1,9 +1,9 @@
+// The greatest common divisor and the inverse modulo a number (Nilf_pgcd.h).
 #include "Nilf_pgcd.h"
 
 #include <utility>
 
 #include "Nilf_arret.h"
-#include "Nilf_interne.h"
 
 Naturel Pgcd(const Naturel& a, const Naturel& b)
 {
@@ -48,9 +48,4 @@ bool InverseModulo(const Naturel& a, const Naturel& m, Naturel& inverse)
     inverse = impair ? t1 : modulo - t1;
     inverse.Normaliser();
     return true;
-}
-
-bool EnMot(const Naturel& a, std::uint64_t& valeur) noexcept
-{
-    return ValeurMot(NaturelInterne::Cellules(a), valeur);
 }

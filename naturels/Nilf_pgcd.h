@@ -2,8 +2,6 @@
 // algorithm on the library's division.
 #pragma once
 
-#include <cstdint>
-
 #include "Nilf_naturels.h"
 
 // gcd(a, b), normalised; gcd(a, 0) = a, gcd(0, 0) = 0. Neither operand is
@@ -23,6 +21,3 @@ Naturel Pgcd(const Naturel& a, const Naturel& b);
 // inverse is t_k or m - t_k at the remainder r_k = 1, as k is odd or even.
 // The cost of Pgcd, and a product q_i t_i per step.
 bool InverseModulo(const Naturel& a, const Naturel& m, Naturel& inverse);
-
-// a's value when it fits in 64 bits: true, and `valeur` receives it.
-bool EnMot(const Naturel& a, std::uint64_t& valeur) noexcept;

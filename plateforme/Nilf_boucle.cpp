@@ -1,3 +1,4 @@
+// The plain event loop of the driver and the tests (Nilf_boucle.h).
 #include "Nilf_boucle.h"
 
 TBoucle::TBoucle()

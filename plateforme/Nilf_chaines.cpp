@@ -1,3 +1,5 @@
+// The string table's look-up, and its entries with their markers filled
+// (Nilf_chaines.h).
 #include "Nilf_chaines.h"
 
 Texte LoadStr(int numero)

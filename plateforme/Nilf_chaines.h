@@ -1,5 +1,6 @@
 // The program's string table: every message the user can see, by number
-// (1xx main window, 2xx numbers, 3xx worker). The entries themselves live in
+// (1xx the windows', 2xx the numbers', 3xx the worker's, the check's and
+// the command line's). The entries themselves live in
 // resources/chaines.txt and are compiled in; each has a name there, and
 // Nilf_noms_chaines.h, generated from it, gives Chaine::Nom for its number: code
 // chooses a text by its name, never by a number of its own.

@@ -1,3 +1,5 @@
+// The cores a control group's CPU quota allows, read from its text
+// (Nilf_coeurs.h); each system asks its own cores in a file of its own.
 #include "Nilf_coeurs.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The program's account of its large memory (Nilf_comptes.h).
 #include "Nilf_comptes.h"
 
 #include <atomic>

@@ -1,3 +1,5 @@
+// The team of threads (Nilf_equipe.h): its threads, the parts handed out to
+// them and waited for, and the team's state across fork and exit.
 #include "Nilf_equipe.h"
 
 #include <atomic>

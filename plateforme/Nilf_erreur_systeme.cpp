@@ -1,3 +1,5 @@
+// A system error code in French, with its name (Nilf_erreur_systeme.h); each
+// system's codes are in a file of its own.
 #include "Nilf_erreur_systeme.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The general exception class (Nilf_exception.h).
 #include "Nilf_exception.h"
 
 #include <utility>

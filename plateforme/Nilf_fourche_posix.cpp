@@ -1,3 +1,4 @@
+// The fork handlers on POSIX: pthread_atfork (Nilf_fourche.h).
 #include <pthread.h>
 
 #include "Nilf_fourche.h"

@@ -1,3 +1,5 @@
+// The memory this process may still take, from the system's figures
+// (Nilf_memoire.h).
 #include "Nilf_memoire.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Pages faulted in and given back ahead on Linux: madvise (Nilf_pages.h).
 #include "Nilf_pages.h"
 
 #include <sys/mman.h>

@@ -1,3 +1,5 @@
+// Pages faulted in and given back ahead where the system has no call for it
+// (Nilf_pages.h).
 #include "Nilf_pages.h"
 
 // No call to fault pages in ahead or give them back early: the first write and the release do it.

@@ -1,3 +1,5 @@
+// Searching the pages of a help file for the words of a query
+// (Nilf_recherche.h).
 #include "Nilf_recherche.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Text folded for searching in French, and where a folded word occurs
+// (Nilf_repli.h).
 #include "Nilf_repli.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The program's text (Nilf_texte.h).
 #include "Nilf_texte.h"
 
 #include <utility>

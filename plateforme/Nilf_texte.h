@@ -1,4 +1,6 @@
-// Text of the program: UTF-16 strings, as the window toolkit holds them.
+// The program's text: UTF-16 strings, as the window toolkit holds them, and
+// their conversions to and from UTF-8; and the long ASCII text, in pieces,
+// that a result is built in.
 #pragma once
 
 #include <cstddef>

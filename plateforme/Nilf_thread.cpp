@@ -1,3 +1,4 @@
+// Worker threads and their hand-over to the UI thread (Nilf_thread.h).
 #include "Nilf_thread.h"
 
 #include "Nilf_blocs.h"

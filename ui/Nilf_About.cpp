@@ -1,3 +1,4 @@
+// The about box (Nilf_About.h).
 #include "Nilf_About.h"
 
 #include <QScreen>

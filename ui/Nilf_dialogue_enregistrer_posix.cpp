@@ -1,3 +1,5 @@
+// The save dialog on Linux and other desktops: the toolkit's, which lists
+// names without opening a file (Nilf_dialogue_enregistrer.h).
 #include <QFileDialog>
 
 #include "Nilf_application.h"

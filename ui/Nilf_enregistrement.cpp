@@ -1,3 +1,5 @@
+// Saving the output memo to a file, and why a save failed, in French
+// (Nilf_enregistrement.h).
 #include "Nilf_enregistrement.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// The main window's status line (Nilf_etat.h).
 #include "Nilf_etat.h"
 
 #include <QLocale>

@@ -1,4 +1,5 @@
-// The texts of the main window's status line, from the figures of a run.
+// The main window's status line: its texts, from the figures of a run, and
+// the label that shows them.
 #pragma once
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// The result around a place of the memo (Nilf_ligne_resultat.h).
 #include "Nilf_ligne_resultat.h"
 
 #include <string>

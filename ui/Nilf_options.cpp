@@ -1,3 +1,4 @@
+// The program's two options, --version and --help (Nilf_options.h).
 #include "Nilf_options.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// The program as a whole: start-up, the event loop and the end
+// (Nilf_programme.h).
 #include "Nilf_programme.h"
 
 #include <QDir>

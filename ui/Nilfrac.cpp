@@ -1,3 +1,4 @@
+// The program's entry: its two options answered without a window, else the program.
 // Nilfrac: a proper fraction as a sum of unit fractions, by the greedy algorithm.
 #include "Nilf_options.h"
 #include "Nilf_programme.h"

@@ -1,3 +1,4 @@
+// The application object on Qt (Nilf_application.h).
 #include "Nilf_application.h"
 
 #include <QDir>

@@ -1,5 +1,7 @@
-// The application object on Qt: title, help file, the windows it creates and
-// owns, the event loop, and the display of exceptions.
+// The application object on Qt: title, help file and where it is found, the
+// windows it creates and owns, the event loop and the toolkit's own options,
+// the display of exceptions and messages, and the focus given back after a
+// dialog.
 #pragma once
 
 #include <QApplication>

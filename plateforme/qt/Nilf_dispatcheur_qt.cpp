@@ -1,3 +1,5 @@
+// The workers' completion events run by the toolkit's event loop
+// (Nilf_dispatcheur_qt.h).
 #include "Nilf_dispatcheur_qt.h"
 
 #include <QCoreApplication>

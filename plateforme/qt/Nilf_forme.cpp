@@ -1,3 +1,5 @@
+// A form built from its Designer description made to look as described
+// (Nilf_forme.h).
 #include "Nilf_forme.h"
 
 #include <QFont>

@@ -1,3 +1,5 @@
+// Icons and type names for the file dialogs, no file opened
+// (Nilf_icones_fichiers.h).
 #include "Nilf_icones_fichiers.h"
 
 #include <QApplication>

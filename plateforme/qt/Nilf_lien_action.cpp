@@ -1,3 +1,4 @@
+// A menu item bound to an action (Nilf_lien_action.h).
 #include "Nilf_lien_action.h"
 
 #include <QAction>

@@ -1,3 +1,5 @@
+// Roles for the toolkit's widgets that assistive technologies would not know
+// (Nilf_roles_accessibles.h).
 #include "Nilf_roles_accessibles.h"
 
 #include <QAccessibleWidget>

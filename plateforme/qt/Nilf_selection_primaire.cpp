@@ -1,3 +1,5 @@
+// The primary selection of X11 desktops, or its stand-in
+// (Nilf_selection_primaire.h).
 #include "Nilf_selection_primaire.h"
 
 #include <QClipboard>

@@ -23,6 +23,10 @@ protected:
             Fin = true;
             Arretee = v.Arretee();
             Resultat = v.Verification;
+            // Its numbers share the worker's cells, whose counts are not atomic, and the worker
+            // frees its own once this has run, while this thread goes on: copies of their own.
+            for (Naturel* n : {&Resultat.SommeNum, &Resultat.SommeDen, &Resultat.EcartNum, &Resultat.EcartDen})
+                *n = Naturel::Copie(*n);
             Num = {v.Numerateur[0], v.Numerateur[1]};
             Den = {v.Denominateur[0], v.Denominateur[1]};
         });

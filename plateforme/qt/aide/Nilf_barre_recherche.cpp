@@ -1,3 +1,4 @@
+// Finding in the help page shown (Nilf_barre_recherche.h).
 #include "Nilf_barre_recherche.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// Reading a compiled HTML help file through chmlib (Nilf_chm.h).
 #include "Nilf_chm.h"
 
 #include <chm_lib.h>

@@ -1,3 +1,4 @@
+// The help window's "Rechercher" tab (Nilf_onglet_recherche.h).
 #include "Nilf_onglet_recherche.h"
 
 #include <QElapsedTimer>
