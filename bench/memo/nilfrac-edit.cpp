@@ -26,7 +26,7 @@
 
 #include "cas_enfants.h"
 #include "memoire_processus.h"
-#include "touche.h"
+#include "enfant_qt.h"
 
 namespace {
 
@@ -53,11 +53,8 @@ int Cas(int argc, char** argv, const char* genre, std::size_t n)
     const bool nous = std::strcmp(genre, "edit") == 0;
     const auto depart = Horloge::now();
     QApplication app(argc, argv);
-    QFont police(QStringLiteral("DejaVu Sans"));
-    police.setPixelSize(11);
     QWidget fenetre;
-    fenetre.setFont(police);
-    fenetre.resize(300, 60);
+    PreparerFenetre(fenetre, 300, 60);
     TEdit* e = nullptr;
     QLineEdit* q = nullptr;
     QWidget* boite;

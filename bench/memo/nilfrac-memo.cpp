@@ -37,7 +37,7 @@
 
 #include "cas_enfants.h"
 #include "memoire_processus.h"
-#include "touche.h"
+#include "enfant_qt.h"
 
 namespace {
 
@@ -94,11 +94,8 @@ int Cas(int argc, char** argv, const char* genre, std::size_t n)
     const bool direct = std::strcmp(genre, "direct") == 0;
     const auto depart = Horloge::now();
     QApplication app(argc, argv);
-    QFont police(QStringLiteral("DejaVu Sans"));
-    police.setPixelSize(11);
     QWidget fenetre;
-    fenetre.setFont(police);
-    fenetre.resize(Largeur, Hauteur);
+    PreparerFenetre(fenetre, Largeur, Hauteur);
     TMemo* m = nullptr;
     QPlainTextEdit* q = nullptr;
     QWidget* vue;
