@@ -302,26 +302,13 @@ CIBLE_AVX2 void BlocsEnTranche(u32* a, std::size_t S, std::size_t blocs, int p, 
     }
 }
 
-// The size of the blocks below which a transform of T on `parts` threads
-// goes block by block: the levels above are passes split in ranges, until
-// there are at least four blocks per thread (so that they share out evenly).
-std::size_t TailleBlocsEnParties(std::size_t T, int parts)
-{
-    std::size_t S = T, blocs = 1;
-    while (blocs < 4 * static_cast<std::size_t>(parts) && S > BlocAvx2) {
-        S /= 4;
-        blocs *= 4;
-    }
-    return S;
-}
-
 }  // namespace
 
 CIBLE_AVX2 void AvantAvx2(u32* a, std::size_t T, const Racines& r, const Premier& pr, int parts)
 {
     if (parts <= 1)
         return AvantRecursif(a, T, 0, r, ConstantesDe(pr));
-    const std::size_t bas = TailleBlocsEnParties(T, parts);
+    const std::size_t bas = TailleBlocsEnParties(T, parts, 4, BlocAvx2);
     for (std::size_t S = T; S > bas; S /= 4)
         parallele::EnParties(parts, [&](int p) { PasseEnTranche<false>(a, S, T / S, p, parts, r, pr); });
     parallele::EnParties(parts, [&](int p) { BlocsEnTranche<false>(a, bas, T / bas, p, parts, r, pr); });
@@ -331,7 +318,7 @@ CIBLE_AVX2 void ArriereAvx2(u32* a, std::size_t T, const Racines& r, const Premi
 {
     if (parts <= 1)
         return ArriereRecursif(a, T, 0, r, ConstantesDe(pr));
-    const std::size_t bas = TailleBlocsEnParties(T, parts);
+    const std::size_t bas = TailleBlocsEnParties(T, parts, 4, BlocAvx2);
     parallele::EnParties(parts, [&](int p) { BlocsEnTranche<true>(a, bas, T / bas, p, parts, r, pr); });
     for (std::size_t S = bas * 4; S <= T; S *= 4)
         parallele::EnParties(parts, [&](int p) { PasseEnTranche<true>(a, S, T / S, p, parts, r, pr); });

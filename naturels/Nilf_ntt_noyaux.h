@@ -27,6 +27,22 @@ inline void VerifierSiLong(std::size_t S)
     arret::VerifierSi(2 * S);
 }
 
+// The size of the blocks below which a transform of T on `parts` threads
+// goes block by block, each level dividing the blocks by `radix` (2 for the
+// portable transforms, 4 for AVX2's): the levels above are passes split in
+// ranges, until there are at least four blocks per thread (so that they
+// share out evenly) or the blocks are no longer than `bloc`, which the
+// recursion finishes in the cache. O(log T).
+inline std::size_t TailleBlocsEnParties(std::size_t T, int parts, std::size_t radix, std::size_t bloc)
+{
+    std::size_t S = T, blocs = 1;
+    while (blocs < 4 * static_cast<std::size_t>(parts) && S > bloc) {
+        S /= radix;
+        blocs *= radix;
+    }
+    return S;
+}
+
 // Forward transform of block s of S elements (natural order in, bit-reversed
 // order out), and its inverse, on values of the prime of r.
 void AvantScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r);

@@ -91,19 +91,6 @@ void ArriereScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
 namespace ntt {
 namespace {
 
-// As in the AVX2 transforms (Nilf_ntt_avx2.cpp), with levels of one
-// butterfly: the levels whose blocks are longer than `bas` as passes split
-// in ranges, then the blocks of `bas` whole, shared out.
-std::size_t TailleBlocsEnParties(std::size_t T, int parts)
-{
-    std::size_t S = T, blocs = 1;
-    while (blocs < 4 * static_cast<std::size_t>(parts) && S > BlocScalaire) {
-        S /= 2;
-        blocs *= 2;
-    }
-    return S;
-}
-
 template <bool Inverse>
 void PasseEnTranche(u32* a, std::size_t S, std::size_t blocs, int p, int parts, const Racines& r)
 {
@@ -130,7 +117,7 @@ void AvantScalaire(u32* a, std::size_t T, const Racines& r, int parts)
 {
     if (parts <= 1)
         return AvantScalaire(a, T, 0, r);
-    const std::size_t bas = TailleBlocsEnParties(T, parts);
+    const std::size_t bas = TailleBlocsEnParties(T, parts, 2, BlocScalaire);
     for (std::size_t S = T; S > bas; S /= 2)
         parallele::EnParties(parts, [&](int p) { PasseEnTranche<false>(a, S, T / S, p, parts, r); });
     parallele::EnParties(parts, [&](int p) {
@@ -144,7 +131,7 @@ void ArriereScalaire(u32* a, std::size_t T, const Racines& r, int parts)
 {
     if (parts <= 1)
         return ArriereScalaire(a, T, 0, r);
-    const std::size_t bas = TailleBlocsEnParties(T, parts);
+    const std::size_t bas = TailleBlocsEnParties(T, parts, 2, BlocScalaire);
     parallele::EnParties(parts, [&](int p) {
         const std::size_t blocs = T / bas;
         for (std::size_t j = parallele::Borne(blocs, p, parts); j < parallele::Borne(blocs, p + 1, parts); ++j)

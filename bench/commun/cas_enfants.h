@@ -82,6 +82,23 @@ inline Execution Executer(const std::vector<std::string>& args, int delai, bool 
     return r;
 }
 
+// In the child: runs travail as the step `nom`, printing before it "debut NOM
+// S" (S: seconds since depart) and after it "NOM S" (the seconds it took), as
+// Lancer reads them.
+template <class F>
+void Etape(const char* nom, std::chrono::steady_clock::time_point depart, F&& travail)
+{
+    const auto depuis = [](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+    };
+    std::printf("debut %s %.6f\n", nom, depuis(depart));
+    std::fflush(stdout);
+    const auto t0 = std::chrono::steady_clock::now();
+    travail();
+    std::printf("%s %.6f\n", nom, depuis(t0));
+    std::fflush(stdout);
+}
+
 // Runs this program on one case with a time bound and reads what it printed.
 inline Mesure Lancer(const char* soi, const char* genre, std::size_t n, int delai)
 {

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <chrono>
 #include <cstdio>
@@ -27,6 +26,7 @@
 
 #include "cas_enfants.h"
 #include "memoire_processus.h"
+#include "enfant_qt.h"
 
 namespace {
 
@@ -47,26 +47,14 @@ const TEtape Etapes[] = {
     {"dessin", "redessin"},
 };
 
-void Touche(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& texte = {})
-{
-    QKeyEvent appui(QEvent::KeyPress, k, m, texte);
-    QApplication::sendEvent(w, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, k, m, texte);
-    QApplication::sendEvent(w, &relache);
-}
-
 // One case, in the child.
 int Cas(int argc, char** argv, const char* genre, std::size_t n)
 {
     const bool nous = std::strcmp(genre, "edit") == 0;
     const auto depart = Horloge::now();
-    auto depuis = [](Horloge::time_point t) { return std::chrono::duration<double>(Horloge::now() - t).count(); };
     QApplication app(argc, argv);
-    QFont police(QStringLiteral("DejaVu Sans"));
-    police.setPixelSize(11);
     QWidget fenetre;
-    fenetre.setFont(police);
-    fenetre.resize(300, 60);
+    PreparerFenetre(fenetre, 300, 60);
     TEdit* e = nullptr;
     QLineEdit* q = nullptr;
     QWidget* boite;
@@ -95,14 +83,11 @@ int Cas(int argc, char** argv, const char* genre, std::size_t n)
     const long base = LireStatutKio("VmRSS:");
     RemettrePicMemoire();
     auto etape = [&](const char* nom, auto&& travail) {
-        std::printf("debut %s %.6f\n", nom, depuis(depart));
-        std::fflush(stdout);
-        const auto t0 = Horloge::now();
-        travail();
-        boite->repaint();
-        app.processEvents();
-        std::printf("%s %.6f\n", nom, depuis(t0));
-        std::fflush(stdout);
+        Etape(nom, depart, [&] {
+            travail();
+            boite->repaint();
+            app.processEvents();
+        });
     };
     auto taille = [&] { return nous ? e->Taille() : static_cast<std::size_t>(q->text().size()); };
 

@@ -12,6 +12,7 @@
 #include "Nilf_princeps.h"
 #include "Nilf_programme.h"
 #include "Nilf_texte_qt.h"
+#include "lancement.h"
 
 int main(int argc, char** argv)
 {
@@ -39,12 +40,7 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, [&] {
             Princeps->edNum->SetText(VersTexte(num));
             Princeps->edDen->SetText(VersTexte(den));
-            Princeps->activateWindow();
-            if (!QTest::qWaitForWindowActive(Princeps))
-                std::fputs("fenêtre jamais active\n", stderr);
-            Princeps->edDen->setFocus();
-            chrono.start();
-            QTest::keyClick(Princeps->edDen, Qt::Key_F9);
+            LancerParF9(chrono);
             attente->start();
         });
     });

@@ -16,7 +16,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSaveFile>
@@ -38,6 +37,7 @@
 
 #include "cas_enfants.h"
 #include "memoire_processus.h"
+#include "enfant_qt.h"
 
 namespace {
 
@@ -86,14 +86,6 @@ Texte Resultat(std::size_t n)
     return r;
 }
 
-void Touche(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m)
-{
-    QKeyEvent appui(QEvent::KeyPress, k, m);
-    QApplication::sendEvent(w, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, k, m);
-    QApplication::sendEvent(w, &relache);
-}
-
 // One case, in the child: prints "debut STEP SECONDS-SINCE-START" before each
 // step and "STEP SECONDS" after it, then the memory per character.
 int Cas(int argc, char** argv, const char* genre, std::size_t n)
@@ -101,13 +93,9 @@ int Cas(int argc, char** argv, const char* genre, std::size_t n)
     const bool memo = std::strcmp(genre, "peer") != 0;
     const bool direct = std::strcmp(genre, "direct") == 0;
     const auto depart = Horloge::now();
-    auto depuis = [](Horloge::time_point t) { return std::chrono::duration<double>(Horloge::now() - t).count(); };
     QApplication app(argc, argv);
-    QFont police(QStringLiteral("DejaVu Sans"));
-    police.setPixelSize(11);
     QWidget fenetre;
-    fenetre.setFont(police);
-    fenetre.resize(Largeur, Hauteur);
+    PreparerFenetre(fenetre, Largeur, Hauteur);
     TMemo* m = nullptr;
     QPlainTextEdit* q = nullptr;
     QWidget* vue;
@@ -133,14 +121,11 @@ int Cas(int argc, char** argv, const char* genre, std::size_t n)
     const long base = LireStatutKio("VmRSS:");
     Texte r = Resultat(n);
     auto etape = [&](const char* nom, auto&& travail) {
-        std::printf("debut %s %.6f\n", nom, depuis(depart));
-        std::fflush(stdout);
-        const auto t0 = Horloge::now();
-        travail();
-        peinte->repaint();
-        app.processEvents();
-        std::printf("%s %.6f\n", nom, depuis(t0));
-        std::fflush(stdout);
+        Etape(nom, depart, [&] {
+            travail();
+            peinte->repaint();
+            app.processEvents();
+        });
     };
 
     etape("ajout", [&] {

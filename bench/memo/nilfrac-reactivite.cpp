@@ -41,6 +41,7 @@
 #include "Nilf_princeps.h"
 #include "Nilf_programme.h"
 #include "Nilf_texte_qt.h"
+#include "lancement.h"
 #include "memoire_processus.h"
 
 namespace {
@@ -133,17 +134,8 @@ int main(int argc, char** argv)
             Princeps->edDen->SetText(VersTexte(den));
             // F9 in the denominator's box, the window active; the seconds since, running.
             QElapsedTimer chrono;
-            const auto lancer = [&] {
-                Princeps->show();
-                Princeps->activateWindow();
-                if (!QTest::qWaitForWindowActive(Princeps))
-                    std::fputs("fenêtre jamais active\n", stderr);
-                Princeps->edDen->setFocus();
-                chrono.start();
-                QTest::keyClick(Princeps->edDen, Qt::Key_F9);
-            };
             if (!duree_donnee || mode != "arret")
-                lancer();
+                LancerParF9(chrono);
             if (mode == "verification") {
                 Attendre([] { return AlgoEnCours == nullptr && !Princeps->AjoutsEnAttente(); });
                 TMemo* memo = Princeps->Sortie;
@@ -212,7 +204,7 @@ int main(int argc, char** argv)
                 std::vector<double> mesures;
                 while (static_cast<int>(mesures.size()) < fois) {
                     const double moment = std::uniform_real_distribution<double>(0.0, 0.9 * ajout)(gen);
-                    lancer();
+                    LancerParF9(chrono);
                     Attendre([] { return AlgoEnCours == nullptr; });
                     chrono.restart();
                     Attendre([&] { return !Princeps->AjoutsEnAttente() || chrono.nsecsElapsed() / 1e9 >= moment; });
@@ -239,7 +231,7 @@ int main(int argc, char** argv)
             std::vector<double> mesures;
             while (static_cast<int>(mesures.size()) < fois) {
                 const double moment = std::uniform_real_distribution<double>(0.2, 0.9 * duree)(gen);
-                lancer();
+                LancerParF9(chrono);
                 Attendre([&] { return AlgoEnCours == nullptr || chrono.nsecsElapsed() / 1e9 >= moment; });
                 if (AlgoEnCours == nullptr) {
                     // Not counted; the moments are then drawn within this shorter run.

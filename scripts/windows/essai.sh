@@ -39,6 +39,12 @@ wineserver -w
 photo() {  # photo NOM: the whole screen as DIR/essai/NOM.png
     xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$essai/$1.png"
 }
+fenetre_nommee() {  # fenetre_nommee MOTIF: the first window whose name matches MOTIF, waited for 30 s; empty if none
+    for _ in $(seq 60); do
+        f=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$f" ] && echo "$f" && return
+        sleep 0.5
+    done
+}
 ok=0
 verifier() {  # verifier TEXTE CONDITION...
     quoi=$1
@@ -60,11 +66,7 @@ installe() {  # the installed files, Start-menu entry and uninstall entry
 # The installer's pages: the licence (J'accepte), the folder (Installer), the finish page
 # (Fermer, "Lancer Nilfrac" checked), each one's default button taken with Return.
 wine "$dir/paquet/nilfrac-2.1.0-setup.exe" >/dev/null 2>&1 &
-installateur=""
-for _ in $(seq 60); do
-    installateur=$(xdotool search --name '^Installation de Nilfrac' 2>/dev/null | head -1) && [ -n "$installateur" ] && break
-    sleep 0.5
-done
+installateur=$(fenetre_nommee '^Installation de Nilfrac')
 verifier "installateur ouvert" test -n "$installateur"
 for page in licence dossier; do
     sleep 1
@@ -93,11 +95,7 @@ verifier "entrée de désinstallation : date d'installation « $date_installatio
     test "$date_installation" = "$(date +%Y%m%d)"
 
 # The window that the finish page's "Lancer Nilfrac" opened.
-fenetre=""
-for _ in $(seq 60); do
-    fenetre=$(xdotool search --name '^Nilfrac$' 2>/dev/null | head -1) && [ -n "$fenetre" ] && break
-    sleep 0.5
-done
+fenetre=$(fenetre_nommee '^Nilfrac$')
 verifier "fenêtre « Nilfrac » ouverte" test -n "$fenetre"
 xdotool windowactivate --sync "$fenetre" 2>/dev/null || xdotool windowfocus "$fenetre"
 sleep 1

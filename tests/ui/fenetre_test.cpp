@@ -19,6 +19,7 @@
 #include "appli_ui.h"
 #include "boites.h"
 #include "attente.h"
+#include "fenetre_ouverte.h"
 
 namespace {
 
@@ -49,16 +50,6 @@ protected:
         EXPECT_EQ(AlgoEnCours, nullptr);
     }
 
-    // Types the two texts in their boxes, as the user would.
-    static void Saisir(const QString& num, const QString& den)
-    {
-        for (auto [boite, texte] : {std::pair{Princeps->edNum, num}, std::pair{Princeps->edDen, den}}) {
-            boite->setFocus();
-            boite->ToutSelectionner();
-            QTest::keyClick(boite, Qt::Key_Delete);
-            QTest::keyClicks(boite, texte);
-        }
-    }
     // Pastes texte over the whole text of a box, through the clipboard.
     static void Coller(TEdit* boite, const Texte& texte)
     {

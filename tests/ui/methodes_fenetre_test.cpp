@@ -30,12 +30,7 @@ class MethodesFenetre : public TFenetreOuverte {
 protected:
     static void Demander(const QString& num, const QString& den)
     {
-        for (auto [boite, texte] : {std::pair{Princeps->edNum, num}, std::pair{Princeps->edDen, den}}) {
-            boite->setFocus();
-            boite->ToutSelectionner();
-            QTest::keyClick(boite, Qt::Key_Delete);
-            QTest::keyClicks(boite, texte);
-        }
+        Saisir(num, den);
         QTest::keyClick(Princeps->edDen, Qt::Key_F9);
     }
     static bool AttendreFin()

@@ -34,11 +34,7 @@ protected:
     }
     static void Calculer(const QString& num, const QString& den)
     {
-        for (auto [boite, texte] : {std::pair{Princeps->edNum, num}, std::pair{Princeps->edDen, den}}) {
-            boite->setFocus();
-            boite->ToutSelectionner();
-            QTest::keyClicks(boite, texte);
-        }
+        Saisir(num, den);
         QTest::keyClick(Princeps->edDen, Qt::Key_F9);
         ASSERT_TRUE(AttendreQue([] { return AlgoEnCours == nullptr && !Princeps->AjoutsEnAttente(); }));
     }
@@ -204,11 +200,7 @@ TEST_F(VerificationFenetre, ARunAndACheckTakeTurns)
 {
     Coller(QStringLiteral("2/3 = 1/2+1/6"));
     TThread::RetenirDemarrages(true);
-    for (auto [boite, texte] : {std::pair{Princeps->edNum, QStringLiteral("3")}, std::pair{Princeps->edDen, QStringLiteral("7")}}) {
-        boite->setFocus();
-        boite->ToutSelectionner();
-        QTest::keyClicks(boite, texte);
-    }
+    Saisir(QStringLiteral("3"), QStringLiteral("7"));
     QTest::keyClick(Princeps->edDen, Qt::Key_F9);
     ASSERT_NE(AlgoEnCours, nullptr);
     QTest::keyClick(Princeps->edDen, Qt::Key_F7);
