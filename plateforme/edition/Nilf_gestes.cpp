@@ -27,7 +27,7 @@ bool TGestes::Appui(TBouton b, bool maj, std::uint64_t temps, TPoint p, const TS
     const std::size_t debut = std::min(Cible.Ancre(), Cible.Curseur());
     const std::size_t fin = std::max(Cible.Ancre(), Cible.Curseur());
     if (!maj && debut != fin) {
-        const std::size_t sous = Vue.CarSous(p);
+        const std::size_t sous = Vue.Lieu(p).Car;
         if (sous >= debut && sous < fin) {
             // On the selection: moving drags it, releasing places the caret.
             Etat = TEtat::SurSelection;
@@ -35,9 +35,8 @@ bool TGestes::Appui(TBouton b, bool maj, std::uint64_t temps, TPoint p, const TS
             return true;
         }
     }
-    bool finDeLigne;
-    const std::size_t pos = Vue.PositionAu(p, finDeLigne);
-    Cible.Choisir(maj ? Cible.Ancre() : pos, pos, finDeLigne);
+    const TLieu l = Vue.Lieu(p);
+    Cible.Choisir(maj ? Cible.Ancre() : l.Pos, l.Pos, l.FinDeLigne);
     Etat = TEtat::Selection;
     Par = TUnite::Caractere;
     Dernier = p;
@@ -57,7 +56,7 @@ bool TGestes::DoubleClic(TBouton b, std::uint64_t temps, TPoint p)
 void TGestes::ChoisirUnite(TUnite u, TPoint p)
 {
     Par = u;
-    Vue.Unite(u, Vue.CarSous(p), UniteDebut, UniteFin);
+    Vue.Unite(u, Vue.Lieu(p).Car, UniteDebut, UniteFin);
     Cible.Choisir(UniteDebut, UniteFin, false);
     Cible.Publier();
     Etat = TEtat::Selection;
@@ -83,35 +82,32 @@ bool TGestes::Mouvement(TPoint p, bool gauche, const TSeuilsGestes& seuils)
 
 void TGestes::Etendre(TPoint p)
 {
-    bool finDeLigne;
-    const std::size_t pos = Vue.PositionAu(p, finDeLigne);
+    const TLieu l = Vue.Lieu(p);
     if (Par == TUnite::Caractere) {
-        Cible.Choisir(Cible.Ancre(), pos, finDeLigne);
+        Cible.Choisir(Cible.Ancre(), l.Pos, l.FinDeLigne);
         return;
     }
     // By units: the one first chosen stays whole, and the selection reaches the whole unit
     // under the mouse, on the side where it is.
     std::size_t debut, fin;
-    Vue.Unite(Par, Vue.CarSous(p), debut, fin);
-    if (pos < UniteDebut)
-        Cible.Choisir(UniteFin, std::min(debut, pos), false);
+    Vue.Unite(Par, l.Car, debut, fin);
+    if (l.Pos < UniteDebut)
+        Cible.Choisir(UniteFin, std::min(debut, l.Pos), false);
     else
-        Cible.Choisir(UniteDebut, std::max({fin, UniteFin, pos}), false);
+        Cible.Choisir(UniteDebut, std::max({fin, UniteFin, l.Pos}), false);
 }
 
 bool TGestes::Relache(TBouton b, TPoint p)
 {
     if (b == TBouton::Milieu) {
-        bool finDeLigne;
-        Cible.CollerPrimaire(Vue.PositionAu(p, finDeLigne));
+        Cible.CollerPrimaire(Vue.Lieu(p).Pos);
         return true;
     }
     if (b != TBouton::Gauche)
         return false;
     if (Etat == TEtat::SurSelection) {
-        bool finDeLigne;
-        const std::size_t pos = Vue.PositionAu(p, finDeLigne);
-        Cible.Choisir(pos, pos, finDeLigne);
+        const TLieu l = Vue.Lieu(p);
+        Cible.Choisir(l.Pos, l.Pos, l.FinDeLigne);
     } else if (Etat == TEtat::Selection)
         Cible.Publier();
     Abandonner();

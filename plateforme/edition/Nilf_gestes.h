@@ -35,15 +35,21 @@ struct TSeuilsGestes {
     int Distance = 10;
 };
 
+// What lies at a point: the position nearest to it, whether that is the end of a wrapped
+// line shown (not the start of the next), and the character whose box holds the point
+// (the words are those of characters).
+struct TLieu {
+    std::size_t Pos = 0;
+    bool FinDeLigne = false;
+    std::size_t Car = 0;
+};
+
 // What the view answers.
 class TVueGestes {
 public:
-    // The position nearest to p; finDeLigne: it is the end of a wrapped line shown, not the
-    // start of the next. A point past an edge that scrolls answers the position just beyond
-    // the view there, so that a drag held there goes on as the view follows the caret.
-    virtual std::size_t PositionAu(TPoint p, bool& finDeLigne) = 0;
-    // The character whose box holds p (the words are those of characters).
-    virtual std::size_t CarSous(TPoint p) = 0;
+    // At p. A point past an edge that scrolls answers the position just beyond the view
+    // there, so that a drag held there goes on as the view follows the caret.
+    virtual TLieu Lieu(TPoint p) = 0;
     // Whether p is past an edge that the view scrolls across.
     virtual bool Hors(TPoint p) = 0;
     // [debut, fin): the word (u == Mot) or the paragraph (Paragraphe) of the character car.
@@ -58,7 +64,7 @@ class TCibleGestes {
 public:
     virtual std::size_t Ancre() const = 0;
     virtual std::size_t Curseur() const = 0;
-    // The selection set by the mouse, [ancre, curseur); finDeLigne as PositionAu's.
+    // The selection set by the mouse, [ancre, curseur); finDeLigne as TLieu's.
     virtual void Choisir(std::size_t ancre, std::size_t curseur, bool finDeLigne) = 0;
     // What the user selected becomes the primary selection.
     virtual void Publier() = 0;

@@ -29,16 +29,12 @@ public:
     std::optional<std::size_t> Colle;                          // where the primary selection went in
     int Glisses = 0;                                           // drags of the selection out
 
-    std::size_t PositionAu(TPoint p, bool& finDeLigne) override
-    {
-        finDeLigne = false;
-        const std::size_t l = Ligne(p);
-        return Debuts[l] + std::min<std::size_t>(std::max(0, p.X + 5) / 10, Longueur(l));
-    }
-    std::size_t CarSous(TPoint p) override
+    // The nearest boundary, and the character under the point.
+    TLieu Lieu(TPoint p) override
     {
         const std::size_t l = Ligne(p);
-        return Debuts[l] + std::min<std::size_t>(std::max(0, p.X) / 10, Longueur(l));
+        return {Debuts[l] + std::min<std::size_t>(std::max(0, p.X + 5) / 10, Longueur(l)), false,
+                Debuts[l] + std::min<std::size_t>(std::max(0, p.X) / 10, Longueur(l))};
     }
     bool Hors(TPoint p) override { return p.Y < 0 || p.Y >= 20 * static_cast<int>(Visibles); }
     // Words: runs of blanks or of other characters; a line break alone. A paragraph: a line
