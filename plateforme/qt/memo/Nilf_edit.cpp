@@ -1,5 +1,5 @@
-// The edit box's text, font, view and drawing. Keys, mouse, menu, clipboard
-// and input method are in Nilf_edit_saisie.cpp.
+// The edit box's text, font, view and drawing. Keys, focus, input method and what
+// lies under the mouse are in Nilf_edit_saisie.cpp.
 //
 // The view starts at a character, DebutVue, at the left edge of the text
 // zone. Whatever moves the caret brings it into view as a line edit does: a
@@ -65,7 +65,7 @@ void TEdit::SetText(const Texte& texte)
     DebutVue = std::min(DebutVue, commun);
     Historique.Oublier();
     Preedition.clear();
-    Ed.FinirGlisse(false);
+    Souris.Abandonner();
     PosAncre = PosCurseur = Doc.Taille();
     Changement();
 }
@@ -80,11 +80,7 @@ Texte TEdit::TexteDe(std::size_t debut, std::size_t fin) const
 
 void TEdit::AppliquerPolice()
 {
-    Police = PoliceDessinee(font());
-    const QFontMetrics fm(Police);
-    HauteurLigne = std::max(1, fm.height());
-    Ascendante = fm.ascent();
-    Chasse = ChasseDe(Police);
+    MesurerPolice(font(), TLignes::Une);
 }
 
 void TEdit::OptionCadre(QStyleOptionFrame& option) const
@@ -272,16 +268,21 @@ void TEdit::paintEvent(QPaintEvent*)
     const std::size_t b = std::clamp(SelFin(), DebutVue, fin) - DebutVue;
     const int y = HautLigne();
     DessinerLigne(p, t, a, b, 0, z.left(), y, HauteurLigne, Ascendante, *Chasse, couleurs);
+    const auto trait = [&](std::int64_t x) {
+        const int cx = z.left() + static_cast<int>(std::min<std::int64_t>(x / 64, z.width() - 1));
+        p.fillRect(QRect(cx, y, 1, HauteurLigne), couleurs.Encre);
+    };
+    // Text dragged over the box: where it would go.
+    if (PosDepot && *PosDepot >= DebutVue && *PosDepot <= fin)
+        trait(Largeur(t.data(), 0, *PosDepot - DebutVue, *Chasse));
     if (PosCurseur < DebutVue || PosCurseur > fin)
         return;
     std::int64_t x = Largeur(t.data(), 0, PosCurseur - DebutVue, *Chasse);
     if (!Preedition.isEmpty())
         x += DessinerPreedition(p, Preedition, z.left() + static_cast<qreal>(x) / 64, y, HauteurLigne, Ascendante,
                                 *Chasse, palette().color(groupe, QPalette::Base), couleurs.Encre);
-    if ((hasFocus() && Ed.CurseurAllume()) || Depot) {
-        const int cx = z.left() + static_cast<int>(std::min<std::int64_t>(x / 64, z.width() - 1));
-        p.fillRect(QRect(cx, y, 1, HauteurLigne), couleurs.Encre);
-    }
+    if (hasFocus() && Ed.CurseurAllume())
+        trait(x);
 }
 
 void TEdit::resizeEvent(QResizeEvent* e)
