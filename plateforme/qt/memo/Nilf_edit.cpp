@@ -204,6 +204,20 @@ QRect TEdit::RectCurseur() const
 
 // ---- View ----
 
+std::size_t TEdit::Reculer(std::size_t pos, std::int64_t w, std::int64_t largeur) const
+{
+    // w: the width from pos to the end of what must show; a character goes in while it fits.
+    while (pos > 0) {
+        const std::size_t q = CarAvant(Doc, pos);
+        std::size_t l;
+        w += Avance(q, l);
+        if (w > largeur)
+            break;
+        pos = q;
+    }
+    return pos;
+}
+
 void TEdit::AssurerVisible()
 {
     // One pixel is kept at the right for the caret.
@@ -214,29 +228,11 @@ void TEdit::AssurerVisible()
         DebutVue = PosCurseur;
     else if (Mesure(DebutVue, PosCurseur, largeur) > largeur) {
         // The caret at the right edge: as many characters before it as fit.
-        std::size_t p = PosCurseur;
-        std::int64_t w = 0;
-        while (p > 0) {
-            const std::size_t q = CarAvant(Doc, p);
-            std::size_t l;
-            w += Avance(q, l);
-            if (w > largeur)
-                break;
-            p = q;
-        }
-        DebutVue = p;
+        DebutVue = Reculer(PosCurseur, 0, largeur);
         return;
     }
     // Room after the end of the text: the view goes back to fill it.
-    std::int64_t w = Mesure(DebutVue, n, largeur);
-    while (DebutVue > 0 && w <= largeur) {
-        const std::size_t q = CarAvant(Doc, DebutVue);
-        std::size_t l;
-        w += Avance(q, l);
-        if (w > largeur)
-            break;
-        DebutVue = q;
-    }
+    DebutVue = Reculer(DebutVue, Mesure(DebutVue, n, largeur), largeur);
 }
 
 // After every change of text, caret or selection.

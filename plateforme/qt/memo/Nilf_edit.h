@@ -85,6 +85,9 @@ private:
     std::int64_t Avance(std::size_t pos, std::size_t& longueur) const; // of the character at pos
     // Width of [debut, fin), measured until it passes limite (then any value above it).
     std::int64_t Mesure(std::size_t debut, std::size_t fin, std::int64_t limite) const;
+    // The first of the characters before pos that fit in largeur with w after them (pos when
+    // none does). O(characters that fit).
+    std::size_t Reculer(std::size_t pos, std::int64_t w, std::int64_t largeur) const;
     // The text shown, from DebutVue to fin (the last character partly shown included).
     std::u16string TexteVisible(std::size_t& fin) const;
     QRect RectCurseur() const;
