@@ -1,5 +1,5 @@
-// The edit box's text, font, view and drawing. Keys, mouse, menu, clipboard
-// and input method are in Nilf_edit_saisie.cpp.
+// The edit box's text, font, view and drawing. Keys, focus, input method and what
+// lies under the mouse are in Nilf_edit_saisie.cpp.
 //
 // The view starts at a character, DebutVue, at the left edge of the text
 // zone. Whatever moves the caret brings it into view as a line edit does: a
@@ -65,7 +65,7 @@ void TEdit::SetText(const Texte& texte)
     DebutVue = std::min(DebutVue, commun);
     Historique.Oublier();
     Preedition.clear();
-    Ed.FinirGlisse(false);
+    Souris.Abandonner();
     PosAncre = PosCurseur = Doc.Taille();
     Changement();
 }
@@ -80,11 +80,7 @@ Texte TEdit::TexteDe(std::size_t debut, std::size_t fin) const
 
 void TEdit::AppliquerPolice()
 {
-    Police = PoliceDessinee(font());
-    const QFontMetrics fm(Police);
-    HauteurLigne = std::max(1, fm.height());
-    Ascendante = fm.ascent();
-    Chasse = ChasseDe(Police);
+    MesurerPolice(font(), TLignes::Une);
 }
 
 void TEdit::OptionCadre(QStyleOptionFrame& option) const
@@ -208,6 +204,20 @@ QRect TEdit::RectCurseur() const
 
 // ---- View ----
 
+std::size_t TEdit::Reculer(std::size_t pos, std::int64_t w, std::int64_t largeur) const
+{
+    // w: the width from pos to the end of what must show; a character goes in while it fits.
+    while (pos > 0) {
+        const std::size_t q = CarAvant(Doc, pos);
+        std::size_t l;
+        w += Avance(q, l);
+        if (w > largeur)
+            break;
+        pos = q;
+    }
+    return pos;
+}
+
 void TEdit::AssurerVisible()
 {
     // One pixel is kept at the right for the caret.
@@ -218,29 +228,11 @@ void TEdit::AssurerVisible()
         DebutVue = PosCurseur;
     else if (Mesure(DebutVue, PosCurseur, largeur) > largeur) {
         // The caret at the right edge: as many characters before it as fit.
-        std::size_t p = PosCurseur;
-        std::int64_t w = 0;
-        while (p > 0) {
-            const std::size_t q = CarAvant(Doc, p);
-            std::size_t l;
-            w += Avance(q, l);
-            if (w > largeur)
-                break;
-            p = q;
-        }
-        DebutVue = p;
+        DebutVue = Reculer(PosCurseur, 0, largeur);
         return;
     }
     // Room after the end of the text: the view goes back to fill it.
-    std::int64_t w = Mesure(DebutVue, n, largeur);
-    while (DebutVue > 0 && w <= largeur) {
-        const std::size_t q = CarAvant(Doc, DebutVue);
-        std::size_t l;
-        w += Avance(q, l);
-        if (w > largeur)
-            break;
-        DebutVue = q;
-    }
+    DebutVue = Reculer(DebutVue, Mesure(DebutVue, n, largeur), largeur);
 }
 
 // After every change of text, caret or selection.
@@ -272,16 +264,21 @@ void TEdit::paintEvent(QPaintEvent*)
     const std::size_t b = std::clamp(SelFin(), DebutVue, fin) - DebutVue;
     const int y = HautLigne();
     DessinerLigne(p, t, a, b, 0, z.left(), y, HauteurLigne, Ascendante, *Chasse, couleurs);
+    const auto trait = [&](std::int64_t x) {
+        const int cx = z.left() + static_cast<int>(std::min<std::int64_t>(x / 64, z.width() - 1));
+        p.fillRect(QRect(cx, y, 1, HauteurLigne), couleurs.Encre);
+    };
+    // Text dragged over the box: where it would go.
+    if (PosDepot && *PosDepot >= DebutVue && *PosDepot <= fin)
+        trait(Largeur(t.data(), 0, *PosDepot - DebutVue, *Chasse));
     if (PosCurseur < DebutVue || PosCurseur > fin)
         return;
     std::int64_t x = Largeur(t.data(), 0, PosCurseur - DebutVue, *Chasse);
     if (!Preedition.isEmpty())
         x += DessinerPreedition(p, Preedition, z.left() + static_cast<qreal>(x) / 64, y, HauteurLigne, Ascendante,
                                 *Chasse, palette().color(groupe, QPalette::Base), couleurs.Encre);
-    if ((hasFocus() && Ed.CurseurAllume()) || Depot) {
-        const int cx = z.left() + static_cast<int>(std::min<std::int64_t>(x / 64, z.width() - 1));
-        p.fillRect(QRect(cx, y, 1, HauteurLigne), couleurs.Encre);
-    }
+    if (hasFocus() && Ed.CurseurAllume())
+        trait(x);
 }
 
 void TEdit::resizeEvent(QResizeEvent* e)

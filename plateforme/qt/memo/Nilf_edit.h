@@ -5,7 +5,8 @@
 // than one byte per character (two once a character above U+00FF is in it).
 // Keys, mouse, clipboard, primary selection, text dropped on it, undo and redo
 // (from its context menu, or Alt+Backspace and the platform's redo key,
-// Ctrl+Maj+Z), input method: as a line edit does.
+// Ctrl+Maj+Z), input method: as a line edit does; the mouse as in the memo (a
+// third click selects the whole text, the selection drags out).
 // Keys it does not use (Ctrl+Z, Ctrl+L, F9, F1...) go to the window's shortcuts.
 // Line breaks pasted stay in the text, as in a line edit, and show as the
 // symbol of a line break (U+240A), other control characters as theirs; on its
@@ -25,13 +26,13 @@
 
 #include "Nilf_memo_edition.h"
 #include "Nilf_texte.h"
+#include "Nilf_police.h"
 #include "Nilf_texte_editable.h"
 
 class QMenu;
 class QStyleOptionFrame;
-class TChasse;
 
-class TEdit : public QWidget, public TTexteEditable {
+class TEdit : public QWidget, public TTexteEditable, private TPoliceMesuree {
     Q_OBJECT
 public:
     explicit TEdit(QWidget* parent = nullptr);
@@ -72,13 +73,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void dragMoveEvent(QDragMoveEvent* e) override;
-    void dragLeaveEvent(QDragLeaveEvent* e) override;
-    void dropEvent(QDropEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
@@ -91,6 +85,9 @@ private:
     std::int64_t Avance(std::size_t pos, std::size_t& longueur) const; // of the character at pos
     // Width of [debut, fin), measured until it passes limite (then any value above it).
     std::int64_t Mesure(std::size_t debut, std::size_t fin, std::int64_t limite) const;
+    // The first of the characters before pos that fit in largeur with w after them (pos when
+    // none does). O(characters that fit).
+    std::size_t Reculer(std::size_t pos, std::int64_t w, std::int64_t largeur) const;
     // The text shown, from DebutVue to fin (the last character partly shown included).
     std::u16string TexteVisible(std::size_t& fin) const;
     QRect RectCurseur() const;
@@ -104,23 +101,16 @@ private:
     void Remplace(std::size_t debut, std::size_t avant, std::size_t apres) override;
     void MontrerAutour() override {}
     bool ExecuterPropre(TCommande c, bool etendre) override;
-    void PublierSelection() { Ed.PublierSelection(); }
-    void EtendreGlisse(QPoint point) override;
 
-    std::unique_ptr<TChasse> Chasse;
-    QFont Police;
-    int HauteurLigne = 1;
-    int Ascendante = 0;
+    // Under the mouse (TVueSouris).
+    TLieu Lieu(TPoint p) override;
+    bool Hors(TPoint p) override;
+    void Unite(TUnite u, std::size_t car, std::size_t& debut, std::size_t& fin) override;
+    void ChoisirALaSouris(std::size_t ancre, std::size_t curseur, bool finDeLigne) override;
+    void MontrerDepot(std::optional<std::size_t> pos) override;
+
 
     std::size_t DebutVue = 0; // the first character shown, at the left edge
 
-    bool ParMots = false;
-    std::size_t MotDebut = 0;
-    std::size_t MotFin = 0;
-    QPoint PointDoubleClic;
-    // When the latest double-click came, in the events' own times (ms): a third click soon
-    // after selects everything. The events' times, not the clock when they are handled: a
-    // busy machine handles the third click late, yet the user made it in time.
-    std::optional<quint64> TempsDoubleClic;
-    bool Depot = false; // text dragged over the box: the caret shows where it would go
+    std::optional<std::size_t> PosDepot; // where text dragged over the box would go
 };

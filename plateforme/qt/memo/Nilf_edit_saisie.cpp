@@ -1,19 +1,11 @@
-// The edit box's keys, mouse and drops; the editing itself is TEditeur's.
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDropEvent>
-#include <QGuiApplication>
+// The edit box's keys, focus and input method, and what lies under the mouse; the editing
+// itself is TEditeur's, the mouse's gestures TSourisEditeur's.
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QStyleHints>
 #include <new>
 #include <stdexcept>
 
 #include "Nilf_edit.h"
-#include "Nilf_selection_primaire.h"
 
 // ---- Keys ----
 
@@ -71,139 +63,53 @@ void TEdit::Remplace(std::size_t debut, std::size_t avant, std::size_t apres)
         DebutVue = DebutVue >= debut + avant ? DebutVue - avant + apres : debut;
 }
 
-// ---- Text dropped on the box ----
+// ---- What lies under the mouse ----
 
-void TEdit::dragMoveEvent(QDragMoveEvent* e)
+// Past the left or right edge, the position just beyond the view there: a drag held there
+// goes on one character a tick, and the view follows.
+TLieu TEdit::Lieu(TPoint p)
 {
-    if (!e->mimeData()->hasText()) {
-        e->ignore();
-        return;
-    }
-    // The caret follows the mouse: the text goes where it is.
-    Depot = true;
-    Placer(PositionEn(e->position().toPoint()), false);
-    e->acceptProposedAction();
-}
-
-void TEdit::dragLeaveEvent(QDragLeaveEvent*)
-{
-    Depot = false;
-    update();
-}
-
-void TEdit::dropEvent(QDropEvent* e)
-{
-    Depot = false;
-    if (!e->mimeData()->hasText()) {
-        e->ignore();
-        return;
-    }
-    const std::size_t pos = PositionEn(e->position().toPoint());
-    Ed.RemplacerTexte(pos, pos, e->mimeData()->text());
-    e->acceptProposedAction();
-}
-
-// ---- Mouse ----
-
-void TEdit::mousePressEvent(QMouseEvent* e)
-{
-    const QPoint point = e->position().toPoint();
-    if (e->button() == Qt::MiddleButton) {
-        // The primary selection goes in where the mouse is, when the button is released.
-        Placer(PositionEn(point), false);
-        e->accept();
-        return;
-    }
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    if (TempsDoubleClic && e->timestamp() >= *TempsDoubleClic
-        && e->timestamp() - *TempsDoubleClic < static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval())
-        && (point - PointDoubleClic).manhattanLength() < QGuiApplication::styleHints()->startDragDistance()) {
-        TempsDoubleClic.reset();
-        ToutSelectionner();
-        PublierSelection();
-        Glisse = false;
-        e->accept();
-        return;
-    }
-    Placer(PositionEn(point), e->modifiers() & Qt::ShiftModifier);
-    Glisse = true;
-    ParMots = false;
-    DernierPoint = point;
-    e->accept();
-}
-
-void TEdit::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    const QPoint point = e->position().toPoint();
-    // The word under the mouse: the character whose box holds the point.
-    std::size_t pos = PositionEn(point);
-    if (pos > DebutVue && point.x() < BoiteCaractere(pos).left())
-        pos = CarAvant(Doc, pos);
-    MotAutour(Doc, pos, MotDebut, MotFin);
-    PosAncre = MotDebut;
-    PosCurseur = MotFin;
-    Glisse = true;
-    ParMots = true;
-    TempsDoubleClic = e->timestamp();
-    PointDoubleClic = point;
-    Changement();
-    PublierSelection();
-    e->accept();
-}
-
-void TEdit::EtendreGlisse(QPoint point)
-{
-    // Held past an edge, the caret goes one character beyond the view, which follows it.
     const QRect z = Zone();
     std::size_t pos;
-    if (point.x() < z.left())
+    if (p.X < z.left())
         pos = DebutVue > 0 ? CarAvant(Doc, DebutVue) : 0;
-    else if (point.x() > z.right()) {
-        pos = PositionEn(QPoint(z.right(), point.y()));
+    else if (p.X > z.right()) {
+        pos = PositionEn(QPoint(z.right(), p.Y));
         if (pos < Doc.Taille())
             pos = CarApres(Doc, pos);
     } else
-        pos = PositionEn(point);
-    if (ParMots) {
-        std::size_t debut, fin;
-        MotAutour(Doc, pos, debut, fin);
-        if (pos < MotDebut) {
-            PosAncre = MotFin;
-            PosCurseur = std::min(debut, pos);
-        } else {
-            PosAncre = MotDebut;
-            PosCurseur = std::max({fin, MotFin, pos});
-        }
-    } else
-        PosCurseur = pos;
-    Changement();
+        pos = PositionEn(QPoint(p.X, p.Y));
+    const bool avant = pos > DebutVue && p.X < BoiteCaractere(pos).left();
+    return {pos, false, avant ? CarAvant(Doc, pos) : pos};
 }
 
-void TEdit::mouseMoveEvent(QMouseEvent* e)
+bool TEdit::Hors(TPoint p)
 {
-    // Held left or right of the text, the selection goes on and the view scrolls.
     const QRect z = Zone();
-    const int x = e->position().toPoint().x();
-    if (Ed.Glisser(e, x < z.left() || x > z.right()))
-        e->accept();
-    else
-        e->ignore();
+    return p.X < z.left() || p.X > z.right();
 }
 
-void TEdit::mouseReleaseEvent(QMouseEvent* e)
+// A single line: the paragraph is the whole text.
+void TEdit::Unite(TUnite u, std::size_t car, std::size_t& debut, std::size_t& fin)
 {
-    if (e->button() == Qt::LeftButton)
-        Ed.FinirGlisse(true);
-    else if (e->button() == Qt::MiddleButton)
-        Ed.CollerPrimaire(PosCurseur);
-    e->accept();
+    if (u == TUnite::Mot) {
+        MotAutour(Doc, car, debut, fin);
+        return;
+    }
+    debut = 0;
+    fin = Doc.Taille();
+}
+
+void TEdit::ChoisirALaSouris(std::size_t ancre, std::size_t curseur, bool)
+{
+    PosAncre = std::min(ancre, Doc.Taille());
+    Placer(curseur, true);
+}
+
+void TEdit::MontrerDepot(std::optional<std::size_t> pos)
+{
+    PosDepot = pos;
+    update();
 }
 
 // ---- Focus ----

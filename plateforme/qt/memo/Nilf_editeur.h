@@ -15,7 +15,6 @@
 
 #include <QBasicTimer>
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -38,19 +37,15 @@
 
 class QAction;
 class QContextMenuEvent;
-class QDragEnterEvent;
 class QInputMethodEvent;
 class QKeyEvent;
-class QMouseEvent;
 class QMenu;
 class QWidget;
 
 // What the widget over an editing control does itself: the view of the editing state, and
-// the drag and the keys as the toolkit gives them.
+// the keys as the toolkit gives them.
 class TVueEditeur : public TVueEdition {
 public:
-    // A drag of the mouse that selects went on to point (a point of the widget).
-    virtual void EtendreGlisse(QPoint point) = 0;
     // The command of a key for this widget (CommandeDe, less what it leaves to the window).
     virtual TCommande Commande(const QKeyEvent* e, bool& etendre) const { return CommandeDe(e, etendre); }
 
@@ -156,24 +151,15 @@ public:
     // ---- What the widget's events share ----
     // The control sees the widget's events first and answers itself those that are the same
     // for every widget: the keys of its commands (which win over the window's shortcuts), the
-    // input method, the context menu, text dragged in, and focus (the widget sees it next).
+    // input method, the context menu, and focus (the widget sees it next). The mouse and
+    // drag and drop are TSourisEditeur's.
     // After every change of text, caret or selection, once the view follows: the caret
     // shown and blinking again, the widget redrawn, the input method and assistive
     // technologies told.
     void Montrer();
     bool CurseurAllume() const { return Allume; }
-    // A drag of the mouse that selects, while Glisse: e moved it; hors: past the edge the
-    // view scrolls across, where it goes on every 50 ms. False when no such drag goes on.
-    bool Glisse = false;
-    QPoint DernierPoint;
-    bool Glisser(const QMouseEvent* e, bool hors);
-    // The button released or the drag given up; publier: what it selected becomes the
-    // primary selection.
-    void FinirGlisse(bool publier);
     void EntreeFocus();
     void SortieFocus();
-    // Text dragged in is welcome.
-    static void AccepterTexte(QDragEnterEvent* e);
     // The edit menu where e asks for it.
     void MontrerMenu(QContextMenuEvent* e);
 
@@ -247,7 +233,6 @@ private:
     TVueEditeur& Vue;
     QBasicTimer Clignotement;
     bool Allume = true;
-    QBasicTimer Defilement;
     std::unique_ptr<TAjout> Ajout;
     std::deque<TAttente> EnAttente;
     bool Vidage = false;

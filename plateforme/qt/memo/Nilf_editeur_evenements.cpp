@@ -1,18 +1,15 @@
 // The widget's events that an editing control answers the same for the memo and the edit
 // box: the keys of its commands, the input method, the edit menu and the context menu that
-// shows it, the caret's blinking, a drag of the mouse that selects, text dragged in, focus.
+// shows it, the caret's blinking, focus.
 #include "Nilf_editeur.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QDragEnterEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QStyleHints>
 #include <QWidget>
 #include <memory>
@@ -118,9 +115,6 @@ bool TEditeur::eventFilter(QObject* objet, QEvent* e)
     case QEvent::ContextMenu:
         MontrerMenu(static_cast<QContextMenuEvent*>(e));
         return true;
-    case QEvent::DragEnter:
-        AccepterTexte(static_cast<QDragEnterEvent*>(e));
-        return true;
     case QEvent::FocusIn:
         EntreeFocus();
         return false;
@@ -137,34 +131,8 @@ void TEditeur::timerEvent(QTimerEvent* e)
     if (e->timerId() == Clignotement.timerId()) {
         Allume = !Allume;
         Widget->update();
-    } else if (e->timerId() == Defilement.timerId()) {
-        if (Glisse)
-            Vue.EtendreGlisse(DernierPoint);
-        else
-            Defilement.stop();
     } else
         QObject::timerEvent(e);
-}
-
-bool TEditeur::Glisser(const QMouseEvent* e, bool hors)
-{
-    if (!Glisse || !(e->buttons() & Qt::LeftButton))
-        return false;
-    DernierPoint = e->position().toPoint();
-    Vue.EtendreGlisse(DernierPoint);
-    if (hors)
-        Defilement.start(50, this);
-    else
-        Defilement.stop();
-    return true;
-}
-
-void TEditeur::FinirGlisse(bool publier)
-{
-    if (publier && Glisse)
-        PublierSelection();
-    Glisse = false;
-    Defilement.stop();
 }
 
 void TEditeur::EntreeFocus()
@@ -176,16 +144,7 @@ void TEditeur::EntreeFocus()
 void TEditeur::SortieFocus()
 {
     Clignotement.stop();
-    FinirGlisse(false);
     Widget->update();
-}
-
-void TEditeur::AccepterTexte(QDragEnterEvent* e)
-{
-    if (e->mimeData()->hasText())
-        e->acceptProposedAction();
-    else
-        e->ignore();
 }
 
 void TEditeur::MontrerMenu(QContextMenuEvent* e)

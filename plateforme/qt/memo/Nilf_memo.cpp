@@ -1,8 +1,7 @@
-// The memo's text, font, wrap, view and drawing. Keys, mouse and menu are in
-// Nilf_memo_saisie.cpp.
+// The memo's text, font, wrap, view and drawing. Keys, wheel and what lies under the
+// mouse are in Nilf_memo_saisie.cpp.
 #include "Nilf_memo.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QPainter>
@@ -59,11 +58,7 @@ int TMemo::LargeurDeLigne() const { return std::max(1, Zone().width() - 1); }
 
 void TMemo::AppliquerPolice()
 {
-    Police = PoliceDessinee(font());
-    const QFontMetrics fmi(Police);
-    HauteurLigne = std::max(1, fmi.lineSpacing());
-    Ascendante = fmi.ascent();
-    Chasse = ChasseDe(Police);
+    MesurerPolice(font(), TLignes::Empilees);
     ++Generation;
 }
 

@@ -24,12 +24,12 @@
 
 #include "Nilf_memo_texte.h"
 #include "Nilf_texte.h"
+#include "Nilf_police.h"
 #include "Nilf_texte_editable.h"
 
 class QMenu;
-class TChasse;
 
-class TMemo : public QFrame, public TTexteEditable {
+class TMemo : public QFrame, public TTexteEditable, private TPoliceMesuree {
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent = nullptr);
@@ -109,14 +109,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
-    void dragMoveEvent(QDragMoveEvent* e) override;
-    void dragLeaveEvent(QDragLeaveEvent* e) override;
-    void dropEvent(QDropEvent* e) override;
 
 private:
     // A visual line: the paragraph and the rank of the line in it.
@@ -126,8 +119,6 @@ private:
         friend bool operator==(const TLigne&, const TLigne&) = default;
         friend auto operator<=>(const TLigne&, const TLigne&) = default;
     };
-    // What a drag of the mouse selects by.
-    enum class TUnite { Caractere, Mot, Paragraphe };
 
     // Font and wrap.
     void AppliquerPolice();
@@ -163,17 +154,15 @@ private:
     void MontrerAutour() override;
     bool ExecuterPropre(TCommande c, bool etendre) override;
     void Choisi() override;
-    void UniteAutour(QPoint point, std::size_t& debut, std::size_t& fin);
     void DeplacerLignes(long n, bool etendre);
-    std::size_t CarSous(QPoint point);
-    void EtendreGlisse(QPoint point) override;
-    void PublierSelection() { Ed.PublierSelection(); }
-    void Glisser(); // drags the selection out
 
-    std::unique_ptr<TChasse> Chasse;
-    QFont Police;
-    int HauteurLigne = 1;
-    int Ascendante = 0;
+    // Under the mouse (TVueSouris).
+    TLieu Lieu(TPoint p) override;
+    bool Hors(TPoint p) override;
+    void Unite(TUnite u, std::size_t car, std::size_t& debut, std::size_t& fin) override;
+    void ChoisirALaSouris(std::size_t ancre, std::size_t curseur, bool finDeLigne) override;
+    void MontrerDepot(std::optional<std::size_t> pos) override;
+
     std::int64_t LargeurEnroulement = -1; // width of the wraps in Doc, 1/64 px
     std::uint32_t Generation = 1;
 
@@ -184,19 +173,6 @@ private:
     bool Remplir = false;        // the lines changed: no room left below the text if it is long enough
     bool CurseurAffiche = false; // the caret was in view at the last drawing
     bool AEntourer = false;      // Entourer before the next drawing
-
-
-    TUnite Unite = TUnite::Caractere;
-    std::size_t UniteDebut = 0; // the word or paragraph first chosen
-    std::size_t UniteFin = 0;
-    // When the latest double-click came, in the events' own times (ms): a press near
-    // PointDouble within the double-click interval is a third click. The events' times, not
-    // a timer's: a busy machine handles the third click late, yet the user made it in time.
-    std::optional<quint64> TempsDouble;
-    QPoint PointDouble;
-    bool SurSelection = false;  // pressed on the selection: moving starts a drag
-    QPoint PointAppui;
-    bool DeposeIci = false;     // the drag started here was dropped here
     std::optional<std::size_t> PosDepot; // where a drag over the memo would drop
     int Molette = 0;
 };

@@ -44,7 +44,7 @@ std::optional<std::size_t> TMemo::PositionAuPoint(QPoint point)
 {
     if (!Zone().contains(point))
         return std::nullopt;
-    return CarSous(point);
+    return Lieu({point.x(), point.y()}).Car;
 }
 
 void TMemo::MontrerTexte(std::size_t debut, std::size_t)

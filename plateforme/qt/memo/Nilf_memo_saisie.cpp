@@ -1,20 +1,13 @@
-// The memo's keys, mouse, wheel and drag and drop; the editing itself is TEditeur's.
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDrag>
+// The memo's keys, wheel and input method, and what lies under the mouse; the editing
+// itself is TEditeur's, the mouse's gestures TSourisEditeur's.
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QStyleHints>
 #include <QWheelEvent>
 
 #include "Nilf_memo.h"
-#include "Nilf_memo_enroulement.h"
 #include "Nilf_memo_edition.h"
-#include "Nilf_selection_primaire.h"
 
 // ---- Keys ----
 
@@ -80,223 +73,50 @@ void TMemo::DeplacerLignes(long n, bool etendre)
     XVoulu = x;
 }
 
-// ---- Editing, clipboard and undo ----
+// ---- What lies under the mouse ----
 
-// ---- Mouse and wheel ----
-
-std::size_t TMemo::CarSous(QPoint point)
+TLieu TMemo::Lieu(TPoint p)
 {
-    bool fin;
-    const std::size_t pos = PositionDe(point, fin);
-    const TLigne l = LigneDe(pos, fin);
-    const std::int64_t x = std::int64_t{point.x() - Zone().left()} * 64;
-    return pos > DebutLigne(l) && x < XDans(l, pos) ? pos - 1 : pos;
+    TLieu lieu;
+    lieu.Pos = PositionDe(QPoint(p.X, p.Y), lieu.FinDeLigne);
+    const TLigne l = LigneDe(lieu.Pos, lieu.FinDeLigne);
+    const std::int64_t x = std::int64_t{p.X - Zone().left()} * 64;
+    lieu.Car = lieu.Pos > DebutLigne(l) && x < XDans(l, lieu.Pos) ? lieu.Pos - 1 : lieu.Pos;
+    return lieu;
 }
 
-void TMemo::mousePressEvent(QMouseEvent* e)
+// Above or below the text the view scrolls, one line a tick.
+bool TMemo::Hors(TPoint p)
 {
-    const QPoint point = e->position().toPoint();
-    if (e->button() == Qt::MiddleButton) {
-        // The primary selection goes where the mouse is.
-        bool fin;
-        Ed.CollerPrimaire(PositionDe(point, fin));
-        e->accept();
-        return;
-    }
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    DernierPoint = point;
-    if (TempsDouble && e->timestamp() >= *TempsDouble
-        && e->timestamp() - *TempsDouble < static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval())
-        && (point - PointDouble).manhattanLength() < QGuiApplication::styleHints()->startDragDistance()) {
-        // A third click selects the paragraph, with its line break.
-        TempsDouble.reset();
-        Unite = TUnite::Paragraphe;
-        UniteAutour(point, UniteDebut, UniteFin);
-        PosAncre = UniteDebut;
-        PosCurseur = UniteFin;
-        FinDeLigne = false;
-        XVoulu = -1;
-        Glisse = true;
-        Changement(true);
-        e->accept();
-        return;
-    }
-    const bool etendre = e->modifiers() & Qt::ShiftModifier;
-    const std::size_t sous = CarSous(point);
-    if (!etendre && PosAncre != PosCurseur && sous >= SelDebut() && sous < SelFin()) {
-        // On the selection: moving drags it, releasing places the caret.
-        SurSelection = true;
-        PointAppui = point;
-        e->accept();
-        return;
-    }
-    bool fin;
-    const std::size_t pos = PositionDe(point, fin);
-    Placer(pos, etendre, fin);
-    Glisse = true;
-    Unite = TUnite::Caractere;
-    e->accept();
+    const QRect z = Zone();
+    return p.Y < z.top() || p.Y >= z.top() + z.height();
 }
 
-void TMemo::mouseDoubleClickEvent(QMouseEvent* e)
+// A paragraph is a line of the text with its line break.
+void TMemo::Unite(TUnite u, std::size_t car, std::size_t& debut, std::size_t& fin)
 {
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
+    if (u == TUnite::Mot) {
+        MotAutour(Doc, car, debut, fin);
         return;
     }
-    SurSelection = false;
-    Unite = TUnite::Mot;
-    UniteAutour(e->position().toPoint(), UniteDebut, UniteFin);
-    PosAncre = UniteDebut;
-    PosCurseur = UniteFin;
-    FinDeLigne = false;
-    XVoulu = -1;
-    Glisse = true;
-    PointDouble = e->position().toPoint();
-    TempsDouble = e->timestamp();
-    Changement(true);
-    e->accept();
-}
-
-void TMemo::UniteAutour(QPoint point, std::size_t& debut, std::size_t& fin)
-{
-    const std::size_t pos = CarSous(point);
-    if (Unite == TUnite::Mot) {
-        MotAutour(Doc, pos, debut, fin);
-        return;
-    }
-    const std::size_t k = Doc.ParaDe(pos);
+    const std::size_t k = Doc.ParaDe(car);
     debut = Doc.DebutPara(k);
     fin = k + 1 < Doc.NbParagraphes() ? Doc.DebutPara(k + 1) : Doc.Taille();
 }
 
-void TMemo::EtendreGlisse(QPoint point)
+void TMemo::ChoisirALaSouris(std::size_t ancre, std::size_t curseur, bool finDeLigne)
 {
-    bool fin;
-    const std::size_t pos = PositionDe(point, fin);
-    if (Unite != TUnite::Caractere) {
-        std::size_t debut, finUnite;
-        UniteAutour(point, debut, finUnite);
-        if (pos < UniteDebut) {
-            PosAncre = UniteFin;
-            PosCurseur = std::min(debut, pos);
-        } else {
-            PosAncre = UniteDebut;
-            PosCurseur = std::max({finUnite, UniteFin, pos});
-        }
-        fin = false;
-    } else
-        PosCurseur = pos;
-    FinDeLigne = fin;
-    XVoulu = -1;
-    Changement(true);
+    PosAncre = std::min(ancre, Doc.Taille());
+    Placer(curseur, true, finDeLigne);
 }
 
-void TMemo::mouseMoveEvent(QMouseEvent* e)
+void TMemo::MontrerDepot(std::optional<std::size_t> pos)
 {
-    if (SurSelection && (e->buttons() & Qt::LeftButton)) {
-        if ((e->position().toPoint() - PointAppui).manhattanLength()
-            >= QGuiApplication::styleHints()->startDragDistance()) {
-            SurSelection = false;
-            Glisser();
-        }
-        e->accept();
-        return;
-    }
-    // Held above or below the text, the selection goes on and the view scrolls.
-    const QRect z = Zone();
-    const int y = e->position().toPoint().y();
-    if (Ed.Glisser(e, y < z.top() || y >= z.top() + z.height()))
-        e->accept();
-    else
-        e->ignore();
-}
-
-void TMemo::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton) {
-        if (SurSelection) {
-            SurSelection = false;
-            bool fin;
-            const std::size_t pos = PositionDe(e->position().toPoint(), fin);
-            Placer(pos, false, fin);
-        }
-        Ed.FinirGlisse(true);
-    }
-    e->accept();
-}
-
-// ---- Drag and drop ----
-
-void TMemo::Glisser()
-{
-    const std::size_t debut = SelDebut();
-    const std::size_t fin = SelFin();
-    auto* donnees = new QMimeData;
-    donnees->setText(TexteSelectionne());
-    auto* glisse = new QDrag(this);
-    glisse->setMimeData(donnees);
-    DeposeIci = false;
-    const Qt::DropAction action = glisse->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
-    // Moved into another program: the text leaves the memo.
-    if (action == Qt::MoveAction && !DeposeIci)
-        Ed.Differer([this, debut, fin] {
-            if (fin <= Doc.Taille())
-                Ed.Remplacer(debut, fin, u"", TFusion::Aucune);
-        });
-    DeposeIci = false;
-}
-
-void TMemo::dragMoveEvent(QDragMoveEvent* e)
-{
-    if (!e->mimeData()->hasText()) {
-        e->ignore();
-        return;
-    }
-    bool fin;
-    PosDepot = PositionDe(e->position().toPoint(), fin);
-    e->acceptProposedAction();
+    PosDepot = pos;
     update();
 }
 
-void TMemo::dragLeaveEvent(QDragLeaveEvent*)
-{
-    PosDepot.reset();
-    update();
-}
-
-void TMemo::dropEvent(QDropEvent* e)
-{
-    PosDepot.reset();
-    update();
-    if (!e->mimeData()->hasText()) {
-        e->ignore();
-        return;
-    }
-    bool finDeLigne;
-    const std::size_t pos = PositionDe(e->position().toPoint(), finDeLigne);
-    const std::size_t debut = SelDebut();
-    const std::size_t fin = SelFin();
-    if (e->source() == this && e->dropAction() == Qt::MoveAction) {
-        // The selection moved within the memo (dropped on itself, it stays), as
-        // one replacement over it and where it goes: one step to undo.
-        DeposeIci = true;
-        Ed.Differer([this, debut, fin, pos] {
-            if (std::max(fin, pos) > Doc.Taille())
-                return;
-            const std::u16string bouge = Doc.Extraire(debut, fin);
-            if (pos > fin)
-                Ed.Remplacer(debut, pos, Doc.Extraire(fin, pos) + bouge, TFusion::Aucune);
-            else if (pos < debut && Ed.Remplacer(pos, fin, bouge + Doc.Extraire(pos, debut), TFusion::Aucune))
-                Placer(pos + bouge.size(), false);
-        });
-    } else
-        RemplacerTexte(pos, pos, e->mimeData()->text());
-    e->acceptProposedAction();
-}
+// ---- Wheel ----
 
 void TMemo::wheelEvent(QWheelEvent* e)
 {

@@ -1,8 +1,9 @@
 // What the memo and the edit box both offer of their text, on the editing
 // control they own: reading it and its selection, the edit commands and the
-// context menu, and what assistive technologies read and change. Each widget
-// derives from it and gives the view (TVueEditeur) and its own accessibility
-// answers (lines as shown, boxes of characters, scrolling).
+// context menu, the mouse and drag and drop, and what assistive technologies read
+// and change. Each widget derives from it and gives the view (TVueEditeur, and
+// TVueSouris under the mouse) and its own accessibility answers (lines as shown,
+// boxes of characters, scrolling).
 // Positions count UTF-16 code units, a line break being one.
 #pragma once
 
@@ -10,14 +11,15 @@
 #include <cstddef>
 
 #include "Nilf_editeur.h"
+#include "Nilf_souris.h"
 #include "Nilf_texte_accessible.h"
 
 class QMenu;
 class QWidget;
 
-class TTexteEditable : public TSourceTexteAccessible, protected TVueEditeur {
+class TTexteEditable : public TSourceTexteAccessible, protected TVueEditeur, protected TVueSouris {
 public:
-    explicit TTexteEditable(QWidget* widget) : Ed(widget, *this) {}
+    explicit TTexteEditable(QWidget* widget) : Ed(widget, *this), Souris(widget, Ed, *this) {}
 
     std::size_t Taille() const { return Ed.Doc.Taille(); }
     // Whether the text takes two bytes a character (one holds a character above U+00FF).
@@ -67,11 +69,10 @@ protected:
     ~TTexteEditable() override = default;
 
     TEditeur Ed;
+    TSourisEditeur Souris;
     TTexteMemo& Doc = Ed.Doc;
     std::size_t& PosCurseur = Ed.Curseur;
     std::size_t& PosAncre = Ed.Ancre;
     THistorique& Historique = Ed.Historique;
     QString& Preedition = Ed.Preedition;
-    bool& Glisse = Ed.Glisse;
-    QPoint& DernierPoint = Ed.DernierPoint;
 };

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
-#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QStyleHints>
@@ -146,18 +145,6 @@ TEST_F(Edit, MouseClickDragDoubleAndTripleClick)
     EXPECT_EQ(edit->Ancre(), 2u);
     EXPECT_GT(edit->PremierVisible(), 0u);
     EXPECT_TRUE(edit->contentsRect().contains(Curseur()));
-}
-
-TEST_F(Edit, TheCaretShowsWhereTextDraggedOverWouldGo)
-{
-    Ecrire(u"123456", 0, 0);
-    QMimeData donnees;
-    donnees.setText(QStringLiteral("9"));
-    QDragEnterEvent entree(Point(1), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &entree);
-    QDragMoveEvent passage(Point(2), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &passage);
-    EXPECT_EQ(edit->Curseur(), 2u);
 }
 
 TEST_F(Edit, TheViewFollowsTheCaretAcrossALongNumber)

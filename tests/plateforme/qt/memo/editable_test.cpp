@@ -1,8 +1,9 @@
 // What the memo and the edit box both do with their text, as the user drives them: typing
 // and deleting, words, the selection and its text, the clipboard, undo and redo, the context
-// menu, a change the memory refuses, the primary selection, the input method, text dropped
-// in, focus. What differs (lines, pages, wrapping, the view, Return, the box's selection on
-// focus, the mouse's gestures) is in each one's own file.
+// menu, a change the memory refuses, the primary selection and the middle click, the input
+// method, text dragged over and dropped in, a press on the selection, focus. What differs
+// (lines, pages, wrapping, the view, Return, the box's selection on focus, clicks and drags
+// that select) is in each one's own file.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -57,6 +59,12 @@ protected:
         const QRect r = Curseur();
         this->w->Selectionner(a, c);
         return {r.x(), r.center().y()};
+    }
+    // The mouse moved to p with the left button held.
+    void Bouger(QPoint p)
+    {
+        QMouseEvent e(QEvent::MouseMove, p, this->w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(this->w, &e);
     }
     // The context menu's entries by title.
     std::map<QString, QAction*> Menu(std::unique_ptr<QMenu>& menu)
@@ -273,9 +281,11 @@ TYPED_TEST(Editable, PrimarySelectionIsPastedWithAMiddleClickWhereTheMouseIs)
     ASSERT_TRUE(w->PeutAnnuler());
     w->Annuler();
     EXPECT_EQ(w->Text(), u"un deux trois");
-    // Another program's selection goes in the same way.
+    // Another program's selection goes in the same way, where the button is released.
     this->primaire.Definir(QStringLiteral("99"));
-    QTest::mouseClick(w, Qt::MiddleButton, {}, this->Point(2));
+    QTest::mousePress(w, Qt::MiddleButton, {}, this->Point(8));
+    EXPECT_EQ(w->Text(), u"un deux trois");
+    QTest::mouseRelease(w, Qt::MiddleButton, {}, this->Point(2));
     EXPECT_EQ(w->Text(), u"un99 deux trois");
     EXPECT_EQ(w->Curseur(), 4u);
     // Everything selected is offered too, in plain lines.
@@ -470,6 +480,17 @@ TYPED_TEST(Editable, TextDroppedGoesWhereTheMouseIs)
     auto* w = this->w;
     QMimeData donnees;
     donnees.setText(QStringLiteral("9\n9"));
+    // Dragged over and away, it changes neither the text nor the selection.
+    this->Ecrire(u"123456", 1, 3);
+    QDragEnterEvent survol(this->Point(1), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &survol);
+    QDragMoveEvent passe(this->Point(5), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &passe);
+    QDragLeaveEvent sortie;
+    QApplication::sendEvent(w, &sortie);
+    EXPECT_EQ(w->Text(), u"123456");
+    EXPECT_EQ(w->Ancre(), 1u);
+    EXPECT_EQ(w->Curseur(), 3u);
     // From another program, copied or moved: the text goes in all the same.
     for (const Qt::DropActions actions : {Qt::DropActions(Qt::CopyAction), Qt::CopyAction | Qt::MoveAction}) {
         this->Ecrire(u"123456", 0, 0);
@@ -493,6 +514,24 @@ TYPED_TEST(Editable, TextDroppedGoesWhereTheMouseIs)
     QDragEnterEvent refus(this->Point(1), Qt::CopyAction, &image, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &refus);
     EXPECT_FALSE(refus.isAccepted());
+}
+
+// Pressed on the selection: released where it was pressed, the caret goes there; moved
+// far, the selection is dragged out (dropped nowhere here, all stays as it was).
+TYPED_TEST(Editable, APressOnTheSelectionPlacesTheCaretOrDragsIt)
+{
+    auto* w = this->w;
+    this->Ecrire(u"un deux trois", 3, 7);
+    QTest::mouseClick(w, Qt::LeftButton, {}, this->Point(5));
+    EXPECT_EQ(w->Ancre(), 5u);
+    EXPECT_EQ(w->Curseur(), 5u);
+    w->Selectionner(3, 7);
+    QTest::mousePress(w, Qt::LeftButton, {}, this->Point(5));
+    this->Bouger(this->Point(12));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, this->Point(12));
+    EXPECT_EQ(w->Text(), u"un deux trois");
+    EXPECT_EQ(w->Ancre(), 3u);
+    EXPECT_EQ(w->Curseur(), 7u);
 }
 
 TYPED_TEST(Editable, TheCaretShowsWithTheFocusAndLeavingItEndsADrag)
