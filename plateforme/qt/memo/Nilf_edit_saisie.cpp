@@ -138,19 +138,8 @@ void TEdit::focusOutEvent(QFocusEvent* e)
 
 QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery requete) const
 {
-    // Around the caret, at most a few hundred characters each side.
-    const std::size_t debut = PosCurseur > 256 ? PosCurseur - 256 : 0;
-    const std::size_t fin = std::min(Doc.Taille(), PosCurseur + 256);
-    switch (requete) {
-    case Qt::ImCursorRectangle:
+    if (requete == Qt::ImCursorRectangle)
         return RectCurseur();
-    case Qt::ImFont:
-        return Police;
-    case Qt::ImHints:
-        return static_cast<int>(inputMethodHints());
-    default: {
-        const QVariant v = Ed.EtatSaisie(requete, debut, fin);
-        return v.isValid() ? v : QWidget::inputMethodQuery(requete);
-    }
-    }
+    const QVariant v = Ed.EtatSaisie(requete, Police, inputMethodHints());
+    return v.isValid() ? v : QWidget::inputMethodQuery(requete);
 }

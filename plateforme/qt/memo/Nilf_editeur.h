@@ -106,10 +106,12 @@ public:
     QMenu* CreerMenu(QWidget* parent);
     std::vector<QPointer<QAction>> ActionsMenu;
 
-    // Input method: the event, and the answers about the text around the caret
-    // ([debut, fin), a few hundred characters); an invalid value for the widget's own queries.
+    // Input method: the event, and the answers about the text around the caret (its
+    // paragraph, at most a few hundred characters each side), the widget's font and hints;
+    // an invalid value for the caret's rectangle, which is the widget's, and for what is
+    // the toolkit's.
     void SaisieMethode(QInputMethodEvent* e);
-    QVariant EtatSaisie(Qt::InputMethodQuery requete, std::size_t debut, std::size_t fin) const;
+    QVariant EtatSaisie(Qt::InputMethodQuery requete, const QFont& police, Qt::InputMethodHints indices) const;
 
     // The program's changes: each is one step of the history, puts the caret at the end
     // (the text's end, or after what changed) and waits its turn behind an append.

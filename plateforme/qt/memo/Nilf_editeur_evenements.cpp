@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QStyleHints>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -62,9 +64,21 @@ void TEditeur::SaisieMethode(QInputMethodEvent* e)
     e->accept();
 }
 
-QVariant TEditeur::EtatSaisie(Qt::InputMethodQuery requete, std::size_t debut, std::size_t fin) const
+QVariant TEditeur::EtatSaisie(Qt::InputMethodQuery requete, const QFont& police, Qt::InputMethodHints indices) const
 {
-    return EtatDeSaisie(requete, Doc, debut, fin, Curseur, Ancre);
+    switch (requete) {
+    case Qt::ImFont:
+        return police;
+    case Qt::ImHints:
+        return static_cast<int>(indices);
+    default: {
+        // Around the caret: its paragraph, at most a few hundred characters each side.
+        const std::size_t k = Doc.ParaDe(Curseur);
+        const std::size_t debut = std::max(Doc.DebutPara(k), Curseur > 256 ? Curseur - 256 : 0);
+        const std::size_t fin = std::min(Doc.FinPara(k), Curseur + 256);
+        return EtatDeSaisie(requete, Doc, debut, fin, Curseur, Ancre);
+    }
+    }
 }
 
 // ---- What the widget's events share ----

@@ -133,21 +133,8 @@ void TMemo::wheelEvent(QWheelEvent* e)
 
 QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery requete) const
 {
-    auto* moi = const_cast<TMemo*>(this);
-    // Around the caret: its paragraph, at most a few hundred characters each side.
-    const std::size_t k = Doc.ParaDe(PosCurseur);
-    const std::size_t debut = std::max(Doc.DebutPara(k), PosCurseur > 256 ? PosCurseur - 256 : 0);
-    const std::size_t fin = std::min(Doc.FinPara(k), PosCurseur + 256);
-    switch (requete) {
-    case Qt::ImCursorRectangle:
-        return moi->RectCurseur();
-    case Qt::ImFont:
-        return Police;
-    case Qt::ImHints:
-        return static_cast<int>(Qt::ImhMultiLine);
-    default: {
-        const QVariant v = Ed.EtatSaisie(requete, debut, fin);
-        return v.isValid() ? v : QFrame::inputMethodQuery(requete);
-    }
-    }
+    if (requete == Qt::ImCursorRectangle)
+        return const_cast<TMemo*>(this)->RectCurseur();
+    const QVariant v = Ed.EtatSaisie(requete, Police, Qt::ImhMultiLine);
+    return v.isValid() ? v : QFrame::inputMethodQuery(requete);
 }
