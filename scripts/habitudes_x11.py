@@ -12,7 +12,7 @@ import time
 
 import pyatspi
 
-from lecteur_ecran import essayer, parcourir
+from lecteur_ecran import essayer, parcourir, trouver_sortie
 
 TEXTE = "un deux trois\nquatre cinq"
 
@@ -25,7 +25,7 @@ def souris(*args):
 def essayer_habitudes(app, fenetre):
     """The habits tried one after the other; True when all worked."""
     _, tous = parcourir(fenetre)
-    sortie = next(a for a in tous if a.name == "Sortie")
+    sortie = trouver_sortie(tous)
     texte, edition = sortie.queryText(), sortie.queryEditableText()
 
     def point(offset, dx=0.5):

@@ -60,6 +60,13 @@ def parcourir(acc, profondeur=0, lignes=None, tous=None):
     return lignes, tous
 
 
+def trouver_sortie(tous):
+    """The output memo: the window's one editable multi-line text (its accessible name is
+    the label's, not the component's)."""
+    return next((a for a in tous if a.getState().contains(pyatspi.STATE_MULTI_LINE)
+                 and a.getState().contains(pyatspi.STATE_EDITABLE)), None)
+
+
 def extrait(t, n=60):
     return t if len(t) <= n else t[:n] + "…"
 
@@ -97,8 +104,7 @@ def lire(app, fenetre):
     def par_nom(nom):
         return next((a for a in tous if a.name == nom), None)
 
-    sortie = next((a for a in tous if a.getState().contains(pyatspi.STATE_MULTI_LINE)
-                   and a.getState().contains(pyatspi.STATE_EDITABLE)), None)
+    sortie = trouver_sortie(tous)
     num, den = par_nom("Numérateur"), par_nom("Dénominateur")
     ok = True
     for nom, acc in (("Sortie", sortie), ("Numérateur", num), ("Dénominateur", den)):
