@@ -80,8 +80,10 @@ Texte EnregistrerMemo(const TMemo& memo, const QString& chemin)
     constexpr std::size_t Piece = std::size_t{1} << 16;
     QStringEncoder encodeur(QStringEncoder::Utf8);
     const QByteArray finLigne = QString::fromStdU16String(std::u16string(FinDeLigneFichier())).toUtf8();
+    // A line end of one '\n' is the text's own: the pieces are encoded whole, with no scan.
+    const bool finTexte = finLigne == "\n";
     std::vector<char> octets(static_cast<std::size_t>(encodeur.requiredSpace(Piece)) +
-                             Piece * static_cast<std::size_t>(finLigne.size()));
+                             (finTexte ? 0 : Piece * static_cast<std::size_t>(finLigne.size())));
     int code = 0;
     const int simule = std::exchange(EchecSimule, 0);
     std::size_t pieces = 0;
@@ -92,14 +94,17 @@ Texte EnregistrerMemo(const TMemo& memo, const QString& chemin)
                 return false;
             }
             char* fin = octets.data();
-            for (std::size_t debut = 0; debut < piece.size();) {
-                const std::size_t saut = std::min(piece.find(u'\n', debut), piece.size());
-                fin = encodeur.appendToBuffer(
-                    fin, QStringView(piece.data() + debut, static_cast<qsizetype>(saut - debut)));
-                if (saut < piece.size())
-                    fin = std::copy(finLigne.begin(), finLigne.end(), fin);
-                debut = saut + 1;
-            }
+            if (finTexte)
+                fin = encodeur.appendToBuffer(fin, QStringView(piece.data(), static_cast<qsizetype>(piece.size())));
+            else
+                for (std::size_t debut = 0; debut < piece.size();) {
+                    const std::size_t saut = std::min(piece.find(u'\n', debut), piece.size());
+                    fin = encodeur.appendToBuffer(
+                        fin, QStringView(piece.data() + debut, static_cast<qsizetype>(saut - debut)));
+                    if (saut < piece.size())
+                        fin = std::copy(finLigne.begin(), finLigne.end(), fin);
+                    debut = saut + 1;
+                }
             const qint64 n = fin - octets.data();
             EffacerErreurSysteme();
             if (fichier.write(octets.data(), n) != n) {
