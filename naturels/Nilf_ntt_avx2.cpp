@@ -17,8 +17,6 @@
 namespace ntt {
 namespace {
 
-constexpr std::size_t BlocAvx2 = 1 << 12;
-
 struct Constantes {
     __m256i p, p2, pinv;
 };
@@ -236,10 +234,11 @@ CIBLE_AVX2 void ArriereBloc(u32* a, std::size_t S, std::size_t s, const Racines&
     }
 }
 
+template <std::size_t Bloc>
 CIBLE_AVX2 void AvantRecursif(u32* a, std::size_t S, std::size_t s, const Racines& r,
                               const Constantes& k)
 {
-    if (S <= BlocAvx2) {
+    if (S <= Bloc) {
         AvantBloc(a, S, s, r, k);
         return;
     }
@@ -247,21 +246,22 @@ CIBLE_AVX2 void AvantRecursif(u32* a, std::size_t S, std::size_t s, const Racine
     Radix4<false>(a, q, s, r, k);
     for (std::size_t i = 0; i < 4; ++i) {
         VerifierSiLong(S);
-        AvantRecursif(a + i * q, q, 4 * s + i, r, k);
+        AvantRecursif<Bloc>(a + i * q, q, 4 * s + i, r, k);
     }
 }
 
+template <std::size_t Bloc>
 CIBLE_AVX2 void ArriereRecursif(u32* a, std::size_t S, std::size_t s, const Racines& r,
                                 const Constantes& k)
 {
-    if (S <= BlocAvx2) {
+    if (S <= Bloc) {
         ArriereBloc(a, S, s, r, k);
         return;
     }
     const std::size_t q = S / 4;
     for (std::size_t i = 0; i < 4; ++i) {
         VerifierSiLong(S);
-        ArriereRecursif(a + i * q, q, 4 * s + i, r, k);
+        ArriereRecursif<Bloc>(a + i * q, q, 4 * s + i, r, k);
     }
     VerifierSiLong(S);
     Radix4<true>(a, q, s, r, k);
@@ -289,40 +289,54 @@ CIBLE_AVX2 void PasseEnTranche(u32* a, std::size_t S, std::size_t blocs, int p, 
 }
 
 // Blocks [Borne(blocs, p), Borne(blocs, p + 1)) of S elements, whole.
-template <bool Inverse>
+template <bool Inverse, std::size_t Bloc>
 CIBLE_AVX2 void BlocsEnTranche(u32* a, std::size_t S, std::size_t blocs, int p, int parts,
                                const Racines& r, const Premier& pr)
 {
     const Constantes k = ConstantesDe(pr);
     for (std::size_t j = parallele::Borne(blocs, p, parts); j < parallele::Borne(blocs, p + 1, parts); ++j) {
         if constexpr (Inverse)
-            ArriereRecursif(a + j * S, S, j, r, k);
+            ArriereRecursif<Bloc>(a + j * S, S, j, r, k);
         else
-            AvantRecursif(a + j * S, S, j, r, k);
+            AvantRecursif<Bloc>(a + j * S, S, j, r, k);
     }
 }
 
 }  // namespace
 
+template <std::size_t Bloc>
 CIBLE_AVX2 void AvantAvx2(u32* a, std::size_t T, const Racines& r, const Premier& pr, int parts)
 {
     if (parts <= 1)
-        return AvantRecursif(a, T, 0, r, ConstantesDe(pr));
-    const std::size_t bas = TailleBlocsEnParties(T, parts, 4, BlocAvx2);
+        return AvantRecursif<Bloc>(a, T, 0, r, ConstantesDe(pr));
+    const std::size_t bas = TailleBlocsEnParties(T, parts, 4, Bloc);
     for (std::size_t S = T; S > bas; S /= 4)
         parallele::EnParties(parts, [&](int p) { PasseEnTranche<false>(a, S, T / S, p, parts, r, pr); });
-    parallele::EnParties(parts, [&](int p) { BlocsEnTranche<false>(a, bas, T / bas, p, parts, r, pr); });
+    parallele::EnParties(parts, [&](int p) { BlocsEnTranche<false, Bloc>(a, bas, T / bas, p, parts, r, pr); });
 }
 
+template <std::size_t Bloc>
 CIBLE_AVX2 void ArriereAvx2(u32* a, std::size_t T, const Racines& r, const Premier& pr, int parts)
 {
     if (parts <= 1)
-        return ArriereRecursif(a, T, 0, r, ConstantesDe(pr));
-    const std::size_t bas = TailleBlocsEnParties(T, parts, 4, BlocAvx2);
-    parallele::EnParties(parts, [&](int p) { BlocsEnTranche<true>(a, bas, T / bas, p, parts, r, pr); });
+        return ArriereRecursif<Bloc>(a, T, 0, r, ConstantesDe(pr));
+    const std::size_t bas = TailleBlocsEnParties(T, parts, 4, Bloc);
+    parallele::EnParties(parts, [&](int p) { BlocsEnTranche<true, Bloc>(a, bas, T / bas, p, parts, r, pr); });
     for (std::size_t S = bas * 4; S <= T; S *= 4)
         parallele::EnParties(parts, [&](int p) { PasseEnTranche<true>(a, S, T / S, p, parts, r, pr); });
 }
+
+// The product's block size and the others the calibration times.
+template void AvantAvx2<1 << 10>(u32*, std::size_t, const Racines&, const Premier&, int);
+template void AvantAvx2<1 << 11>(u32*, std::size_t, const Racines&, const Premier&, int);
+template void AvantAvx2<1 << 12>(u32*, std::size_t, const Racines&, const Premier&, int);
+template void AvantAvx2<1 << 13>(u32*, std::size_t, const Racines&, const Premier&, int);
+template void AvantAvx2<1 << 14>(u32*, std::size_t, const Racines&, const Premier&, int);
+template void ArriereAvx2<1 << 10>(u32*, std::size_t, const Racines&, const Premier&, int);
+template void ArriereAvx2<1 << 11>(u32*, std::size_t, const Racines&, const Premier&, int);
+template void ArriereAvx2<1 << 12>(u32*, std::size_t, const Racines&, const Premier&, int);
+template void ArriereAvx2<1 << 13>(u32*, std::size_t, const Racines&, const Premier&, int);
+template void ArriereAvx2<1 << 14>(u32*, std::size_t, const Racines&, const Premier&, int);
 
 CIBLE_AVX2 void ChargerAvx2(u32* f, std::size_t T, const Limbe* x, std::size_t n, u32 c,
                             const Premier& pr)

@@ -13,6 +13,7 @@
 #include "Nilf_arret.h"
 #include "Nilf_ntt_corps.h"
 #include "Nilf_parallele.h"
+#include "Nilf_seuils.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #define NILF_AVX2 1
@@ -43,14 +44,15 @@ inline std::size_t TailleBlocsEnParties(std::size_t T, int parts, std::size_t ra
     return S;
 }
 
-// Forward transform of block s of S elements (natural order in, bit-reversed
-// order out), and its inverse, on values of the prime of r.
-void AvantScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r);
-void ArriereScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r);
-// The whole transform of T elements on `parts` threads (this one and
-// others): the top levels as passes split in ranges, then the blocks below
-// them shared out, whole.
+// Forward transform of T elements (natural order in, bit-reversed order
+// out), and its inverse, on values of the prime of r, on `parts` threads
+// (this one and others): the top levels as passes split in ranges, then the
+// blocks below them shared out, whole; a block of at most Bloc elements is
+// finished in one piece. Bloc is the product's (Nilf_seuils.h) or, for the
+// calibration, a power of two from 2^10 to 2^14.
+template <std::size_t Bloc = seuils::BlocScalaire>
 void AvantScalaire(u32* a, std::size_t T, const Racines& r, int parts);
+template <std::size_t Bloc = seuils::BlocScalaire>
 void ArriereScalaire(u32* a, std::size_t T, const Racines& r, int parts);
 
 // f[i] = x[i] c R^-1 for i < n, zero up to T.
@@ -67,7 +69,9 @@ void CarrePointScalaire(u32* f, std::size_t T, u32 k, const Premier& pr);
 #ifdef NILF_AVX2
 // The same with AVX2 (eight lanes), for a processor that has it; the whole
 // transform of T elements, on `parts` threads.
+template <std::size_t Bloc = seuils::BlocAvx2>
 void AvantAvx2(u32* a, std::size_t T, const Racines& r, const Premier& pr, int parts);
+template <std::size_t Bloc = seuils::BlocAvx2>
 void ArriereAvx2(u32* a, std::size_t T, const Racines& r, const Premier& pr, int parts);
 void ChargerAvx2(u32* f, std::size_t T, const Limbe* x, std::size_t n, u32 c, const Premier& pr);
 void ProduitPointAvx2(u32* f, const u32* g, std::size_t T, const Premier& pr);

@@ -11,8 +11,6 @@
 namespace ntt {
 namespace {
 
-constexpr std::size_t BlocScalaire = 1 << 12;
-
 // Forward butterflies take and give values in [0, 4p) (Harvey): one
 // reduction each.
 inline void Papillon(u32& x, u32& y, u32 w, u32 wt, u32 p)
@@ -32,13 +30,12 @@ inline void PapillonInverse(u32& x, u32& y, u32 w, u32 wt, u32 p)
     x = s;
 }
 
-}  // namespace
-
 // Every level of block s (of the level where blocks have S elements).
-void AvantScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
+template <std::size_t Bloc>
+void AvantRecursif(u32* a, std::size_t S, std::size_t s, const Racines& r)
 {
     u32 w, wt;
-    if (S > BlocScalaire) {
+    if (S > Bloc) {
         const std::size_t h = S / 2;
         Racine(r, s, w, wt);
         arret::ParBlocs(h, [&](std::size_t debut, std::size_t fin) {
@@ -46,8 +43,8 @@ void AvantScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
                 Papillon(a[i], a[i + h], w, wt, r.p);
         });
         VerifierSiLong(S);
-        AvantScalaire(a, h, 2 * s, r);
-        AvantScalaire(a + h, h, 2 * s + 1, r);
+        AvantRecursif<Bloc>(a, h, 2 * s, r);
+        AvantRecursif<Bloc>(a + h, h, 2 * s + 1, r);
         return;
     }
     for (std::size_t h = S / 2, base = s; h >= 1; h /= 2, base *= 2) {
@@ -60,14 +57,15 @@ void AvantScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
     }
 }
 
-void ArriereScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
+template <std::size_t Bloc>
+void ArriereRecursif(u32* a, std::size_t S, std::size_t s, const Racines& r)
 {
     u32 w, wt;
-    if (S > BlocScalaire) {
+    if (S > Bloc) {
         const std::size_t h = S / 2;
-        ArriereScalaire(a, h, 2 * s, r);
+        ArriereRecursif<Bloc>(a, h, 2 * s, r);
         VerifierSiLong(S);
-        ArriereScalaire(a + h, h, 2 * s + 1, r);
+        ArriereRecursif<Bloc>(a + h, h, 2 * s + 1, r);
         Racine(r, s, w, wt);
         arret::ParBlocs(h, [&](std::size_t debut, std::size_t fin) {
             for (std::size_t i = debut; i < fin; ++i)
@@ -85,11 +83,6 @@ void ArriereScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
         }
     }
 }
-
-}  // namespace ntt
-
-namespace ntt {
-namespace {
 
 template <bool Inverse>
 void PasseEnTranche(u32* a, std::size_t S, std::size_t blocs, int p, int parts, const Racines& r)
@@ -113,32 +106,46 @@ void PasseEnTranche(u32* a, std::size_t S, std::size_t blocs, int p, int parts, 
 
 }  // namespace
 
+template <std::size_t Bloc>
 void AvantScalaire(u32* a, std::size_t T, const Racines& r, int parts)
 {
     if (parts <= 1)
-        return AvantScalaire(a, T, 0, r);
-    const std::size_t bas = TailleBlocsEnParties(T, parts, 2, BlocScalaire);
+        return AvantRecursif<Bloc>(a, T, 0, r);
+    const std::size_t bas = TailleBlocsEnParties(T, parts, 2, Bloc);
     for (std::size_t S = T; S > bas; S /= 2)
         parallele::EnParties(parts, [&](int p) { PasseEnTranche<false>(a, S, T / S, p, parts, r); });
     parallele::EnParties(parts, [&](int p) {
         const std::size_t blocs = T / bas;
         for (std::size_t j = parallele::Borne(blocs, p, parts); j < parallele::Borne(blocs, p + 1, parts); ++j)
-            AvantScalaire(a + j * bas, bas, j, r);
+            AvantRecursif<Bloc>(a + j * bas, bas, j, r);
     });
 }
 
+template <std::size_t Bloc>
 void ArriereScalaire(u32* a, std::size_t T, const Racines& r, int parts)
 {
     if (parts <= 1)
-        return ArriereScalaire(a, T, 0, r);
-    const std::size_t bas = TailleBlocsEnParties(T, parts, 2, BlocScalaire);
+        return ArriereRecursif<Bloc>(a, T, 0, r);
+    const std::size_t bas = TailleBlocsEnParties(T, parts, 2, Bloc);
     parallele::EnParties(parts, [&](int p) {
         const std::size_t blocs = T / bas;
         for (std::size_t j = parallele::Borne(blocs, p, parts); j < parallele::Borne(blocs, p + 1, parts); ++j)
-            ArriereScalaire(a + j * bas, bas, j, r);
+            ArriereRecursif<Bloc>(a + j * bas, bas, j, r);
     });
     for (std::size_t S = bas * 2; S <= T; S *= 2)
         parallele::EnParties(parts, [&](int p) { PasseEnTranche<true>(a, S, T / S, p, parts, r); });
 }
+
+// The product's block size and the others the calibration times.
+template void AvantScalaire<1 << 10>(u32*, std::size_t, const Racines&, int);
+template void AvantScalaire<1 << 11>(u32*, std::size_t, const Racines&, int);
+template void AvantScalaire<1 << 12>(u32*, std::size_t, const Racines&, int);
+template void AvantScalaire<1 << 13>(u32*, std::size_t, const Racines&, int);
+template void AvantScalaire<1 << 14>(u32*, std::size_t, const Racines&, int);
+template void ArriereScalaire<1 << 10>(u32*, std::size_t, const Racines&, int);
+template void ArriereScalaire<1 << 11>(u32*, std::size_t, const Racines&, int);
+template void ArriereScalaire<1 << 12>(u32*, std::size_t, const Racines&, int);
+template void ArriereScalaire<1 << 13>(u32*, std::size_t, const Racines&, int);
+template void ArriereScalaire<1 << 14>(u32*, std::size_t, const Racines&, int);
 
 }  // namespace ntt
