@@ -165,8 +165,9 @@ std::size_t Mediane(std::vector<std::size_t> v)
 }  // namespace
 
 // NILFRAC_CALIBRAGE_TOURS rounds (default 5): the first one's timings are
-// printed, then each round's thresholds and their medians, the figures to
-// put in Nilf_seuils.h.
+// printed, then each round's thresholds and their medians, then the same for
+// the transforms' blocks (the medians only), the figures to put in
+// Nilf_seuils.h; last, the sizes whole-process timing sets.
 int main()
 {
     std::mt19937_64 gen(42);
