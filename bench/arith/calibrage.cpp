@@ -105,13 +105,13 @@ double TempsTransformee(bool avx2, std::vector<ntt::u32>& d, const ntt::Racines&
     return Temps([&] {
 #ifdef NILF_AVX2
         if (avx2) {
-            ntt::AvantAvx2<Bloc>(d.data(), T, avant, pr, 1);
-            ntt::ArriereAvx2<Bloc>(d.data(), T, arriere, pr, 1);
+            ntt::Transformer<4, false, Bloc>(d.data(), T, avant, pr, 1);
+            ntt::Transformer<4, true, Bloc>(d.data(), T, arriere, pr, 1);
             return;
         }
 #endif
-        ntt::AvantScalaire<Bloc>(d.data(), T, avant, 1);
-        ntt::ArriereScalaire<Bloc>(d.data(), T, arriere, 1);
+        ntt::Transformer<2, false, Bloc>(d.data(), T, avant, pr, 1);
+        ntt::Transformer<2, true, Bloc>(d.data(), T, arriere, pr, 1);
     });
 }
 

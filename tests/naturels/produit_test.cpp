@@ -242,17 +242,17 @@ std::pair<std::vector<ntt::u32>, std::vector<ntt::u32>> AllerRetour(bool avx2, s
     };
 #ifdef NILF_AVX2
     if (avx2)
-        ntt::AvantAvx2<Bloc>(d.data(), T, avant, pr, parts);
+        ntt::Transformer<4, false, Bloc>(d.data(), T, avant, pr, parts);
     else
 #endif
-        ntt::AvantScalaire<Bloc>(d.data(), T, avant, parts);
+        ntt::Transformer<2, false, Bloc>(d.data(), T, avant, pr, parts);
     const auto aller = reduit();
 #ifdef NILF_AVX2
     if (avx2)
-        ntt::ArriereAvx2<Bloc>(d.data(), T, arriere, pr, parts);
+        ntt::Transformer<4, true, Bloc>(d.data(), T, arriere, pr, parts);
     else
 #endif
-        ntt::ArriereScalaire<Bloc>(d.data(), T, arriere, parts);
+        ntt::Transformer<2, true, Bloc>(d.data(), T, arriere, pr, parts);
     return {aller, reduit()};
 }
 
