@@ -31,9 +31,11 @@ struct TErreurSaisie {
 // cost is one pass over each text whatever its length, nothing allocated.
 TErreurSaisie DiagnostiquerSaisie(const Texte& texteNum, const Texte& texteDen);
 
-// The status line's sentence for an error (texts 150 to 160); empty for Aucune.
+// The status line's sentence for an error (Chaine::NumerateurVide to Chaine::CaractereCite);
+// empty for Aucune.
 Texte TexteErreurSaisie(const TErreurSaisie& erreur);
 
 // How the sentences name a character: "l'espace", "le saut de ligne", "le caractère
-// U+0007" for the invisible ones (texts 157 to 159), « x » for the others (160).
+// U+0007" for the invisible ones (Chaine::NomEspace, NomSautDeLigne, NomCaractere), « x » for
+// the others (Chaine::CaractereCite).
 Texte NomDuCaractere(char32_t c);

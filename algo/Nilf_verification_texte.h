@@ -22,7 +22,7 @@ Texte NombreCourt(std::u16string_view nombre);
 Texte NombreCourt(std::string_view nombre);
 
 // "aucun terme", "1 terme de 7 chiffres", "27 termes, le dernier de
-// 392 456 591 chiffres" (texts 130 to 134).
+// 392 456 591 chiffres" (Chaine::AucunTerme to Chaine::DesChiffres).
 Texte TexteTermes(std::size_t termes, std::size_t chiffres);
 
 // The whole verdict of a check that read a text, `fraction` being n/d as the
@@ -31,12 +31,15 @@ Texte TexteTermes(std::size_t termes, std::size_t chiffres);
 //   exact: the sum is n/d and every denominator differs, with the terms, how
 //     the sum was compared (exactly, or modulo K random primes, with the error
 //     bound in words), and on the exact way whether it is the greedy
-//     decomposition (texts 137 to 140);
+//     decomposition (Chaine::LigneExacte to Chaine::LigneExacteModulaire);
 //   the sum is not n/d: what it is and by how much, when computed exactly
-//     (141, 142), else that a prime proves it (143);
-//   two denominators are equal: which, and whether the sum is right (144, 145);
+//     (SommeTropGrande, SommeTropPetite), else that a prime proves it
+//     (SommeFausseModulaire);
+//   two denominators are equal: which, and whether the sum is right
+//     (DenominateursEgaux, DenominateursEgauxSommeJuste);
 //   the text cannot be read: the character, its place and what was expected,
-//     as the input errors name them (146 to 148, 181 to 189, 330).
+//     as the input errors name them (LigneIllisible to LigneVide,
+//     AttenduChiffre to SansTerme, LigneTropCourte).
 Texte TexteVerification(const TVerification& v, const Texte& fraction);
 
 }  // namespace verification

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Product and division of Nilfrac's numbers next to GMP, then the timings
-# behind the method thresholds. NILFRAC_BUILD is the build folder.
+# behind the method thresholds and the transforms' cache blocks. NILFRAC_BUILD is the build folder.
 set -eu
 . scripts/commun.sh
 p=$construction

@@ -8,7 +8,7 @@
 # output of a run without a limit; the limit is bisected to 1 % of the peak,
 # between nothing and four times the peak plus 256 MiB. The exit statuses of
 # the runs that did not complete are listed: ours should only stop with 5
-# (line 303) or 3 (line 302). Builds nothing: `make bench` builds first.
+# (Chaine::LimiteEspace) or 3 (Chaine::MessageMemoire). Builds nothing: `make bench` builds first.
 # NILFRAC_BUILD: the build folder.
 set -eu
 . scripts/commun.sh

@@ -10,7 +10,7 @@
 # 392 million digits, about half a minute): Ctrl+Z and close at random
 # moments within the run (median and maximum of NILFRAC_BENCH_ARRETS stops each,
 # default 10; target 0.2 s), Ctrl+Z while its result goes into the memo (until
-# line 301 stands in its place), the longest the event loop stood still while
+# Chaine::Interruption's line stands in its place), the longest the event loop stood still while
 # the result went into the memo (target 0.5 s), and the window's peak memory
 # beside the headless driver's, also in bytes per digit of the last denominator
 # (target 5 for the window, the memo's text included); then the result of 25/693551 (150

@@ -1,7 +1,8 @@
-// The transforms and pointwise steps with AVX2 (eight lanes), for a
-// processor that has it (chosen at run time). The recursion takes two levels
-// per pass over the data until a block fits in the cache, then finishes the
-// block there; the three last levels of a block are done within registers.
+// The transforms' pieces and the pointwise steps with AVX2 (eight lanes), for
+// a processor that has it (chosen at run time). The recursion
+// (Nilf_ntt_noyaux.h) takes two levels per pass over the data until a block
+// fits in the cache, then finishes the block here; the three last levels of a
+// block are done within registers.
 #include "Nilf_ntt_noyaux.h"
 
 #include "Nilf_parallele.h"
@@ -16,8 +17,6 @@
 
 namespace ntt {
 namespace {
-
-constexpr std::size_t BlocAvx2 = 1 << 12;
 
 struct Constantes {
     __m256i p, p2, pinv;
@@ -236,37 +235,6 @@ CIBLE_AVX2 void ArriereBloc(u32* a, std::size_t S, std::size_t s, const Racines&
     }
 }
 
-CIBLE_AVX2 void AvantRecursif(u32* a, std::size_t S, std::size_t s, const Racines& r,
-                              const Constantes& k)
-{
-    if (S <= BlocAvx2) {
-        AvantBloc(a, S, s, r, k);
-        return;
-    }
-    const std::size_t q = S / 4;
-    Radix4<false>(a, q, s, r, k);
-    for (std::size_t i = 0; i < 4; ++i) {
-        VerifierSiLong(S);
-        AvantRecursif(a + i * q, q, 4 * s + i, r, k);
-    }
-}
-
-CIBLE_AVX2 void ArriereRecursif(u32* a, std::size_t S, std::size_t s, const Racines& r,
-                                const Constantes& k)
-{
-    if (S <= BlocAvx2) {
-        ArriereBloc(a, S, s, r, k);
-        return;
-    }
-    const std::size_t q = S / 4;
-    for (std::size_t i = 0; i < 4; ++i) {
-        VerifierSiLong(S);
-        ArriereRecursif(a + i * q, q, 4 * s + i, r, k);
-    }
-    VerifierSiLong(S);
-    Radix4<true>(a, q, s, r, k);
-}
-
 CIBLE_AVX2 Constantes ConstantesDe(const Premier& pr)
 {
     return Constantes{_mm256_set1_epi32(static_cast<int>(pr.p)),
@@ -274,11 +242,26 @@ CIBLE_AVX2 Constantes ConstantesDe(const Premier& pr)
                       _mm256_set1_epi32(static_cast<int>(pr.pinv))};
 }
 
-// Range p of `parts` of the pass of the level whose blocks have S
-// elements (`blocs` of them): each block's radix-4 pass over those i.
+}  // namespace
+
 template <bool Inverse>
-CIBLE_AVX2 void PasseEnTranche(u32* a, std::size_t S, std::size_t blocs, int p, int parts,
-                               const Racines& r, const Premier& pr)
+CIBLE_AVX2 void PasseAvx2(u32* a, std::size_t q, std::size_t J, const Racines& r, const Premier& pr)
+{
+    Radix4<Inverse>(a, q, J, r, ConstantesDe(pr));
+}
+
+template <bool Inverse>
+CIBLE_AVX2 void FinirBlocAvx2(u32* a, std::size_t S, std::size_t s, const Racines& r, const Premier& pr)
+{
+    if constexpr (Inverse)
+        ArriereBloc(a, S, s, r, ConstantesDe(pr));
+    else
+        AvantBloc(a, S, s, r, ConstantesDe(pr));
+}
+
+template <bool Inverse>
+CIBLE_AVX2 void PasseEnTrancheAvx2(u32* a, std::size_t S, std::size_t blocs, int p, int parts,
+                                   const Racines& r, const Premier& pr)
 {
     const Constantes k = ConstantesDe(pr);
     const std::size_t q = S / 4;
@@ -288,41 +271,14 @@ CIBLE_AVX2 void PasseEnTranche(u32* a, std::size_t S, std::size_t blocs, int p, 
         Radix4<Inverse>(a + j * S, q, j, r, k, debut, fin);
 }
 
-// Blocks [Borne(blocs, p), Borne(blocs, p + 1)) of S elements, whole.
-template <bool Inverse>
-CIBLE_AVX2 void BlocsEnTranche(u32* a, std::size_t S, std::size_t blocs, int p, int parts,
-                               const Racines& r, const Premier& pr)
-{
-    const Constantes k = ConstantesDe(pr);
-    for (std::size_t j = parallele::Borne(blocs, p, parts); j < parallele::Borne(blocs, p + 1, parts); ++j) {
-        if constexpr (Inverse)
-            ArriereRecursif(a + j * S, S, j, r, k);
-        else
-            AvantRecursif(a + j * S, S, j, r, k);
-    }
-}
-
-}  // namespace
-
-CIBLE_AVX2 void AvantAvx2(u32* a, std::size_t T, const Racines& r, const Premier& pr, int parts)
-{
-    if (parts <= 1)
-        return AvantRecursif(a, T, 0, r, ConstantesDe(pr));
-    const std::size_t bas = TailleBlocsEnParties(T, parts, 4, BlocAvx2);
-    for (std::size_t S = T; S > bas; S /= 4)
-        parallele::EnParties(parts, [&](int p) { PasseEnTranche<false>(a, S, T / S, p, parts, r, pr); });
-    parallele::EnParties(parts, [&](int p) { BlocsEnTranche<false>(a, bas, T / bas, p, parts, r, pr); });
-}
-
-CIBLE_AVX2 void ArriereAvx2(u32* a, std::size_t T, const Racines& r, const Premier& pr, int parts)
-{
-    if (parts <= 1)
-        return ArriereRecursif(a, T, 0, r, ConstantesDe(pr));
-    const std::size_t bas = TailleBlocsEnParties(T, parts, 4, BlocAvx2);
-    parallele::EnParties(parts, [&](int p) { BlocsEnTranche<true>(a, bas, T / bas, p, parts, r, pr); });
-    for (std::size_t S = bas * 4; S <= T; S *= 4)
-        parallele::EnParties(parts, [&](int p) { PasseEnTranche<true>(a, S, T / S, p, parts, r, pr); });
-}
+template void PasseAvx2<false>(u32*, std::size_t, std::size_t, const Racines&, const Premier&);
+template void PasseAvx2<true>(u32*, std::size_t, std::size_t, const Racines&, const Premier&);
+template void FinirBlocAvx2<false>(u32*, std::size_t, std::size_t, const Racines&, const Premier&);
+template void FinirBlocAvx2<true>(u32*, std::size_t, std::size_t, const Racines&, const Premier&);
+template void PasseEnTrancheAvx2<false>(u32*, std::size_t, std::size_t, int, int, const Racines&,
+                                        const Premier&);
+template void PasseEnTrancheAvx2<true>(u32*, std::size_t, std::size_t, int, int, const Racines&,
+                                       const Premier&);
 
 CIBLE_AVX2 void ChargerAvx2(u32* f, std::size_t T, const Limbe* x, std::size_t n, u32 c,
                             const Premier& pr)

@@ -1,7 +1,9 @@
-// What the transforms of one prime are made of: the transforms themselves
-// (portable, Nilf_ntt_transformees.cpp; AVX2, Nilf_ntt_avx2.cpp), the
-// pointwise steps (Nilf_ntt_ponctuel.cpp, and their AVX2 forms), and the
-// switch between the two kinds for one prime at one length (Transformeur).
+// What the transforms of one prime are made of: the transforms' passes and
+// cache blocks (portable, Nilf_ntt_transformees.cpp; AVX2,
+// Nilf_ntt_avx2.cpp), the recursion that joins them (here, one for both
+// kinds, its cache block a template parameter), the pointwise steps
+// (Nilf_ntt_ponctuel.cpp, and their AVX2 forms), and the switch between the
+// two kinds for one prime at one length (Transformeur).
 //
 // Values stay in [0, 4p) in the forward transform and in [0, 2p) in the
 // inverse (4p < 2^32).
@@ -13,6 +15,7 @@
 #include "Nilf_arret.h"
 #include "Nilf_ntt_corps.h"
 #include "Nilf_parallele.h"
+#include "Nilf_seuils.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #define NILF_AVX2 1
@@ -43,15 +46,16 @@ inline std::size_t TailleBlocsEnParties(std::size_t T, int parts, std::size_t ra
     return S;
 }
 
-// Forward transform of block s of S elements (natural order in, bit-reversed
-// order out), and its inverse, on values of the prime of r.
-void AvantScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r);
-void ArriereScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r);
-// The whole transform of T elements on `parts` threads (this one and
-// others): the top levels as passes split in ranges, then the blocks below
-// them shared out, whole.
-void AvantScalaire(u32* a, std::size_t T, const Racines& r, int parts);
-void ArriereScalaire(u32* a, std::size_t T, const Racines& r, int parts);
+// The pieces of the portable transforms: one level (half h, twiddle s) over
+// a[0..2h); every level of block s of S elements, held in the cache; range p
+// of `parts` of the pass of the level whose blocks have S elements (`blocs`
+// of them). Forward (natural order in, bit-reversed order out) or Inverse.
+template <bool Inverse>
+void PasseScalaire(u32* a, std::size_t h, std::size_t s, const Racines& r);
+template <bool Inverse>
+void FinirBlocScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r);
+template <bool Inverse>
+void PasseEnTrancheScalaire(u32* a, std::size_t S, std::size_t blocs, int p, int parts, const Racines& r);
 
 // f[i] = x[i] c R^-1 for i < n, zero up to T.
 void ChargerScalaire(u32* f, std::size_t T, const Limbe* x, std::size_t n, u32 c, const Premier& pr);
@@ -65,16 +69,95 @@ void ProduitAjouterScalaire(u32* acc, const u32* f, const u32* g, std::size_t T,
 void CarrePointScalaire(u32* f, std::size_t T, u32 k, const Premier& pr);
 
 #ifdef NILF_AVX2
-// The same with AVX2 (eight lanes), for a processor that has it; the whole
-// transform of T elements, on `parts` threads.
-void AvantAvx2(u32* a, std::size_t T, const Racines& r, const Premier& pr, int parts);
-void ArriereAvx2(u32* a, std::size_t T, const Racines& r, const Premier& pr, int parts);
+// The same with AVX2 (eight lanes), for a processor that has it, two levels
+// at a time: halves 2q (twiddle W[J]) then q over a[0..4q); every level of
+// a block; range p of a pass.
+template <bool Inverse>
+void PasseAvx2(u32* a, std::size_t q, std::size_t J, const Racines& r, const Premier& pr);
+template <bool Inverse>
+void FinirBlocAvx2(u32* a, std::size_t S, std::size_t s, const Racines& r, const Premier& pr);
+template <bool Inverse>
+void PasseEnTrancheAvx2(u32* a, std::size_t S, std::size_t blocs, int p, int parts, const Racines& r,
+                        const Premier& pr);
 void ChargerAvx2(u32* f, std::size_t T, const Limbe* x, std::size_t n, u32 c, const Premier& pr);
 void ProduitPointAvx2(u32* f, const u32* g, std::size_t T, const Premier& pr);
 void ProduitAjouterAvx2(u32* acc, const u32* f, const u32* g, std::size_t T, bool premier,
                         const Premier& pr);
 void CarrePointAvx2(u32* f, std::size_t T, u32 c, const Premier& pr);
 #endif
+
+// Block s of S elements of the level where blocks have S, transformed with
+// radix 2 (portable) or 4 (AVX2) until a block has at most Bloc elements,
+// finished then in the cache. A stop is seen between two sub-blocks.
+template <std::size_t Radix, bool Inverse, std::size_t Bloc>
+void Recursif(u32* a, std::size_t S, std::size_t s, const Racines& r, const Premier& pr)
+{
+    if (S <= Bloc) {
+#ifdef NILF_AVX2
+        if constexpr (Radix == 4)
+            return FinirBlocAvx2<Inverse>(a, S, s, r, pr);
+        else
+#endif
+            return FinirBlocScalaire<Inverse>(a, S, s, r);
+    }
+    const std::size_t q = S / Radix;
+    const auto passe = [&] {
+#ifdef NILF_AVX2
+        if constexpr (Radix == 4)
+            return PasseAvx2<Inverse>(a, q, s, r, pr);
+        else
+#endif
+            return PasseScalaire<Inverse>(a, q, s, r);
+    };
+    if constexpr (!Inverse)
+        passe();
+    for (std::size_t i = 0; i < Radix; ++i) {
+        if (Radix == 4 || i == (Inverse ? 1 : 0))
+            VerifierSiLong(S);
+        Recursif<Radix, Inverse, Bloc>(a + i * q, q, Radix * s + i, r, pr);
+    }
+    if constexpr (Inverse) {
+        if constexpr (Radix == 4)
+            VerifierSiLong(S);
+        passe();
+    }
+}
+
+// The forward transform of T elements (natural order in, bit-reversed order
+// out) or its Inverse, on values of the prime pr (roots r), portable (Radix
+// 2) or with AVX2 (4), on `parts` threads (this one and others): the top
+// levels as passes split in ranges, then the blocks below them shared out,
+// whole; a block of at most Bloc elements is finished in one piece in the
+// cache. Bloc is the product's (Nilf_seuils.h) or another the calibration
+// times.
+template <std::size_t Radix, bool Inverse, std::size_t Bloc>
+void Transformer(u32* a, std::size_t T, const Racines& r, const Premier& pr, int parts)
+{
+    if (parts <= 1)
+        return Recursif<Radix, Inverse, Bloc>(a, T, 0, r, pr);
+    const std::size_t bas = TailleBlocsEnParties(T, parts, Radix, Bloc);
+    const auto passe = [&](std::size_t S) {
+        parallele::EnParties(parts, [&](int p) {
+#ifdef NILF_AVX2
+            if constexpr (Radix == 4)
+                return PasseEnTrancheAvx2<Inverse>(a, S, T / S, p, parts, r, pr);
+            else
+#endif
+                return PasseEnTrancheScalaire<Inverse>(a, S, T / S, p, parts, r);
+        });
+    };
+    if constexpr (!Inverse)
+        for (std::size_t S = T; S > bas; S /= Radix)
+            passe(S);
+    parallele::EnParties(parts, [&](int p) {
+        const std::size_t blocs = T / bas;
+        for (std::size_t j = parallele::Borne(blocs, p, parts); j < parallele::Borne(blocs, p + 1, parts); ++j)
+            Recursif<Radix, Inverse, Bloc>(a + j * bas, bas, j, r, pr);
+    });
+    if constexpr (Inverse)
+        for (std::size_t S = bas * Radix; S <= T; S *= Radix)
+            passe(S);
+}
 
 // The loads and transforms of one prime at one length.
 // The loads, transforms and pointwise steps of one prime at one length, on
@@ -123,17 +206,17 @@ struct Transformeur {
     {
 #ifdef NILF_AVX2
         if (avx2)
-            return AvantAvx2(d, T, avant, pr, parts);
+            return Transformer<4, false, seuils::BlocAvx2>(d, T, avant, pr, parts);
 #endif
-        AvantScalaire(d, T, avant, parts);
+        Transformer<2, false, seuils::BlocScalaire>(d, T, avant, pr, parts);
     }
     void Arriere(u32* d) const
     {
 #ifdef NILF_AVX2
         if (avx2)
-            return ArriereAvx2(d, T, arriere, pr, parts);
+            return Transformer<4, true, seuils::BlocAvx2>(d, T, arriere, pr, parts);
 #endif
-        ArriereScalaire(d, T, arriere, parts);
+        Transformer<2, true, seuils::BlocScalaire>(d, T, arriere, pr, parts);
     }
     // f[0..T) = f f c R^-2.
     void CarrePoint(u32* f, u32 c) const

@@ -2,16 +2,14 @@
 // on a natural-order input that leaves its output in bit-reversed order; the
 // inverse undoes it butterfly by butterfly (Gentleman-Sande), so no
 // reordering pass is needed and the pointwise product in between does not
-// care about the order. The recursion halves a block until it fits in the
-// cache, then finishes the block there.
+// care about the order. The recursion (Nilf_ntt_noyaux.h) halves a block
+// until it fits in the cache, then finishes the block here.
 #include "Nilf_ntt_noyaux.h"
 
 #include "Nilf_parallele.h"
 
 namespace ntt {
 namespace {
-
-constexpr std::size_t BlocScalaire = 1 << 12;
 
 // Forward butterflies take and give values in [0, 4p) (Harvey): one
 // reduction each.
@@ -34,65 +32,49 @@ inline void PapillonInverse(u32& x, u32& y, u32 w, u32 wt, u32 p)
 
 }  // namespace
 
-// Every level of block s (of the level where blocks have S elements).
-void AvantScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
+template <bool Inverse>
+void PasseScalaire(u32* a, std::size_t h, std::size_t s, const Racines& r)
 {
     u32 w, wt;
-    if (S > BlocScalaire) {
-        const std::size_t h = S / 2;
-        Racine(r, s, w, wt);
-        arret::ParBlocs(h, [&](std::size_t debut, std::size_t fin) {
-            for (std::size_t i = debut; i < fin; ++i)
-                Papillon(a[i], a[i + h], w, wt, r.p);
-        });
-        VerifierSiLong(S);
-        AvantScalaire(a, h, 2 * s, r);
-        AvantScalaire(a + h, h, 2 * s + 1, r);
-        return;
-    }
-    for (std::size_t h = S / 2, base = s; h >= 1; h /= 2, base *= 2) {
-        for (std::size_t j = 0; j < S / (2 * h); ++j) {
-            Racine(r, base + j, w, wt);
-            u32* b = a + 2 * h * j;
-            for (std::size_t i = 0; i < h; ++i)
-                Papillon(b[i], b[i + h], w, wt, r.p);
-        }
-    }
-}
-
-void ArriereScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
-{
-    u32 w, wt;
-    if (S > BlocScalaire) {
-        const std::size_t h = S / 2;
-        ArriereScalaire(a, h, 2 * s, r);
-        VerifierSiLong(S);
-        ArriereScalaire(a + h, h, 2 * s + 1, r);
-        Racine(r, s, w, wt);
-        arret::ParBlocs(h, [&](std::size_t debut, std::size_t fin) {
-            for (std::size_t i = debut; i < fin; ++i)
+    Racine(r, s, w, wt);
+    arret::ParBlocs(h, [&](std::size_t debut, std::size_t fin) {
+        for (std::size_t i = debut; i < fin; ++i) {
+            if constexpr (Inverse)
                 PapillonInverse(a[i], a[i + h], w, wt, r.p);
-        });
-        return;
-    }
-    for (std::size_t h = 1; h < S; h *= 2) {
-        const std::size_t nb = S / (2 * h);
-        for (std::size_t j = 0; j < nb; ++j) {
-            Racine(r, s * nb + j, w, wt);
-            u32* b = a + 2 * h * j;
-            for (std::size_t i = 0; i < h; ++i)
-                PapillonInverse(b[i], b[i + h], w, wt, r.p);
+            else
+                Papillon(a[i], a[i + h], w, wt, r.p);
         }
-    }
+    });
 }
-
-}  // namespace ntt
-
-namespace ntt {
-namespace {
 
 template <bool Inverse>
-void PasseEnTranche(u32* a, std::size_t S, std::size_t blocs, int p, int parts, const Racines& r)
+void FinirBlocScalaire(u32* a, std::size_t S, std::size_t s, const Racines& r)
+{
+    u32 w, wt;
+    if constexpr (Inverse) {
+        for (std::size_t h = 1; h < S; h *= 2) {
+            const std::size_t nb = S / (2 * h);
+            for (std::size_t j = 0; j < nb; ++j) {
+                Racine(r, s * nb + j, w, wt);
+                u32* b = a + 2 * h * j;
+                for (std::size_t i = 0; i < h; ++i)
+                    PapillonInverse(b[i], b[i + h], w, wt, r.p);
+            }
+        }
+    } else {
+        for (std::size_t h = S / 2, base = s; h >= 1; h /= 2, base *= 2) {
+            for (std::size_t j = 0; j < S / (2 * h); ++j) {
+                Racine(r, base + j, w, wt);
+                u32* b = a + 2 * h * j;
+                for (std::size_t i = 0; i < h; ++i)
+                    Papillon(b[i], b[i + h], w, wt, r.p);
+            }
+        }
+    }
+}
+
+template <bool Inverse>
+void PasseEnTrancheScalaire(u32* a, std::size_t S, std::size_t blocs, int p, int parts, const Racines& r)
 {
     const std::size_t h = S / 2;
     const std::size_t debut = parallele::Borne(h, p, parts), fin = parallele::Borne(h, p + 1, parts);
@@ -111,34 +93,11 @@ void PasseEnTranche(u32* a, std::size_t S, std::size_t blocs, int p, int parts, 
     }
 }
 
-}  // namespace
-
-void AvantScalaire(u32* a, std::size_t T, const Racines& r, int parts)
-{
-    if (parts <= 1)
-        return AvantScalaire(a, T, 0, r);
-    const std::size_t bas = TailleBlocsEnParties(T, parts, 2, BlocScalaire);
-    for (std::size_t S = T; S > bas; S /= 2)
-        parallele::EnParties(parts, [&](int p) { PasseEnTranche<false>(a, S, T / S, p, parts, r); });
-    parallele::EnParties(parts, [&](int p) {
-        const std::size_t blocs = T / bas;
-        for (std::size_t j = parallele::Borne(blocs, p, parts); j < parallele::Borne(blocs, p + 1, parts); ++j)
-            AvantScalaire(a + j * bas, bas, j, r);
-    });
-}
-
-void ArriereScalaire(u32* a, std::size_t T, const Racines& r, int parts)
-{
-    if (parts <= 1)
-        return ArriereScalaire(a, T, 0, r);
-    const std::size_t bas = TailleBlocsEnParties(T, parts, 2, BlocScalaire);
-    parallele::EnParties(parts, [&](int p) {
-        const std::size_t blocs = T / bas;
-        for (std::size_t j = parallele::Borne(blocs, p, parts); j < parallele::Borne(blocs, p + 1, parts); ++j)
-            ArriereScalaire(a + j * bas, bas, j, r);
-    });
-    for (std::size_t S = bas * 2; S <= T; S *= 2)
-        parallele::EnParties(parts, [&](int p) { PasseEnTranche<true>(a, S, T / S, p, parts, r); });
-}
+template void PasseScalaire<false>(u32*, std::size_t, std::size_t, const Racines&);
+template void PasseScalaire<true>(u32*, std::size_t, std::size_t, const Racines&);
+template void FinirBlocScalaire<false>(u32*, std::size_t, std::size_t, const Racines&);
+template void FinirBlocScalaire<true>(u32*, std::size_t, std::size_t, const Racines&);
+template void PasseEnTrancheScalaire<false>(u32*, std::size_t, std::size_t, int, int, const Racines&);
+template void PasseEnTrancheScalaire<true>(u32*, std::size_t, std::size_t, int, int, const Racines&);
 
 }  // namespace ntt

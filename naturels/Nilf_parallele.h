@@ -7,15 +7,13 @@
 
 #include "Nilf_arret.h"
 #include "Nilf_equipe.h"
+#include "Nilf_seuils.h"
 
 namespace parallele {
 
 // Elements (limbs) from which a pass over limbs or cells goes in ranges on
-// threads: handing a part to a team thread and waking it costs some
-// microseconds (tens under Wine), a range of 2^15 limbs some tens (not a
-// tuned size: whole runs of bench/decompose take the same time with any from
-// 2^16 to 2^18).
-constexpr std::size_t Minimum = std::size_t{1} << 16;
+// threads (Nilf_seuils.h).
+constexpr std::size_t Minimum = seuils::Parallele;
 
 // The most parts a piece of work is split in (the caller's thread and the
 // others); a bound of the arrays that hold each part's figures.

@@ -1,7 +1,9 @@
-// Where the product and the division change method, in limbs of nine
-// digits. Chosen with bench/arith's calibration (`nilf_calibrage`), which
-// times each method on both sides of these sizes in several rounds: each
-// figure is the median of its rounds (seven).
+// Every tuned size of the arithmetic: where the product and the division
+// change method (in limbs of nine digits), the transforms' cache blocks,
+// where work goes on threads, where the check changes way. bench/arith's
+// calibration (`nilf_calibrage`) times each size it can on both sides in
+// several rounds (each figure the median of its rounds) and prints the
+// others beside them with how they were chosen.
 #pragma once
 
 #include <cstddef>
@@ -19,13 +21,22 @@ constexpr std::size_t Newton = 100;
 // Reciprocals up to this length by long division.
 constexpr std::size_t Reciproque = 60;
 
+// Values of a transform finished as one block in the cache (its recursion
+// goes by passes over the whole data above): AVX2's kernel, the portable one.
+constexpr std::size_t BlocAvx2 = std::size_t{1} << 12;
+constexpr std::size_t BlocScalaire = std::size_t{1} << 12;
+
 // Coefficients of a transform per thread it runs on (one thread below twice
 // this): a pass over them takes some tens of microseconds, handing a part to
-// a team thread and waking it a few. Timed on 22/26753 (bench/decompose,
-// whole process, 15 pairs): 2^16 against 2^18, with the linear passes'
-// parallele::Minimum at 2^16 too, took 0.85 of the time on ten cores and
-// 0.91 on four; 2^15 gained no more.
+// a team thread and waking it a few. Set by whole-process timing
+// (bench/decompose), not by the calibration.
 constexpr std::size_t TransformeeParFil = std::size_t{1} << 16;
+
+// Elements (limbs) from which a pass over limbs or cells goes in ranges on
+// threads (parallele::Minimum): handing a part to a team thread and waking
+// it costs some microseconds, tens under Wine. Set by whole-process timing
+// (bench/decompose), not by the calibration.
+constexpr std::size_t Parallele = std::size_t{1} << 16;
 
 // The check of a result (algo/Nilf_verification.h) takes the exact way
 // for texts of at most this many characters, the modular way above: there

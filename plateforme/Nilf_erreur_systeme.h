@@ -13,7 +13,8 @@ int ErreurSysteme() noexcept;
 void EffacerErreurSysteme() noexcept;
 
 // "aucun fichier ou dossier de ce nom (ENOENT)": the text of `code` followed by its name; for
-// a value the table does not hold, text 121 with the number. O(number of known values).
+// a value the table does not hold, Chaine::ErreurSystemeInconnue with the number. O(number of
+// known values).
 Texte TexteErreurSysteme(int code);
 
 // Failures the program also finds from the place itself, when the toolkit refused a name

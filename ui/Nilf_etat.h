@@ -24,28 +24,31 @@ struct TEtatCalcul {
     TEtatVerification Verification = TEtatVerification::Aucune;  // the check of its result
 };
 
-// The line for a run in progress (texts 103, or 104 once a stop is asked for) or over
-// (105 complete, 106 stopped, 107 memory exhausted, 109 address-space limit), with its terms
-// and the digits of the latest, the largest (verification::TexteTermes), and where the check
-// of its result stands (333 to 336). Numbers grouped by thousands. The fraction is followed by the method's mark
-// (" (Golomb)"), nothing for the greedy method. The shortest sum's search, stopped before it
-// had its terms, says instead what it has ruled out (178): no sum of fewer than k terms, when
-// the sums of k terms were being tried.
+// The line for a run in progress (Chaine::CalculEnCours, or Chaine::ArretDemande once a stop
+// is asked for) or over (CalculTermine complete, CalculArrete stopped, CalculSansMemoire memory
+// exhausted, CalculLimiteEspace address-space limit), with its terms and the digits of the
+// latest, the largest (verification::TexteTermes), and where the check of its result stands
+// (Chaine::EtatVerifie to Chaine::EtatVerificationEnCours). Numbers grouped by thousands. The
+// fraction is followed by the method's mark (" (Golomb)"), nothing for the greedy method. The
+// shortest sum's search, stopped before it had its terms, says instead what it has ruled out
+// (Chaine::RechercheArretee): no sum of fewer than k terms, when the sums of k terms were being
+// tried.
 QString TexteEtat(const TEtatCalcul& e);
 
 // How far the shortest sum's search has gone, trying the sums of k terms, for the line below
 // the status line while it goes: "aucune somme de 3 termes ; recherche parmi les sommes de 4
-// termes …" (176; 177 for k = 1). Empty for k = 0 (not started).
+// termes …" (Chaine::RechercheEnCours; Chaine::RechercheDebut for k = 1). Empty for k = 0 (not
+// started).
 QString TexteRecherche(std::size_t k);
 
 // The fraction of a header as the line shows it: a number of more than 16 digits keeps its
 // 6 first and 6 last digits around "…".
 QString FractionCourte(std::u16string_view entete);
 
-// The forecast line while a run goes (texts 161 to 164): the term the step in progress gives,
-// about its digits (three significant figures), its time when known, its memory, the memory
-// available when the system's figures could be read, and a warning when the step after it
-// will not fit.
+// The forecast line while a run goes (Chaine::PrevisionSeule to Chaine::SuivanteRefusee): the
+// term the step in progress gives, about its digits (three significant figures), its time when
+// known, its memory, the memory available when the system's figures could be read, and a
+// warning when the step after it will not fit.
 QString TextePrevision(const TPrevision& p);
 
 // "512 kio", "13,4 Mio", "3,21 Gio": three significant figures, binary units.

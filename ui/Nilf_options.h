@@ -10,5 +10,6 @@
 // the window is to open: no argument, or the toolkit's options only. Otherwise the code the
 // program ends with, once it has answered: 0 at the first --help or --version (its answer on
 // `sortie`), 2 at the first other argument, an option the program does not know or a word
-// it does not expect, named on `erreurs` with the usage (texts 323 to 325).
+// it does not expect, named on `erreurs` with the usage (Chaine::OptionInconnue,
+// Chaine::ArgumentInattendu, Chaine::VoirAide).
 int RepondreOptions(int argc, char** argv, std::FILE* sortie, std::FILE* erreurs);

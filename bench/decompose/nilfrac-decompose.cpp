@@ -11,10 +11,10 @@
 //
 // Exit status: 0 complete decomposition, 1 rejected input (its message line is
 // printed, and the reason the window's status line gives goes to standard
-// error), 2 wrong arguments, 3 run cut short by exhausted memory (line 302),
+// error), 2 wrong arguments, 3 run cut short by exhausted memory (Chaine::MessageMemoire),
 // 4 failure of the driver itself (output not written whole: a write refused,
 // the reader gone included, or memory short outside the run), 5 run cut short
-// by the address-space limit (line 303). Every failure is told on standard
+// by the address-space limit (Chaine::LimiteEspace). Every failure is told on standard
 // error in French, the system's answer in the program's own words
 // (Nilf_erreur_systeme.h). The check of the result is reported on standard
 // error.
@@ -57,8 +57,8 @@ void Dire(const Texte& message)
 class TSortie : public TFenetreCalcul {
 public:
     Texte Entete;
-    bool Interrompu = false;  // the run ended with the line 302
-    bool Limite = false;      // the run ended with the line 303
+    bool Interrompu = false;  // the run ended with Chaine::MessageMemoire
+    bool Limite = false;      // the run ended with Chaine::LimiteEspace
 
     // The pieces are written as they are: showing the result takes nothing more.
     double OctetsAffichageParCaractere() const override { return 0; }

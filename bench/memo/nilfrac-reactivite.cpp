@@ -2,14 +2,14 @@
 // long run of NUM/DEN, started with F9 as the user would.
 //   arret: a first run to its end gives the run's length; then FOIS runs
 //          (default 10), each stopped with Ctrl+Z at a random moment within
-//          it; prints the seconds from each key to the line 301 in the memo,
+//          it; prints the seconds from each key to Chaine::Interruption's line in the memo,
 //          then their median and maximum.
 //   fermeture: the same with the window closed at such a moment (and shown
 //          again for the next run); the seconds the close took (the worker
 //          stopped, waited for and freed).
 //   arret-ajout: the same with Ctrl+Z while the run's result goes into the
 //          memo, at a random moment within that; the seconds from the key to the
-//          memo with line 301 in the result's place.
+//          memo with Chaine::Interruption's line in the result's place.
 //   In every mode NILFRAC_BENCH_METHODE=NOM (a driver name: graham-jewett,
 //   plus-courte, ...) checks that method in the menu first; and in mode arret
 //   NILFRAC_BENCH_DUREE=S takes S seconds for the run's length instead of a

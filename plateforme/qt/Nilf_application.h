@@ -72,7 +72,7 @@ public:
     // The standard display of an exception: a message box with its message.
     void ShowException(const Exception& e);
     // The same for any exception: exhausted memory (std::bad_alloc, the digit vectors' size
-    // limit included) shows the line 302, an exception of another kind an empty message.
+    // limit included) shows Chaine::MessageMemoire, an exception of another kind an empty message.
     void ShowException(std::exception_ptr e);
 
     // The one place where an exception that left a handler ends up. Inside the event loop it

@@ -13,7 +13,7 @@ public:
     // The style's standard icon for the kind of entry; O(1), no file opened or read.
     QIcon icon(IconType type) const override;
     QIcon icon(const QFileInfo& fichier) const override;
-    // Texts 168 to 172: a drive, a link, a folder, a file, or a special file (a pipe, a
-    // socket, a device), without reading any of them.
+    // Chaine::TypeLecteur to Chaine::TypeFichierSpecial: a drive, a link, a folder, a file, or a
+    // special file (a pipe, a socket, a device), without reading any of them.
     QString type(const QFileInfo& fichier) const override;
 };

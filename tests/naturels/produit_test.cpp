@@ -8,6 +8,7 @@
 #include "Nilf_arret.h"
 #include "Nilf_limbes.h"
 #include "Nilf_ntt.h"
+#include "Nilf_ntt_noyaux.h"
 #include "Nilf_processeur.h"
 #include "Nilf_seuils.h"
 #include "aleatoire.h"
@@ -219,6 +220,69 @@ TEST(ProduitLimbes, TransformsOfEveryLengthAndInstructionSet)
         }
     }
     processeur::UtiliserAvx2(avx2);
+}
+
+namespace {
+
+// The forward transform of d and then the inverse, with blocks of at most
+// Bloc values finished in the cache; both results reduced modulo p.
+template <std::size_t Bloc>
+std::pair<std::vector<ntt::u32>, std::vector<ntt::u32>> AllerRetour(bool avx2, std::vector<ntt::u32> d,
+                                                                    int parts)
+{
+    const ntt::Premier& pr = ntt::Premiers[1];
+    const std::size_t T = d.size();
+    const ntt::Racines avant = ntt::TableDe(1, false).Pour(T / 2);
+    const ntt::Racines arriere = ntt::TableDe(1, true).Pour(T / 2);
+    const auto reduit = [&] {
+        std::vector<ntt::u32> r(d);
+        for (auto& x : r)
+            x %= pr.p;
+        return r;
+    };
+#ifdef NILF_AVX2
+    if (avx2)
+        ntt::Transformer<4, false, Bloc>(d.data(), T, avant, pr, parts);
+    else
+#endif
+        ntt::Transformer<2, false, Bloc>(d.data(), T, avant, pr, parts);
+    const auto aller = reduit();
+#ifdef NILF_AVX2
+    if (avx2)
+        ntt::Transformer<4, true, Bloc>(d.data(), T, arriere, pr, parts);
+    else
+#endif
+        ntt::Transformer<2, true, Bloc>(d.data(), T, arriere, pr, parts);
+    return {aller, reduit()};
+}
+
+}  // namespace
+
+// Every cache block size the calibration times gives the product's
+// transforms value for value, with either kernel, on one thread and on
+// several, on lengths below and above the blocks, of both parities of their
+// logarithm (AVX2's recursion takes two levels at a time).
+TEST(ProduitLimbes, EveryBlockSizeGivesTheSameTransforms)
+{
+    std::mt19937_64 gen(8);
+    for (const bool avx2 : {true, false}) {
+        if (avx2 && !processeur::Avx2())
+            continue;
+        for (const std::size_t T : {std::size_t{1} << 9, std::size_t{1} << 15, std::size_t{1} << 16}) {
+            std::vector<ntt::u32> d(T);
+            for (auto& x : d)
+                x = static_cast<ntt::u32>(gen() % ntt::Premiers[1].p);
+            for (const int parts : {1, 3}) {
+                const auto attendu = avx2 ? AllerRetour<seuils::BlocAvx2>(avx2, d, parts)
+                                          : AllerRetour<seuils::BlocScalaire>(avx2, d, parts);
+                const auto essais = {AllerRetour<1 << 10>(avx2, d, parts), AllerRetour<1 << 11>(avx2, d, parts),
+                                     AllerRetour<1 << 13>(avx2, d, parts), AllerRetour<1 << 14>(avx2, d, parts)};
+                for (const auto& r : essais)
+                    EXPECT_EQ(r, attendu) << "T = " << T << ", " << parts << " parties"
+                                          << (avx2 ? ", AVX2" : ", portable");
+            }
+        }
+    }
 }
 
 TEST(ProduitRapide, LongProductsDivideBack)
