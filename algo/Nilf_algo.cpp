@@ -1,3 +1,6 @@
+// The worker's run (Nilf_algo.h): the greedy algorithm's steps, in place where they can be,
+// each term's digits into the result, the figures the window reads, the check of the result,
+// and the end that the window shows.
 #include "Nilf_algo.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The forecast of the step in progress and of the next one (Nilf_prevision.h), from the
+// steps' recorded figures.
 #include "Nilf_prevision.h"
 
 #include <algorithm>

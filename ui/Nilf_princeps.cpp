@@ -1,3 +1,7 @@
+// The main window's actions and what a run shows in it (Nilf_princeps.h): a fraction asked
+// for and its run, a stop, the methods, a save, help and the about box; the results and the
+// lines appended to the memo; the status line and its forecast; the close that waits for a
+// run.
 #include "Nilf_princeps.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// Standard output written whole from pieces, on POSIX (ecriture.h).
 #include "ecriture.h"
 
 #include <fcntl.h>

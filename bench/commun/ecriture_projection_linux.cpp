@@ -1,3 +1,5 @@
+// A long text written to a regular file through its mapped pages, on Linux
+// (ecriture_projection.h).
 #include "ecriture_projection.h"
 
 #include <fcntl.h>

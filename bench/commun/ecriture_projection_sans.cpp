@@ -1,3 +1,4 @@
+// No writing through mapped pages on this system (ecriture_projection.h).
 #include "ecriture_projection.h"
 
 // No mapping writer on this system: the caller's ordinary write serves.

@@ -1,3 +1,4 @@
+// Standard output written whole from pieces, on Windows (ecriture.h).
 #include "ecriture.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// The driver's check of result lines and its report of a run's check (verifier.h).
 #include "verifier.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The wrapping of one paragraph into lines (Nilf_memo_enroulement.h).
 #include "Nilf_memo_enroulement.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The history of a text's changes, undone and redone (Nilf_memo_historique.h).
 #include "Nilf_memo_historique.h"
 
 #include <new>

@@ -1,3 +1,4 @@
+// The storage of the memo's code units (Nilf_memo_tampon.h).
 #include "Nilf_memo_tampon.h"
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// The memo's text in its gap buffer, and its paragraphs' index (Nilf_memo_texte.h).
 #include "Nilf_memo_texte.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The tests' hold on other threads' allocations (allocations.h).
 #include "allocations.h"
 
 #include <atomic>

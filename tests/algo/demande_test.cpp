@@ -1,3 +1,5 @@
+// The check of a typed request: what is accepted, what is refused and in what order, and
+// which box is named.
 #include <gtest/gtest.h>
 
 #include "Nilf_chaines.h"

@@ -1,3 +1,5 @@
+// A run on the worker: its terms, its separators, its figures, a stop at each moment, and
+// memory or the address-space budget running out.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The forecast of a step, on recorded step figures.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The step-by-step reference product and division on decimal cells (reference.h).
 #include "reference.h"
 
 #include "Nilf_chaines.h"

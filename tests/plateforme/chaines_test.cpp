@@ -1,3 +1,4 @@
+// The string table: the program's texts as they are, in UTF-8.
 #include <gtest/gtest.h>
 
 #include "Nilf_chaines.h"

@@ -1,3 +1,4 @@
+// The cores a process may use: the quota texts of both control-group versions.
 #include <gtest/gtest.h>
 
 #include <thread>

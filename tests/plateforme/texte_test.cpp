@@ -1,3 +1,4 @@
+// The program's text type: trimming, and pieces read as one text.
 #include <gtest/gtest.h>
 
 #include "Nilf_comptes.h"

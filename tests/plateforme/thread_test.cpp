@@ -1,3 +1,5 @@
+// The thread class: a run, its report on the event thread, a stop, an exception, and the
+// end of the program.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,3 +1,4 @@
+// The save failures that POSIX codes give, with their reasons (echecs_systeme.h).
 #include <QFile>
 #include <cerrno>
 #include <QDir>

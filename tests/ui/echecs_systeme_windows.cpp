@@ -1,3 +1,4 @@
+// The save failures that Windows codes give, with their reasons (echecs_systeme.h).
 #include <windows.h>
 
 #include "echecs_systeme.h"

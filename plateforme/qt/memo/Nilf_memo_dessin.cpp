@@ -1,3 +1,5 @@
+// The drawing of one line of text, and the font drawn with its advances
+// (Nilf_memo_dessin.h).
 #include "Nilf_memo_dessin.h"
 
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-// A font as the memo and the edit box measure it, and the drawing of one
+// The font drawn, without kerning, with its advances, and the drawing of one
 // line of text. Control characters are drawn as the replacement character; a
 // tab is the room of four blanks.
 #pragma once

@@ -1,3 +1,4 @@
+// What assistive technologies read and change of our text widgets (Nilf_texte_accessible.h).
 #include "Nilf_texte_accessible.h"
 
 #include <QStringEncoder>

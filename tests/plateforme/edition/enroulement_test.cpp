@@ -1,3 +1,5 @@
+// The wrapping of a paragraph: its breaks, the digits' arithmetic against a walk, and the
+// hit test.
 #include <gtest/gtest.h>
 
 #include <random>

@@ -1,3 +1,5 @@
+// The mouse's gestures without a widget: tables of events over a view of fixed-width
+// characters, and the selection each leaves.
 #include <gtest/gtest.h>
 
 #include <cstdint>

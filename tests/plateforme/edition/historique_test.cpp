@@ -1,3 +1,4 @@
+// The history of changes: what it keeps, and the storage a long change hands over.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Character and word boundaries: signs, blanks, line breaks, long numbers, surrogate pairs.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// The memo's text: random edits against a plain string, line breaks, the gap, its width
+// in bytes, and a held text.
 #include <gtest/gtest.h>
 
 #include <random>

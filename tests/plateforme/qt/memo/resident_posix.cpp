@@ -1,3 +1,4 @@
+// The process's resident memory, read from /proc (resident.h).
 #include <fstream>
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// The process's resident memory, from the process's memory counters (resident.h).
 #include <windows.h>
 #include <psapi.h>
 
