@@ -129,6 +129,14 @@ void TEdition::Retablir()
     Vue.Changement(true);
 }
 
+void TEdition::Deplacer(std::size_t pos, bool etendre)
+{
+    Curseur = std::min(pos, Doc.Taille());
+    if (!etendre)
+        Ancre = Curseur;
+    Historique.Rompre();
+}
+
 void TEdition::Selectionner(std::size_t ancre, std::size_t curseur)
 {
     Ancre = std::min(ancre, Doc.Taille());

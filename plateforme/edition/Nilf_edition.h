@@ -52,7 +52,7 @@ protected:
 class TVueEdition {
 public:
     // The caret goes to pos (extending the selection or not), as a move by the user: the
-    // view sets Curseur (and Ancre unless etendre), in the text, and Rompre the history.
+    // view moves it (TEdition::Deplacer) and what it keeps of the move, and shows it.
     virtual void Placer(std::size_t pos, bool etendre) = 0;
     // The text or the caret changed; suivre: the view brings the caret into view.
     virtual void Changement(bool suivre) = 0;
@@ -106,6 +106,9 @@ public:
     bool Selection() const { return Ancre != Curseur; }
     // Selects [ancre, curseur), each within the text.
     void Selectionner(std::size_t ancre, std::size_t curseur);
+    // A move by the user, for the view's Placer: the caret at pos (within the text), the
+    // anchor with it unless etendre, and the step of typing ended. The view shows it.
+    void Deplacer(std::size_t pos, bool etendre);
     void ToutSelectionner() { Selectionner(0, Doc.Taille()); }
 
     // [debut, fin) (within the text) replaced by s ('\n' line breaks) as one step to undo,

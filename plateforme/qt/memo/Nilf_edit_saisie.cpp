@@ -48,10 +48,7 @@ bool TEdit::ExecuterPropre(TCommande c, bool etendre)
 
 void TEdit::Placer(std::size_t pos, bool etendre)
 {
-    PosCurseur = std::min(pos, Doc.Taille());
-    if (!etendre)
-        PosAncre = PosCurseur;
-    Historique.Rompre();
+    Ed.Noyau.Deplacer(pos, etendre);
     Changement();
 }
 

@@ -44,12 +44,9 @@ bool TMemo::ExecuterPropre(TCommande c, bool etendre)
 
 void TMemo::Placer(std::size_t pos, bool etendre, bool finDeLigne)
 {
-    PosCurseur = std::min(pos, Doc.Taille());
-    if (!etendre)
-        PosAncre = PosCurseur;
+    Ed.Noyau.Deplacer(pos, etendre);
     FinDeLigne = finDeLigne;
     XVoulu = -1;
-    Historique.Rompre();
     Changement(true);
 }
 

@@ -25,13 +25,7 @@ struct TVue : TVueEdition, THoteEdition {
     TEdition* Ed = nullptr;
     std::vector<int> Refus;
     int Autour = 0; // MontrerAutour
-    void Placer(std::size_t pos, bool etendre) override
-    {
-        Ed->Curseur = std::min(pos, Ed->Doc.Taille());
-        if (!etendre)
-            Ed->Ancre = Ed->Curseur;
-        Ed->Historique.Rompre();
-    }
+    void Placer(std::size_t pos, bool etendre) override { Ed->Deplacer(pos, etendre); }
     void Changement(bool) override {}
     void Remplace(std::size_t, std::size_t, std::size_t) override {}
     void MontrerAutour() override { ++Autour; }
