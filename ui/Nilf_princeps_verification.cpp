@@ -46,7 +46,7 @@ void TPrinceps::acVerifierExecute(QObject*)
         return;
     }
     TEditeur& edition = Sortie->Edition();
-    const TPlage plage = ResultatAutour(edition.Doc, edition.SelDebut());
+    const TPlage plage = ResultatAutour(edition.Noyau.Doc, edition.SelDebut());
     const std::size_t n = plage.Fin - plage.Debut;
     // The text stays where it is and as it is until the check has ended; read in place.
     edition.Retenir(plage.Debut, plage.Fin);
@@ -55,7 +55,7 @@ void TPrinceps::acVerifierExecute(QObject*)
         if (n == 0)
             FVerification = TThread::Creer<TVerificationLigne>(std::string_view(), fin);
         else
-            edition.Doc.LireContigu(plage.Debut, plage.Fin, [&](const auto* p) {
+            edition.Noyau.Doc.LireContigu(plage.Debut, plage.Fin, [&](const auto* p) {
                 if constexpr (std::is_same_v<std::remove_cv_t<std::remove_pointer_t<decltype(p)>>, char16_t>)
                     FVerification = TThread::Creer<TVerificationLigne>(std::u16string_view(p, n), fin);
                 else
@@ -91,7 +91,7 @@ void TPrinceps::FinVerification(TVerificationLigne& v, std::size_t debut)
             for (const std::size_t* nombre : {v.Numerateur, v.Denominateur}) {
                 if (!fraction.empty())
                     fraction += u'/';
-                edition.Doc.Morceaux(debut + nombre[0], debut + nombre[1], [&](const auto* p, std::size_t n) {
+                edition.Noyau.Doc.Morceaux(debut + nombre[0], debut + nombre[1], [&](const auto* p, std::size_t n) {
                     if constexpr (sizeof(*p) == sizeof(char16_t))
                         fraction += verification::NombreCourt(std::u16string_view(p, n));
                     else

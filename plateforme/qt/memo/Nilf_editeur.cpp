@@ -59,7 +59,7 @@ TEditeur::TEditeur(QWidget* widget, TVueEditeur& vue)
     : QObject(widget), Noyau(vue, *this, PressePapiersSysteme(), ClasseUnicode), Signaleur(widget), Widget(widget),
       Vue(vue)
 {
-    Doc.Observer(&Gardien);
+    Noyau.Doc.Observer(&Gardien);
     widget->installEventFilter(this);
 }
 
@@ -69,7 +69,7 @@ TEditeur::~TEditeur()
         Liberation.join();
 }
 
-QString TEditeur::TexteSelectionne() const { return VersQString(Doc, SelDebut(), SelFin()); }
+QString TEditeur::TexteSelectionne() const { return VersQString(Noyau.Doc, SelDebut(), SelFin()); }
 
 // ---- Changes and their refusal ----
 
@@ -86,7 +86,7 @@ void TEditeur::RemplacerTexte(std::size_t debut, std::size_t fin, const QString&
         Differer([this, debut, fin, texte, fusion] { RemplacerTexte(debut, fin, texte, fusion); });
         return;
     }
-    fin = std::min(fin, Doc.Taille());
+    fin = std::min(fin, Noyau.Doc.Taille());
     std::u16string copie;
     Remplacer(std::min(debut, fin), fin, Interne(texte, copie), fusion);
 }
@@ -105,7 +105,9 @@ bool TEditeur::Executer(TCommande c, bool etendre, const QString& texte)
             if (!Selection())
                 return true;
             Copier();
-            Differer([this, d = SelDebut(), f = SelFin()] { Remplacer(d, std::min(f, Doc.Taille()), u"", TFusion::Aucune); });
+            Differer([this, d = SelDebut(), f = SelFin()] {
+                Remplacer(d, std::min(f, Noyau.Doc.Taille()), u"", TFusion::Aucune);
+            });
         } else
             Differer([this, c, etendre, texte] { Executer(c, etendre, texte); });
         return true;
@@ -192,7 +194,7 @@ void TEditeur::TGardien::ApresInsertion(const TTexteMemo& texte, std::size_t deb
 
 QVariant TEditeur::Servir(std::size_t debut, std::size_t fin, bool utf8)
 {
-    fin = std::min(fin, Doc.Taille());
+    fin = std::min(fin, Noyau.Doc.Taille());
     debut = std::min(debut, fin);
     if (utf8 && fin - debut > SelectionServieMax) {
         const QLocale fr(QLocale::French);
@@ -203,8 +205,8 @@ QVariant TEditeur::Servir(std::size_t debut, std::size_t fin, bool utf8)
     }
     try {
         if (utf8)
-            return VersUtf8(Doc, debut, fin);
-        return VersQString(Doc, debut, fin);
+            return VersUtf8(Noyau.Doc, debut, fin);
+        return VersQString(Noyau.Doc, debut, fin);
     } catch (const std::bad_alloc&) {
         Refuser(Chaine::PressePapiersSansMemoire);
         return {};

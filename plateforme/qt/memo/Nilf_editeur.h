@@ -59,13 +59,8 @@ public:
     TEditeur(QWidget* widget, TVueEditeur& vue);
     ~TEditeur() override;
 
-    // The text, the caret, the anchor, the history and the commands on them; Doc, Curseur,
-    // Ancre and Historique below name its members.
+    // The text, the caret, the anchor, the history and the commands on them.
     TEdition Noyau;
-    TTexteMemo& Doc = Noyau.Doc;
-    std::size_t& Curseur = Noyau.Curseur;
-    std::size_t& Ancre = Noyau.Ancre;
-    THistorique& Historique = Noyau.Historique;
     QString Preedition;
 
     std::size_t SelDebut() const { return Noyau.SelDebut(); }
@@ -98,8 +93,8 @@ public:
     // a short selection: a long one is read from the text when a program pastes it, as
     // long as the text it covers is unchanged (after a change, nothing is pasted).
     void PublierSelection();
-    bool PeutAnnuler() const { return Historique.PeutAnnuler(); }
-    bool PeutRetablir() const { return Historique.PeutRetablir(); }
+    bool PeutAnnuler() const { return Noyau.Historique.PeutAnnuler(); }
+    bool PeutRetablir() const { return Noyau.Historique.PeutRetablir(); }
     // The edit menu over the text (Annuler, Rétablir, Couper, Copier, Coller, Supprimer, Tout
     // sélectionner, with their keys), then the owner's actions of ActionsMenu after a
     // separator; the caller owns it.

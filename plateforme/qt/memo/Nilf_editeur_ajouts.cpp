@@ -74,13 +74,13 @@ std::size_t TEditeur::TAjout::Verser(TTexteMemo& doc, std::size_t n)
 
 void TEditeur::Retenir(std::size_t debut, std::size_t fin)
 {
-    Doc.Retenir(debut, fin);
+    Noyau.Doc.Retenir(debut, fin);
     ++Lecteurs;
 }
 
 void TEditeur::Relacher()
 {
-    Doc.Relacher();
+    Noyau.Doc.Relacher();
     if (--Lecteurs == 0)
         Vider();
 }
@@ -111,7 +111,7 @@ void TEditeur::Vider()
 void TEditeur::FinirProgramme(std::size_t commun)
 {
     Preedition.clear();
-    Curseur = Ancre = Doc.Taille();
+    Noyau.Curseur = Noyau.Ancre = Noyau.Doc.Taille();
     Vue.Changement(true);
     (void)commun;
 }
@@ -128,20 +128,20 @@ void TEditeur::AjouterLigne(const Texte& ligne)
     RefusDit.reset();
     if (dite)
         return;
-    const std::size_t commun = Doc.Taille();
+    const std::size_t commun = Noyau.Doc.Taille();
     try {
-        if (commun > 0 && Doc[commun - 1] != u'\n')
-            Doc.Inserer(commun, u"\n");
-        Doc.InsererExterne(Doc.Taille(), ligne);
-        Doc.Inserer(Doc.Taille(), u"\n");
+        if (commun > 0 && Noyau.Doc[commun - 1] != u'\n')
+            Noyau.Doc.Inserer(commun, u"\n");
+        Noyau.Doc.InsererExterne(Noyau.Doc.Taille(), ligne);
+        Noyau.Doc.Inserer(Noyau.Doc.Taille(), u"\n");
     } catch (const std::bad_alloc&) {
-        Doc.Supprimer(commun, Doc.Taille()); // not even the line: the text stays as it was
+        Noyau.Doc.Supprimer(commun, Noyau.Doc.Taille()); // not even the line: the text stays as it was
         return;
     }
     try {
-        Historique.Noter(commun, {}, Doc.Taille() - commun, Curseur, Ancre, TFusion::Aucune);
+        Noyau.Historique.Noter(commun, {}, Noyau.Doc.Taille() - commun, Noyau.Curseur, Noyau.Ancre, TFusion::Aucune);
     } catch (const std::bad_alloc&) {
-        Historique.Oublier();
+        Noyau.Historique.Oublier();
     }
     FinirProgramme(commun);
 }
@@ -153,13 +153,13 @@ void TEditeur::AjouterTexte(std::u16string_view texte, bool suite)
         return;
     }
     if (!suite)
-        Historique.Rompre();
-    const std::size_t commun = Doc.Taille();
-    Doc.InsererExterne(commun, texte);
+        Noyau.Historique.Rompre();
+    const std::size_t commun = Noyau.Doc.Taille();
+    Noyau.Doc.InsererExterne(commun, texte);
     try {
-        Historique.Noter(commun, {}, Doc.Taille() - commun, Curseur, Ancre, TFusion::Ajout);
+        Noyau.Historique.Noter(commun, {}, Noyau.Doc.Taille() - commun, Noyau.Curseur, Noyau.Ancre, TFusion::Ajout);
     } catch (const std::bad_alloc&) {
-        Historique.Oublier();
+        Noyau.Historique.Oublier();
     }
     FinirProgramme(commun);
 }
@@ -170,15 +170,16 @@ void TEditeur::DefinirTexte(const Texte& texte)
         Differer([this, texte] { DefinirTexte(texte); });
         return;
     }
-    const std::size_t avant = Doc.Taille();
+    const std::size_t avant = Noyau.Doc.Taille();
     std::u16string retire;
-    const std::size_t commun = Doc.RemplacerExterne(texte, &retire);
-    Noyau.Apres(commun, avant - commun, Doc.Taille() - commun);
-    if (commun < Doc.Taille() || !retire.empty()) {
+    const std::size_t commun = Noyau.Doc.RemplacerExterne(texte, &retire);
+    Noyau.Apres(commun, avant - commun, Noyau.Doc.Taille() - commun);
+    if (commun < Noyau.Doc.Taille() || !retire.empty()) {
         try {
-            Historique.Noter(commun, std::move(retire), Doc.Taille() - commun, Curseur, Ancre, TFusion::Aucune);
+            Noyau.Historique.Noter(commun, std::move(retire), Noyau.Doc.Taille() - commun,
+                                   Noyau.Curseur, Noyau.Ancre, TFusion::Aucune);
         } catch (const std::bad_alloc&) {
-            Historique.Oublier();
+            Noyau.Historique.Oublier();
         }
     }
     FinirProgramme(commun);
@@ -190,10 +191,10 @@ void TEditeur::TronquerA(std::size_t debut)
         Differer([this, debut] { TronquerA(debut); });
         return;
     }
-    if (debut >= Doc.Taille())
+    if (debut >= Noyau.Doc.Taille())
         return;
     Rendre(Retirer(debut), nullptr);
-    Historique.Reprendre(debut);
+    Noyau.Historique.Reprendre(debut);
     FinirProgramme(debut);
 }
 
@@ -237,10 +238,10 @@ void TEditeur::DefinirTranche(std::size_t n) { TrancheAjout = n > 0 ? n : Tranch
 void TEditeur::Commencer(std::unique_ptr<TAjout> a)
 {
     RefusDit.reset();
-    a->Debut = Doc.Taille();
-    a->CurseurAvant = Curseur;
-    a->AncreAvant = Ancre;
-    Historique.Rompre();
+    a->Debut = Noyau.Doc.Taille();
+    a->CurseurAvant = Noyau.Curseur;
+    a->AncreAvant = Noyau.Ancre;
+    Noyau.Historique.Rompre();
     Ajout = std::move(a);
     PoursuivreAjout();
 }
@@ -257,9 +258,9 @@ void TEditeur::PoursuivreAjout()
 bool TEditeur::Tranche()
 {
     TAjout& a = *Ajout;
-    const std::size_t avant = Doc.Taille();
+    const std::size_t avant = Noyau.Doc.Taille();
     // The caret at the text's end follows what comes in; elsewhere it stays, with the view.
-    const bool auBout = Curseur == avant && Ancre == avant;
+    const bool auBout = Noyau.Curseur == avant && Noyau.Ancre == avant;
     try {
         if (a.Fait == 0) {
             // A short result goes in at once, with its pages made; a long one in slices, the
@@ -267,24 +268,25 @@ bool TEditeur::Tranche()
             // are freed before the text maps the room of those that follow. What fails is
             // taken back whole below.
             const bool court = a.Total <= TrancheAjout;
-            Doc.Reserver(a.Entete.size() + (court ? a.Total + 2 : 0), court);
-            Doc.InsererExterne(avant, a.Entete);
+            Noyau.Doc.Reserver(a.Entete.size() + (court ? a.Total + 2 : 0), court);
+            Noyau.Doc.InsererExterne(avant, a.Entete);
         }
         const bool entier = a.Fait == 0 && a.Total <= TrancheAjout;
-        a.Fait += a.Verser(Doc, entier ? a.Total : std::min(TrancheAjout, a.Total - a.Fait));
+        a.Fait += a.Verser(Noyau.Doc, entier ? a.Total : std::min(TrancheAjout, a.Total - a.Fait));
         if (a.Fait == a.Total)
-            Doc.InsererExterne(Doc.Taille(), u"\r\n");
+            Noyau.Doc.InsererExterne(Noyau.Doc.Taille(), u"\r\n");
     } catch (const std::bad_alloc&) {
         // Of this result only its header stays, on a line of its own, followed by the refusal
         // (as a run that memory cut short shows what it found, then says so); said once.
         auto etat = Retirer(a.Debut);
         try {
-            Doc.InsererExterne(a.Debut, a.Entete);
-            Historique.Noter(a.Debut, {}, Doc.Taille() - a.Debut, a.CurseurAvant, a.AncreAvant, TFusion::Aucune);
+            Noyau.Doc.InsererExterne(a.Debut, a.Entete);
+            Noyau.Historique.Noter(a.Debut, {}, Noyau.Doc.Taille() - a.Debut,
+                                   a.CurseurAvant, a.AncreAvant, TFusion::Aucune);
         } catch (const std::bad_alloc&) {
-            Doc.Supprimer(a.Debut, Doc.Taille());
+            Noyau.Doc.Supprimer(a.Debut, Noyau.Doc.Taille());
         }
-        Noyau.Apres(a.Debut, 0, Doc.Taille() - a.Debut);
+        Noyau.Apres(a.Debut, 0, Noyau.Doc.Taille() - a.Debut);
         const Texte ligne = std::move(a.LigneRefus);
         Rendre(std::move(etat), std::move(Ajout));
         if (!ligne.empty())
@@ -293,24 +295,25 @@ bool TEditeur::Tranche()
                                       RefusDit = ligne;
                                   },
                                   ligne});
-        FinirProgramme(Doc.Taille());
+        FinirProgramme(Noyau.Doc.Taille());
         emit AjoutTermine();
         Vider();
         return true;
     }
     if (a.Fait < a.Total) {
         if (auBout)
-            Curseur = Ancre = Doc.Taille();
+            Noyau.Curseur = Noyau.Ancre = Noyau.Doc.Taille();
         Vue.Changement(auBout);
         return false;
     }
     try {
-        Historique.Noter(a.Debut, {}, Doc.Taille() - a.Debut, a.CurseurAvant, a.AncreAvant, TFusion::Aucune);
+        Noyau.Historique.Noter(a.Debut, {}, Noyau.Doc.Taille() - a.Debut,
+                               a.CurseurAvant, a.AncreAvant, TFusion::Aucune);
     } catch (const std::bad_alloc&) {
-        Historique.Oublier();
+        Noyau.Historique.Oublier();
     }
     Ajout.reset();
-    FinirProgramme(Doc.Taille());
+    FinirProgramme(Noyau.Doc.Taille());
     emit AjoutTermine();
     Vider();
     return true;
@@ -320,10 +323,10 @@ std::unique_ptr<TTexteMemo::TEtat> TEditeur::Retirer(std::size_t debut)
 {
     // A long end taken away gives its storage back (the text that stays goes into storage of
     // its own size); a short one is removed in place.
-    if (auto etat = Noyau.Ceder(debut, Doc.Taille()))
+    if (auto etat = Noyau.Ceder(debut, Noyau.Doc.Taille()))
         return etat;
-    const std::size_t avant = Doc.Taille();
-    Doc.Supprimer(debut, avant);
+    const std::size_t avant = Noyau.Doc.Taille();
+    Noyau.Doc.Supprimer(debut, avant);
     Noyau.Apres(debut, avant - debut, 0);
     return nullptr;
 }
@@ -352,7 +355,7 @@ bool TEditeur::ArreterAjout(const Texte& ligne)
     Rendre(std::move(etat), std::move(Ajout)); // its storage and pieces go back
     // The line in the result's place, before what waits.
     EnAttente.push_front({[this, ligne] { AjouterLigne(ligne); }, ligne});
-    FinirProgramme(Doc.Taille());
+    FinirProgramme(Noyau.Doc.Taille());
     emit AjoutTermine();
     Vider();
     return true;

@@ -33,7 +33,7 @@ QMenu* TEditeur::CreerMenu(QWidget* parent)
     m.PeutAnnuler = PeutAnnuler();
     m.PeutRetablir = PeutRetablir();
     m.Selection = Selection();
-    m.ToutChoisi = SelFin() - SelDebut() == Doc.Taille();
+    m.ToutChoisi = SelFin() - SelDebut() == Noyau.Doc.Taille();
     QMenu* menu = CreerMenuEdition(parent, this, m);
     bool separe = false;
     for (QAction* action : ActionsMenu)
@@ -51,7 +51,7 @@ void TEditeur::SaisieMethode(QInputMethodEvent* e)
 {
     std::size_t debut = SelDebut();
     std::size_t fin = SelFin();
-    PlageDeSaisie(e, Doc, Curseur, debut, fin);
+    PlageDeSaisie(e, Noyau.Doc, Noyau.Curseur, debut, fin);
     const QString validee = e->commitString();
     if (!validee.isEmpty() || e->replacementLength() > 0) {
         if (Occupe())
@@ -73,10 +73,10 @@ QVariant TEditeur::EtatSaisie(Qt::InputMethodQuery requete, const QFont& police,
         return static_cast<int>(indices);
     default: {
         // Around the caret: its paragraph, at most a few hundred characters each side.
-        const std::size_t k = Doc.ParaDe(Curseur);
-        const std::size_t debut = std::max(Doc.DebutPara(k), Curseur > 256 ? Curseur - 256 : 0);
-        const std::size_t fin = std::min(Doc.FinPara(k), Curseur + 256);
-        return EtatDeSaisie(requete, Doc, debut, fin, Curseur, Ancre);
+        const std::size_t k = Noyau.Doc.ParaDe(Noyau.Curseur);
+        const std::size_t debut = std::max(Noyau.Doc.DebutPara(k), Noyau.Curseur > 256 ? Noyau.Curseur - 256 : 0);
+        const std::size_t fin = std::min(Noyau.Doc.FinPara(k), Noyau.Curseur + 256);
+        return EtatDeSaisie(requete, Noyau.Doc, debut, fin, Noyau.Curseur, Noyau.Ancre);
     }
     }
 }
@@ -99,7 +99,7 @@ void TEditeur::Montrer()
     Widget->update();
     if (Widget->hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
-    Signaleur.Signaler(Ancre, Curseur);
+    Signaleur.Signaler(Noyau.Ancre, Noyau.Curseur);
 }
 
 bool TEditeur::eventFilter(QObject* objet, QEvent* e)

@@ -110,12 +110,12 @@ bool TSourisEditeur::Deposer(QEvent* e)
         // replacement over it and where it goes: one step to undo.
         DeposeIci = true;
         Ed.Differer([this, debut, fin, pos] {
-            if (std::max(fin, pos) > Ed.Doc.Taille())
+            if (std::max(fin, pos) > Ed.Noyau.Doc.Taille())
                 return;
-            const std::u16string bouge = Ed.Doc.Extraire(debut, fin);
+            const std::u16string bouge = Ed.Noyau.Doc.Extraire(debut, fin);
             if (pos > fin)
-                Ed.Remplacer(debut, pos, Ed.Doc.Extraire(fin, pos) + bouge, TFusion::Aucune);
-            else if (pos < debut && Ed.Remplacer(pos, fin, bouge + Ed.Doc.Extraire(pos, debut), TFusion::Aucune))
+                Ed.Remplacer(debut, pos, Ed.Noyau.Doc.Extraire(fin, pos) + bouge, TFusion::Aucune);
+            else if (pos < debut && Ed.Remplacer(pos, fin, bouge + Ed.Noyau.Doc.Extraire(pos, debut), TFusion::Aucune))
                 Vue.ChoisirALaSouris(pos + bouge.size(), pos + bouge.size(), false);
         });
     } else
@@ -137,7 +137,7 @@ void TSourisEditeur::GlisserSelection()
     // Moved into another program: the text leaves the widget.
     if (action == Qt::MoveAction && !DeposeIci)
         Ed.Differer([this, debut, fin] {
-            if (fin <= Ed.Doc.Taille())
+            if (fin <= Ed.Noyau.Doc.Taille())
                 Ed.Remplacer(debut, fin, u"", TFusion::Aucune);
         });
     DeposeIci = false;
@@ -151,9 +151,9 @@ void TSourisEditeur::timerEvent(QTimerEvent* e)
         QObject::timerEvent(e);
 }
 
-std::size_t TSourisEditeur::Ancre() const { return Ed.Ancre; }
+std::size_t TSourisEditeur::Ancre() const { return Ed.Noyau.Ancre; }
 
-std::size_t TSourisEditeur::Curseur() const { return Ed.Curseur; }
+std::size_t TSourisEditeur::Curseur() const { return Ed.Noyau.Curseur; }
 
 void TSourisEditeur::Choisir(std::size_t ancre, std::size_t curseur, bool finDeLigne)
 {

@@ -21,11 +21,11 @@ class TTexteEditable : public TSourceTexteAccessible, protected TVueEditeur, pro
 public:
     explicit TTexteEditable(QWidget* widget) : Ed(widget, *this), Souris(widget, Ed, *this) {}
 
-    std::size_t Taille() const { return Ed.Doc.Taille(); }
+    std::size_t Taille() const { return Ed.Noyau.Doc.Taille(); }
     // Whether the text takes two bytes a character (one holds a character above U+00FF).
-    bool TexteLarge() const { return Ed.Doc.EstLarge(); }
-    std::size_t Curseur() const { return Ed.Curseur; }
-    std::size_t Ancre() const { return Ed.Ancre; }
+    bool TexteLarge() const { return Ed.Noyau.Doc.EstLarge(); }
+    std::size_t Curseur() const { return Ed.Noyau.Curseur; }
+    std::size_t Ancre() const { return Ed.Noyau.Ancre; }
     std::size_t SelDebut() const { return Ed.SelDebut(); }
     std::size_t SelFin() const { return Ed.SelFin(); }
     // Selects [ancre, curseur) (each within the text), as the keyboard would.
@@ -54,10 +54,13 @@ public:
     TEditeur& Edition() { return Ed; }
 
     // What assistive technologies read and do.
-    std::size_t NbCaracteres() const override { return Ed.Doc.Taille(); }
-    QString TexteEntre(std::size_t debut, std::size_t fin) const override { return VersQString(Ed.Doc, debut, fin); }
-    std::size_t PositionCurseur() const override { return Ed.Curseur; }
-    std::size_t PositionAncre() const override { return Ed.Ancre; }
+    std::size_t NbCaracteres() const override { return Ed.Noyau.Doc.Taille(); }
+    QString TexteEntre(std::size_t debut, std::size_t fin) const override
+    {
+        return VersQString(Ed.Noyau.Doc, debut, fin);
+    }
+    std::size_t PositionCurseur() const override { return Ed.Noyau.Curseur; }
+    std::size_t PositionAncre() const override { return Ed.Noyau.Ancre; }
     bool Modifiable() const override { return true; }
     void ChoisirTexte(std::size_t ancre, std::size_t curseur) override { Selectionner(ancre, curseur); }
     void RemplacerTexte(std::size_t debut, std::size_t fin, const QString& texte) override
@@ -70,9 +73,9 @@ protected:
 
     TEditeur Ed;
     TSourisEditeur Souris;
-    TTexteMemo& Doc = Ed.Doc;
-    std::size_t& PosCurseur = Ed.Curseur;
-    std::size_t& PosAncre = Ed.Ancre;
-    THistorique& Historique = Ed.Historique;
+    TTexteMemo& Doc = Ed.Noyau.Doc;
+    std::size_t& PosCurseur = Ed.Noyau.Curseur;
+    std::size_t& PosAncre = Ed.Noyau.Ancre;
+    THistorique& Historique = Ed.Noyau.Historique;
     QString& Preedition = Ed.Preedition;
 };
