@@ -129,6 +129,20 @@ void TEdition::Retablir()
     Vue.Changement(true);
 }
 
+bool TEdition::Transporter(std::size_t debut, std::size_t fin, std::size_t pos)
+{
+    if (pos >= debut && pos <= fin)
+        return true;
+    // One replacement over the range and where it goes.
+    const std::u16string bouge = Doc.Extraire(debut, fin);
+    if (pos > fin)
+        return Remplacer(debut, pos, Doc.Extraire(fin, pos) + bouge, TFusion::Aucune);
+    if (!Remplacer(pos, fin, bouge + Doc.Extraire(pos, debut), TFusion::Aucune))
+        return false;
+    Vue.Placer(pos + bouge.size(), false);
+    return true;
+}
+
 void TEdition::Deplacer(std::size_t pos, bool etendre)
 {
     Curseur = std::min(pos, Doc.Taille());

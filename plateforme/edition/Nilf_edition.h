@@ -127,6 +127,10 @@ public:
     void Coller();
     // The selection removed.
     void Supprimer();
+    // [debut, fin) moved to pos (a drag within the widget) as one step to undo, the caret
+    // after it; dropped inside itself, it stays. False (and Refuser) when memory fails.
+    // O(distance between the range and pos + its length).
+    bool Transporter(std::size_t debut, std::size_t fin, std::size_t pos);
 
     // A key's command; texte: what Texte types, as the text holds it (Interne). The moves place
     // the caret through the view; Left and Right without Shift collapse a selection to

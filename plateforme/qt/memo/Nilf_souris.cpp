@@ -110,13 +110,8 @@ bool TSourisEditeur::Deposer(QEvent* e)
         // replacement over it and where it goes: one step to undo.
         DeposeIci = true;
         Ed.Differer([this, debut, fin, pos] {
-            if (std::max(fin, pos) > Ed.Noyau.Doc.Taille())
-                return;
-            const std::u16string bouge = Ed.Noyau.Doc.Extraire(debut, fin);
-            if (pos > fin)
-                Ed.Remplacer(debut, pos, Ed.Noyau.Doc.Extraire(fin, pos) + bouge, TFusion::Aucune);
-            else if (pos < debut && Ed.Remplacer(pos, fin, bouge + Ed.Noyau.Doc.Extraire(pos, debut), TFusion::Aucune))
-                Vue.ChoisirALaSouris(pos + bouge.size(), pos + bouge.size(), false);
+            if (std::max(fin, pos) <= Ed.Noyau.Doc.Taille())
+                Ed.Noyau.Transporter(debut, fin, pos);
         });
     } else
         Ed.RemplacerTexte(pos, pos, d->mimeData()->text());

@@ -149,6 +149,26 @@ TEST_F(Edition, CommandsOnTextAndSelection)
     EXPECT_TRUE(Vue.Refus.empty());
 }
 
+// A selection dragged within the text: one step to undo, the caret after what moved.
+TEST_F(Edition, ARangeMovedIsOneStepAndTheCaretFollowsIt)
+{
+    const struct {
+        std::size_t debut, fin, pos;
+        std::u16string_view apres;
+    } cas[] = {
+        {0, 2, 5, u"cdeab|"},
+        {3, 5, 1, u"ade|bc"},
+        {1, 4, 2, u"|abcde"}, // dropped inside itself: nothing changes
+    };
+    for (const auto& c : cas) {
+        Mettre(u"|abcde");
+        EXPECT_TRUE(Ed.Transporter(c.debut, c.fin, c.pos));
+        EXPECT_EQ(Lisible(Marque()), Lisible(c.apres)) << c.debut << ' ' << c.pos;
+        Ed.Annuler();
+        EXPECT_EQ(Lisible(Ed.Doc.Extraire(0, Ed.Doc.Taille())), "abcde");
+    }
+}
+
 TEST_F(Edition, TypingInARowIsOneStepToUndoAndAMoveEndsIt)
 {
     Mettre(u"|");
